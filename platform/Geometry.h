@@ -1,0 +1,28 @@
+#pragma once
+// Picture-pixel geometry shared by every layer: signed 32-bit coordinates, origin at the
+// picture's top-left corner, y growing downwards.
+
+#include <cstdint>
+
+struct Point {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// left, top, right, bottom. As in GDI the right and bottom edges lie outside the rectangle.
+// Nothing here reorders the corners: a rectangle drawn right-to-left keeps left > right.
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+
+    int32_t Width() const { return right - left; }
+    int32_t Height() const { return bottom - top; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool IsNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    Rect Normalized() const;
+    bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+};
