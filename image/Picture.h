@@ -1,0 +1,63 @@
+#pragma once
+// The picture of one map window: whichever of a BMP, JPEG or GIF image was loaded last, its
+// bitmap, and the drawing surface the area outlines are drawn into.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "image/DibImage.h"
+#include "image/DisplayDevice.h"
+#include "image/DrawTarget.h"
+#include "image/GifImage.h"
+#include "image/ImageFileKind.h"
+#include "platform/Geometry.h"
+
+class Bitmap;
+class Canvas;
+
+class Picture {
+public:
+    Picture();
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    // Replaces whatever the picture held. device may be null; when given, the drawing surface
+    // is made at once. False for an empty path, an unrecognised file or a failed load.
+    bool Load(const std::string& path, const DisplayDevice* device);
+    // The same load from the bytes of a file already in memory.
+    bool LoadFromMemory(std::span<const uint8_t> bytes, const DisplayDevice* device);
+
+    // Destroys the current image; the kind stays until the next load.
+    void Free();
+
+    // 1:1 copy of a rectangle of the picture (background where it lies outside the bitmap).
+    void Draw(DrawTarget& target, int x, int y, int width, int height, int sourceX,
+              int sourceY) const;
+
+    // (0, 0, width, height), or none without a loaded image.
+    std::optional<Rect> Bounds() const;
+    // The drawing surface on the picture's bitmap; null means no picture is loaded.
+    Canvas* MemoryDc() const;
+    // Makes sure the drawing surface is on the current bitmap again (it keeps its identity,
+    // so areas holding it stay valid).
+    void ReselectBitmap();
+
+    ImageFileKind Kind() const { return kind; }
+    DibImage* Current() const { return current; }
+    // The loaded bitmap, for painting; null without one.
+    const Bitmap* GetBitmap() const;
+
+private:
+    bool LoadCurrent(ImageFileKind fileKind, std::span<const uint8_t> bytes,
+                     const DisplayDevice* device);
+
+    ImageFileKind kind = ImageFileKind::None;
+    DibImage* current = nullptr;
+    std::unique_ptr<DibImage> bmpImage;
+    std::unique_ptr<DibImage> jpegImage;
+    std::unique_ptr<GifImage> gifImage;
+};
