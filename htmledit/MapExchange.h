@@ -1,0 +1,42 @@
+#pragma once
+// How map text travels between a map window and the HTML text window of its file. The carrier is
+// the clipboard: a map window puts its map's HTML there and the text window pastes it over the map's
+// old block. A map and a text window find each other through the map's htmlFile and the text
+// window's title and path; neither owns the other.
+
+#include <string>
+
+class ChildWindow;
+class TextWindow;
+struct ImageMap;
+
+// Command 4001 "ClipBoard" of a map window: the IMG header and the MAP block go onto the clipboard.
+// A map without areas is not copied; the status line says "No Selection Areas".
+void SaveMapToClipboard(ChildWindow& mapWindow, ImageMap& map);
+
+// Command 4002 "File" of a map window: puts the map into the text window of its HTML file. With such
+// a window open, the map's old block there is selected and pasted over in three short steps (link and
+// bring to the front; copy and select; paste), each queued after the previous one so the text window
+// is in front before the selection and the paste. Without one, asks for a file and opens or builds
+// the page for it. The steps stop quietly when the map window or the text window goes away between.
+void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map);
+
+// The first child of the MDI area whose class name is className and whose title is title, or failing
+// that title followed by "*"; nullptr when there is none.
+ChildWindow* FindChildByTitle(const char* className, const std::string& title);
+
+// Selects the linked map's block in the text: from the first line holding the map's name and a MAP
+// start tag to the end of the next line holding a MAP end tag, without that line's line end. Selects
+// nothing when either line is missing, so a following paste inserts at the caret.
+void SelectMapBlock(TextWindow& textWindow);
+
+// Runs when a text window closes: with autoSaveHtml set, every map window of its file writes its map
+// into the text; every such map window closes; the file is saved when a map was written.
+void ClosingExchange(TextWindow& textWindow);
+
+// Every map window of the text window's file forgets the text window.
+void UnlinkMapWindows(TextWindow& textWindow);
+
+// Command 3018 "&Re-Load Maps": saves the text, asks whether to close every map window of the file,
+// then opens a map window for each map of the saved file that has none.
+void ReloadMaps(TextWindow& textWindow);
