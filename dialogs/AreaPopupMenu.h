@@ -1,0 +1,23 @@
+#pragma once
+// The right-button menu of a map window: the three tools, Delete, Copy, Paste and Properties,
+// with check marks and greyed items taken from the map's current state. Built afresh for every
+// press and gone once the user has chosen.
+
+#include <memory>
+#include <optional>
+
+class ChildWindow;
+class QMenu;
+class QPoint;
+class QWidget;
+struct ImageMap;
+
+// The menu as it would be shown now; each action carries its command number as data (an int).
+std::unique_ptr<QMenu> BuildAreaPopupMenu(const ImageMap& map, QWidget* owner);
+
+// Shows the menu at `screenPos` (top-left corner there) and answers the command chosen, or none
+// when the menu was dismissed.
+std::optional<int> RunAreaPopupMenu(const ImageMap& map, QWidget* owner, const QPoint& screenPos);
+
+// The menu's "&Properties": the selected area's properties, or the map's when none is selected.
+void ShowSelectionProperties(ChildWindow* mapWindow, ImageMap& map);

@@ -1,0 +1,47 @@
+#pragma once
+// "Map Properties": the header of one map (name, picture file, HTML file, image location), the
+// picture's size, and the way to the map's default area.
+
+#include <QDialog>
+#include <cstdint>
+
+#include "dialogs/CenterWindow.h"
+
+class ChildWindow;
+class QLabel;
+class QLineEdit;
+struct ImageMap;
+struct MapArea;
+
+class MapPropertiesDialog : public QDialog {
+    Q_OBJECT
+public:
+    MapPropertiesDialog(ImageMap& map, QWidget* owner);
+
+    // Stores the fields in their fixed order, asking first when the picture is to change (which
+    // throws the areas away), and tells the map window to reload and retitle itself.
+    void accept() override;
+
+protected:
+    // Any notification of the name, picture or HTML field (focus in or out included) marks that
+    // part of the header as changed.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ChooseImageFile();
+    void SetDefaultMapArea();
+    void MarkChanged(QObject* field);
+
+    ImageMap& map_;
+    MapArea* savedCurrentArea_ = nullptr;
+    QLineEdit* name_;
+    QLineEdit* imageFile_;
+    QLineEdit* htmlFile_;
+    QLineEdit* imageLocation_;
+    QLabel* imageSize_;
+    QLabel* missingFile_;
+};
+
+// Runs the dialog modally for `map`, owned by `mapWindow` (the map window, or the text window
+// linked to the map). Reload and retitle requests go to the map's own window.
+void EditMapProperties(ChildWindow* mapWindow, ImageMap& map);
