@@ -1,0 +1,70 @@
+#include "dialogs/AreaPropertiesDialog.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/Shell.h"
+#include "dialogs/DialogButtons.h"
+#include "dialogs/DialogText.h"
+#include "model/MapArea.h"
+#include "model/TextLimits.h"
+
+namespace {
+
+// A field is read into a buffer of the largest capacity, so no field yields more than this; the
+// area's setters then cut each text to its own capacity.
+constexpr size_t FieldReadLimit = TextCapacity::Other - 1;
+
+QLineEdit* AddField(QFormLayout* form, QWidget* dialog, const char* objectName, const QString& label,
+                    const std::string& text) {
+    auto* edit = new QLineEdit(ToQString(text), dialog);
+    edit->setObjectName(objectName);
+    edit->setMinimumWidth(300);
+    form->addRow(label, edit);
+    return edit;
+}
+
+// An emptied field leaves the old value: the dialog can change attributes, never remove them.
+template <typename Setter>
+void StoreIfNotEmpty(const QLineEdit* edit, MapArea& area, Setter setter) {
+    const std::string text = CutToCapacity(ToStdString(edit->text()), FieldReadLimit);
+    if (!text.empty()) (area.*setter)(text);
+}
+
+}  // namespace
+
+AreaPropertiesDialog::AreaPropertiesDialog(MapArea& area, QWidget* owner)
+    : QDialog(owner), area_(area) {
+    QString caption = "Area Properties";
+    if (area.GetShape() == AreaShape::Default) caption += " - Map Default";
+    setWindowTitle(caption);
+
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    url_ = AddField(form, this, "urlEdit", "URL:", area.GetUrl());
+    alt_ = AddField(form, this, "altEdit", "ALT:", area.GetAlt());
+    target_ = AddField(form, this, "targetEdit", "Target:", area.GetTarget());
+    target_->setMinimumWidth(150);
+    target_->setMaximumWidth(200);
+    title_ = AddField(form, this, "titleEdit", "Title (IE 4+):", area.GetTitle());
+    other_ = AddField(form, this, "otherEdit", "Other:", area.GetOther());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(MakeOkCancelRow(this, "OK", "Cancel"));
+}
+
+void AreaPropertiesDialog::accept() {
+    StoreIfNotEmpty(url_, area_, &MapArea::SetUrl);
+    StoreIfNotEmpty(alt_, area_, &MapArea::SetAlt);
+    StoreIfNotEmpty(target_, area_, &MapArea::SetTarget);
+    StoreIfNotEmpty(title_, area_, &MapArea::SetTitle);
+    StoreIfNotEmpty(other_, area_, &MapArea::SetOther);
+    QDialog::accept();
+}
+
+bool EditAreaProperties(QWidget* owner, MapArea& area) {
+    AreaPropertiesDialog dialog(area, owner);
+    return ShowDialogView(&dialog) == QDialog::Accepted;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The OK and Cancel buttons every dialog of the program ends with, wired to accept and reject.
+
+#include <QString>
+
+class QDialog;
+class QHBoxLayout;
+
+// A centred row holding `okText` (the default button) and, when `cancelText` is not empty, the
+// Cancel button. The buttons are named "okButton" and "cancelButton".
+QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const QString& okText, const QString& cancelText);

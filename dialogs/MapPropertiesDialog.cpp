@@ -1,0 +1,168 @@
+#include "dialogs/MapPropertiesDialog.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ChildWindow.h"
+#include "app/Commands.h"
+#include "app/Messages.h"
+#include "app/Prompts.h"
+#include "app/Shell.h"
+#include "dialogs/AreaPropertiesDialog.h"
+#include "dialogs/DialogButtons.h"
+#include "dialogs/DialogText.h"
+#include "dialogs/ImageFilePrompt.h"
+#include "model/ImageMap.h"
+#include "model/TextLimits.h"
+
+namespace {
+
+QLineEdit* MakeEdit(QWidget* dialog, const char* objectName, const std::string& text) {
+    auto* edit = new QLineEdit(ToQString(text), dialog);
+    edit->setObjectName(objectName);
+    edit->setMinimumWidth(260);
+    return edit;
+}
+
+QLabel* MakeRightLabel(const QString& text, QWidget* dialog) {
+    auto* label = new QLabel(text, dialog);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+std::string FieldText(const QLineEdit* edit, size_t capacity) {
+    return CutToCapacity(ToStdString(edit->text()), capacity);
+}
+
+// Existence only, as an access test would answer; an empty name counts as missing.
+bool ImageFileExists(const std::string& path) {
+    return !path.empty() && QFileInfo::exists(ToQString(path));
+}
+
+}  // namespace
+
+MapPropertiesDialog::MapPropertiesDialog(ImageMap& map, QWidget* owner) : QDialog(owner), map_(map) {
+    setWindowTitle("Map Properties");
+
+    name_ = MakeEdit(this, "nameEdit", map.name);
+    imageFile_ = MakeEdit(this, "imageFileEdit", map.imageFile);
+    htmlFile_ = MakeEdit(this, "htmlFileEdit", map.htmlFile);
+    imageLocation_ = MakeEdit(this, "imageLocationEdit", map.imageLocation);
+    auto* imageButton = new QPushButton("Image File:", this);
+    imageButton->setObjectName("imageFileButton");
+    imageButton->setAutoDefault(false);
+    auto* defaultAreaButton = new QPushButton("Set Default Map Area", this);
+    defaultAreaButton->setObjectName("defaultAreaButton");
+    defaultAreaButton->setAutoDefault(false);
+    imageSize_ = new QLabel(this);
+    imageSize_->setObjectName("imageSizeLabel");
+    missingFile_ = new QLabel(this);
+    missingFile_->setObjectName("missingFileLabel");
+    missingFile_->setAlignment(Qt::AlignCenter);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(MakeRightLabel("Map Name:", this), 0, 0);
+    grid->addWidget(name_, 0, 1, 1, 3);
+    grid->addWidget(imageButton, 1, 0);
+    grid->addWidget(imageFile_, 1, 1, 1, 3);
+    grid->addWidget(MakeRightLabel("Map Is In Html File:", this), 2, 0);
+    grid->addWidget(htmlFile_, 2, 1, 1, 3);
+    grid->addWidget(MakeRightLabel("Html Image Loc:", this), 3, 0);
+    grid->addWidget(imageLocation_, 3, 1, 1, 3);
+    grid->addWidget(defaultAreaButton, 4, 0, 1, 2);
+    grid->addWidget(new QLabel("Image Size: ", this), 4, 2, Qt::AlignRight);
+    grid->addWidget(imageSize_, 4, 3);
+    grid->addWidget(missingFile_, 5, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(MakeOkCancelRow(this, "&OK", "&Cancel"));
+
+    for (QLineEdit* field : {name_, imageFile_, htmlFile_}) {
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this, [this, field] { MarkChanged(field); });
+    }
+    connect(imageButton, &QPushButton::clicked, this, &MapPropertiesDialog::ChooseImageFile);
+    connect(defaultAreaButton, &QPushButton::clicked, this, &MapPropertiesDialog::SetDefaultMapArea);
+
+    if (!map.imageBounds.IsEmpty())
+        imageSize_->setText(QString::asprintf("%d X %d", map.imageBounds.Width(), map.imageBounds.Height()));
+    savedCurrentArea_ = nullptr;
+    // Opening counts as no change; only what happens from here on marks the header.
+    map_.headerChanges = 0;
+    if (!ImageFileExists(map.imageFile)) missingFile_->setText("Can't find image file");
+
+    // The name field takes the focus when the dialog comes up, and that alone marks the name as
+    // touched: a plain OK still has the map window retitle itself.
+    name_->setFocus();
+    adjustSize();
+    CenterWindow(owner, this, true);
+}
+
+bool MapPropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) MarkChanged(watched);
+    return QDialog::eventFilter(watched, event);
+}
+
+void MapPropertiesDialog::MarkChanged(QObject* field) {
+    if (field == name_)
+        map_.headerChanges |= HeaderChange::MapName;
+    else if (field == imageFile_)
+        map_.headerChanges |= HeaderChange::ImageFile;
+    else if (field == htmlFile_)
+        map_.headerChanges |= HeaderChange::HtmlFile;
+}
+
+void MapPropertiesDialog::ChooseImageFile() {
+    if (const std::optional<QString> path = AskForImageFile(this)) imageFile_->setText(*path);
+}
+
+void MapPropertiesDialog::SetDefaultMapArea() {
+    MapWindowState& editor = map_.editor;
+    if (editor.selectedArea != nullptr) savedCurrentArea_ = editor.selectedArea;
+    MapArea* defaultArea = map_.FindOrCreateDefaultArea();
+    if (defaultArea == nullptr) return;
+    editor.selectedArea = defaultArea;
+    EditAreaProperties(this, *defaultArea);
+    if (savedCurrentArea_ != nullptr) editor.selectedArea = savedCurrentArea_;
+}
+
+void MapPropertiesDialog::accept() {
+    map_.SetName(FieldText(name_, TextCapacity::MapName));
+
+    const std::string imageText = FieldText(imageFile_, TextCapacity::Path);
+    if (!map_.imageFile.empty() && map_.headerChanges != 0) {
+        // Another picture, told apart ignoring letter case, invalidates every area drawn over
+        // the old one, so the user is asked first.
+        const bool samePicture =
+            ToQString(imageText).compare(ToQString(map_.imageFile), Qt::CaseInsensitive) == 0;
+        if (!samePicture &&
+            CurrentPrompts().MessageBox(this, "Changing the image will remove your selection areas. Continue?",
+                                        "Zonewright Information", PromptButtons::YesNo,
+                                        PromptIcon::Question) == PromptAnswer::Yes) {
+            map_.editor.selectedArea = nullptr;
+            map_.areas.Clear();
+            map_.SetImageFile(imageText);
+            PostCommand(map_.window, CMD_RELOAD_IMAGE);
+        }
+    } else {
+        map_.SetImageFile(imageText);
+        PostCommand(map_.window, CMD_RELOAD_IMAGE);
+    }
+
+    map_.SetHtmlFile(FieldText(htmlFile_, TextCapacity::Path));
+    if (map_.headerChanges != 0) PostMessage(map_.window, UM_MAPNAMECHANGED);
+    map_.SetImageLocation(FieldText(imageLocation_, TextCapacity::Path));
+    QDialog::accept();
+}
+
+void EditMapProperties(ChildWindow* mapWindow, ImageMap& map) {
+    MapPropertiesDialog dialog(map, mapWindow);
+    ShowDialogView(&dialog);
+}
