@@ -1,0 +1,92 @@
+#include "dialogs/ProgramPropertiesDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "app/Shell.h"
+#include "dialogs/CenterWindow.h"
+#include "dialogs/DialogButtons.h"
+#include "dialogs/DialogText.h"
+#include "model/AppSettings.h"
+#include "model/TextLimits.h"
+
+namespace {
+
+// The suffix is read into a buffer of TextCapacity::HtmlSuffix that keeps room for its
+// terminator, so a 24-character suffix from the store comes back as its first 23 characters.
+constexpr size_t SuffixReadLimit = TextCapacity::HtmlSuffix - 1;
+
+QCheckBox* MakeCheckBox(const QString& text, const char* objectName, int32_t value, QWidget* dialog) {
+    auto* box = new QCheckBox(text, dialog);
+    box->setObjectName(objectName);
+    box->setChecked(value != 0);
+    return box;
+}
+
+QSpinBox* MakeNumericField(const char* objectName, int minimum, int maximum, int32_t value, QWidget* dialog) {
+    auto* field = new QSpinBox(dialog);
+    field->setObjectName(objectName);
+    field->setRange(minimum, maximum);
+    field->setValue(value);
+    return field;
+}
+
+int32_t CheckState(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+
+}  // namespace
+
+ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings_(settings) {
+    setWindowTitle("Zonewright Properties");
+
+    htmlSuffix_ = new QLineEdit(ToQString(settings.htmlSuffix), this);
+    htmlSuffix_->setObjectName("htmlSuffixEdit");
+    invertAreas_ = MakeCheckBox("Invert Map Areas", "invertAreasBox", settings.invertAreas, this);
+    invertAreas_->setEnabled(false);
+    autoSaveHtml_ = MakeCheckBox("Auto Save Html on Close", "autoSaveHtmlBox", settings.autoSaveHtml, this);
+    minimizeEditWindows_ = MakeCheckBox("Minimize Edit Window(s) on Open", "minimizeEditWindowsBox",
+                                        settings.minimizeEditWindows, this);
+    borderSize_ = MakeNumericField("borderSizeField", 1, 3, settings.borderSize, this);
+    minAreaSize_ = MakeNumericField("minAreaSizeField", 1, 10, settings.minAreaSize, this);
+    auto* minSizeLabel = new QLabel("Minimum Size of Selection Area (In Pixels):", this);
+    minSizeLabel->setWordWrap(true);
+    minSizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel("Default Html Suffix:", this), 0, 0);
+    grid->addWidget(htmlSuffix_, 0, 1);
+    grid->addWidget(invertAreas_, 1, 0, 1, 2);
+    grid->addWidget(autoSaveHtml_, 2, 0, 1, 2);
+    grid->addWidget(minimizeEditWindows_, 3, 0, 1, 2);
+    grid->addWidget(new QLabel("Area Border Size:", this), 4, 0);
+    grid->addWidget(borderSize_, 4, 1, Qt::AlignLeft);
+    grid->addWidget(minSizeLabel, 5, 0);
+    grid->addWidget(minAreaSize_, 5, 1, Qt::AlignLeft);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(MakeOkCancelRow(this, "OK", "Cancel"));
+    adjustSize();
+    CenterWindow(owner, this, true);
+}
+
+void ProgramPropertiesDialog::accept() {
+    settings_.autoSaveHtml = CheckState(autoSaveHtml_);
+    settings_.invertAreas = CheckState(invertAreas_);
+    settings_.htmlSuffix = CutToCapacity(ToStdString(htmlSuffix_->text()), SuffixReadLimit);
+    settings_.minimizeEditWindows = CheckState(minimizeEditWindows_);
+    borderSize_->interpretText();
+    minAreaSize_->interpretText();
+    settings_.borderSize = borderSize_->value();
+    settings_.minAreaSize = minAreaSize_->value();
+    QDialog::accept();
+}
+
+void EditProgramProperties(QWidget* owner) {
+    ProgramPropertiesDialog dialog(appSettings, owner);
+    ShowDialogView(&dialog);
+}
