@@ -1,0 +1,85 @@
+#include "app/ChildWindow.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/Shell.h"
+
+ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {}
+
+ChildWindow::~ChildWindow() = default;
+
+void ChildWindow::HandleCommand(int, WParam, LParam) {}
+
+bool ChildWindow::HandleMessage(WindowMessage&) { return false; }
+
+void ChildWindow::ActivationChanged(bool active) {
+    if (active) RefreshToolbar();
+}
+
+bool ChildWindow::CloseRequested() { return true; }
+
+void ChildWindow::WindowDestroying() {}
+
+ImageMap* ChildWindow::OwnedMap() const { return nullptr; }
+
+int ChildWindow::CountedWindows() const { return ClassName() == QLatin1String("EditHtm") ? 2 : 1; }
+
+QMdiSubWindow* ChildWindow::SubWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QString ChildWindow::Title() const { return windowTitle(); }
+
+// QMdiSubWindow follows its widget's title; "[*]" would be read as the modified mark, and a
+// title here is literal text (a text window marks changes with a plain "*").
+void ChildWindow::SetTitle(const QString& title) {
+    QString literal = title;
+    literal.replace(QLatin1String("[*]"), QLatin1String("[**]"));
+    setWindowTitle(literal);
+}
+
+void ChildWindow::Minimize() {
+    if (QMdiSubWindow* sub = SubWindow()) sub->showMinimized();
+    else showMinimized();
+}
+
+bool ChildWindow::IsMinimized() const {
+    if (QMdiSubWindow* sub = SubWindow()) return sub->isMinimized();
+    return isMinimized();
+}
+
+void ChildWindow::DestroyWindow() {
+    if (destroying_) return;
+    destroying_ = true;
+    WindowDestroying();
+    QMdiSubWindow* sub = SubWindow();
+    if (sub != nullptr) {
+        if (QMdiArea* area = sub->mdiArea()) area->removeSubWindow(sub);
+        sub->hide();
+        sub->deleteLater();
+    } else {
+        hide();
+        deleteLater();
+    }
+}
+
+bool ChildWindow::event(QEvent* event) {
+    if (event->type() >= QEvent::User && event->type() <= QEvent::MaxUser) {
+        if (auto* message = dynamic_cast<WindowMessage*>(event)) {
+            if (message->type() == WM_COMMAND_EVENT) {
+                HandleCommand(int(LowWord(message->wParam())), message->wParam(), message->lParam());
+                return true;
+            }
+            return HandleMessage(*message);
+        }
+    }
+    return QWidget::event(event);
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event) {
+    // The sub-window must not close (and delete) itself behind DestroyWindow's back.
+    event->ignore();
+    if (!destroying_ && CloseRequested()) DestroyWindow();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Every command number of the menus, the area popup menu and the toolbar. The numbers are the
+// program's stored interface between its windows (a forwarded command reaches a child unchanged),
+// so they never change.
+
+enum Command : int {
+    // The "&Window" popup lists the open children as 3, 4, 5 ... in creation order.
+    CMD_WINDOW_LIST_FIRST = 3,
+    CMD_WINDOW_LIST_LAST = 1503,
+
+    // Area popup menu of the map window.
+    CMD_POPUP_RECTANGLE = 1504,   // "&Rectangle"
+    CMD_POPUP_CIRCLE = 1505,      // "&Circle"
+    CMD_POPUP_POLYGON = 1506,     // "&Polygon"
+    CMD_POPUP_PROPERTIES = 1507,  // "&Properties"
+    CMD_POPUP_DELETE = 1508,      // "&Delete"
+    CMD_POPUP_COPY = 1509,        // "&Copy"
+    CMD_POPUP_PASTE = 1511,       // "P&aste"
+
+    // Toolbar buttons.
+    TB_NEW_MAP = 1524,
+    TB_OPEN_HTML_FILE = 1525,
+    TB_HELP = 1526,
+    TB_SAVE = 1527,
+    TB_MAP_PROPERTIES = 1528,
+    TB_SAVE_TO_CLIPBOARD = 1529,
+    TB_RECTANGLE = 1531,
+    TB_CIRCLE = 1532,
+    TB_POLYGON = 1533,
+    TB_SAVE_AS = 1534,
+    TB_OPEN_IMAGE_FILE = 1538,
+
+    // Travel as commands rather than as messages, lParam 0.
+    CMD_RELOAD_IMAGE = 1553,  // Map properties dialog -> map window: reload the picture
+    CMD_SELECT_TOOL = 1554,   // toolbar -> frame -> active child; high word: 0 rect, 1 circle, 2 polygon
+
+    CMD_OPEN_IMAGE_FILE = 2005,  // "Open &Image File..."
+
+    CMD_OPEN_TEXT_FILE = 3001,   // "&Open Text File..."
+    CMD_SAVE_TEXT_FILE = 3002,   // "&Save Text File..."
+    CMD_SAVE_TEXT_AS = 3003,     // "Save Text &As..."
+    CMD_PROPERTIES = 3004,       // "&Properties..."
+    CMD_LOG_BUG = 3005,          // "&Log Bug_Enhancement"
+    CMD_CLOSE = 3006,            // "&Close"
+    CMD_EXIT = 3007,             // "E&xit"
+    CMD_UNDO = 3008,             // "&Undo"
+    CMD_CUT = 3009,              // "Cu&t"
+    CMD_COPY = 3010,             // "&Copy"
+    CMD_PASTE = 3011,            // "&Paste"
+    CMD_DEL = 3012,              // "&Del"
+    CMD_SELECT_ALL = 3013,       // "Select &All"
+    CMD_NEW_MAP = 3014,          // "&New Map"
+    CMD_OPEN_HTML_FILE = 3015,   // "&Open Html File..."
+    CMD_RELOAD_MAPS = 3018,      // "&Re-Load Maps"
+    CMD_MAP_PROPERTIES = 3019,   // "&Map Properties..."
+    CMD_CASCADE = 3020,          // "&Cascade"
+    CMD_TILE = 3021,             // "&Tile"
+    CMD_ARRANGE_ICONS = 3022,    // "Arrange &Icons"
+    CMD_CLOSE_ALL = 3023,        // "Close &All"
+    CMD_HELP_CONTENTS = 3024,    // "&Contents"
+    CMD_ABOUT = 3025,            // "&About Zonewright..."
+
+    CMD_SAVE_MAP_TO_CLIPBOARD = 4001,  // "ClipBoard" under "Save Map &To..."
+    CMD_SAVE_MAP_TO_FILE = 4002,       // "File" under "Save Map &To..."
+};
+

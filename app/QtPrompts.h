@@ -1,0 +1,14 @@
+#pragma once
+// The prompts of the running program: QMessageBox, QFileDialog, QDialog::exec, QDesktopServices.
+
+#include "app/Prompts.h"
+
+class QtPrompts : public Prompts {
+public:
+    using Prompts::MessageBox;
+    PromptAnswer MessageBox(const MessageBoxRequest& request) override;
+    std::optional<QString> OpenFile(const FileDialogRequest& request) override;
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override;
+    int RunDialog(QDialog& dialog) override;
+    bool OpenUrl(const QUrl& url) override;
+};
