@@ -1,0 +1,244 @@
+#include "platform/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "platform/SpanList.h"
+
+namespace {
+
+uint32_t Mix(MixMode mode, uint32_t c, uint32_t d) {
+    switch (mode) {
+        case MixMode::CopyPen: return c;
+        case MixMode::NotXorPen: return ~(c ^ d);
+        case MixMode::XorPen: return c ^ d;
+        case MixMode::Not: return ~d;
+    }
+    return d;
+}
+
+// One colour value and one mix mode applied to pixels of the target, which must lie inside it.
+class PixelWriter {
+public:
+    PixelWriter(Bitmap& target, Rgb colour, MixMode mixMode)
+        : bitmap(target), value(target.ValueForColor(colour)), mode(mixMode), mask(target.ValueMask()) {}
+
+    void Pixel(int32_t x, int32_t y) { bitmap.SetPixelAt(x, y, Mix(mode, value, bitmap.PixelAt(x, y)) & mask); }
+
+    // Pixels [left, right) of row y, cut to the bitmap.
+    void Run(int32_t y, int64_t left, int64_t right) {
+        if (y < 0 || y >= bitmap.Height()) return;
+        const int32_t from = int32_t(std::max<int64_t>(left, 0));
+        const int32_t to = int32_t(std::min<int64_t>(right, bitmap.Width()));
+        for (int32_t x = from; x < to; ++x) Pixel(x, y);
+    }
+
+    Bitmap& Target() { return bitmap; }
+
+private:
+    Bitmap& bitmap;
+    uint32_t value;
+    MixMode mode;
+    uint32_t mask;
+};
+
+// Rows of the region that meet the bitmap.
+template <typename Visit>
+void ForEachVisibleRow(const Region& region, const Bitmap& bitmap, Visit&& visit) {
+    region.ForEachRow(0, bitmap.Height(), std::forward<Visit>(visit));
+}
+
+// Runs of the region's row y cut to [left, right); none for rows outside the region.
+std::vector<Span> RowWithin(const Region& region, int64_t y, int64_t left, int64_t right) {
+    if (y < std::numeric_limits<int32_t>::min() || y > std::numeric_limits<int32_t>::max()) return {};
+    const auto clamp32 = [](int64_t v) {
+        return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    };
+    return spanlist::Clip(region.RowSpans(int32_t(y)), clamp32(left), clamp32(right));
+}
+
+// The single-pixel line: one pixel per step along the major axis, the minor coordinate the
+// nearest lattice row (halves rounded away from the start), the end point left out. Only
+// the steps whose major coordinate falls inside the bitmap are visited.
+void ThinLine(PixelWriter& writer, Point from, Point to) {
+    const int64_t dx = int64_t(to.x) - from.x;
+    const int64_t dy = int64_t(to.y) - from.y;
+    const int64_t adx = dx < 0 ? -dx : dx;
+    const int64_t ady = dy < 0 ? -dy : dy;
+    const bool xMajor = adx >= ady;
+    const int64_t steps = xMajor ? adx : ady;
+    if (steps == 0) return;
+    const int64_t major0 = xMajor ? from.x : from.y;
+    const int64_t minor0 = xMajor ? from.y : from.x;
+    const int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const int64_t minorDelta = xMajor ? ady : adx;
+    const int64_t majorLimit = xMajor ? writer.Target().Width() : writer.Target().Height();
+    // Steps i with 0 <= major0 + majorSign * i < majorLimit.
+    int64_t first = majorSign > 0 ? -major0 : major0 - (majorLimit - 1);
+    int64_t last = majorSign > 0 ? majorLimit - 1 - major0 : major0;
+    first = std::max<int64_t>(first, 0);
+    last = std::min<int64_t>(last, steps - 1);
+    __extension__ typedef __int128 Int128;
+    for (int64_t i = first; i <= last; ++i) {
+        const int64_t major = major0 + majorSign * i;
+        const int64_t minor = minor0 + minorSign * int64_t((Int128(2) * i * minorDelta + steps) / (Int128(2) * steps));
+        const int64_t x = xMajor ? major : minor;
+        const int64_t y = xMajor ? minor : major;
+        if (x >= 0 && y >= 0 && x < writer.Target().Width() && y < writer.Target().Height()) {
+            writer.Pixel(int32_t(x), int32_t(y));
+        }
+    }
+}
+
+// A pen wider than one pixel covers the lattice points (shifted by half a pixel for an even
+// width, so that the width comes out whole) lying less than half the width from the segment
+// and not before its start nor at or after its end: the thin line's end rule, widened.
+void WideLine(PixelWriter& writer, Point from, Point to, int32_t penWidth) {
+    using Real = long double;
+    const Real ax = from.x, ay = from.y;
+    const Real dx = Real(to.x) - from.x, dy = Real(to.y) - from.y;
+    const Real lengthSquared = dx * dx + dy * dy;
+    if (lengthSquared == 0) return;
+    const Real length = std::sqrt(lengthSquared);
+    const Real halfWidth = Real(penWidth) / 2;
+    const Real shift = penWidth % 2 == 0 ? Real(0.5) : Real(0);
+    const Bitmap& target = writer.Target();
+    const Real reach = halfWidth + 1;
+    const Real top = std::max<Real>(std::min(ay, ay + dy) - reach, 0);
+    const Real bottom = std::min<Real>(std::max(ay, ay + dy) + reach, Real(target.Height() - 1));
+    for (int64_t y = int64_t(std::floor(top)); y <= int64_t(std::ceil(bottom)); ++y) {
+        if (y < 0 || y >= target.Height()) continue;
+        const Real py = Real(y) + shift - ay;
+        // Along the segment: 0 <= (px * dx + py * dy) < lengthSquared; across it:
+        // |px * dy - py * dx| < halfWidth * length. Each bounds px to an interval.
+        Real lo = -std::numeric_limits<Real>::infinity(), hi = std::numeric_limits<Real>::infinity();
+        const auto bound = [&](Real coefficient, Real offset, Real low, Real high) {
+            if (coefficient == 0) {
+                if (offset < low || offset >= high) hi = lo - 1;
+                return;
+            }
+            Real a = (low - offset) / coefficient, b = (high - offset) / coefficient;
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, a);
+            hi = std::min(hi, b);
+        };
+        bound(dx, py * dy, 0, lengthSquared);
+        bound(dy, -py * dx, -halfWidth * length, halfWidth * length);
+        if (!(lo <= hi)) continue;
+        const int64_t x0 = std::max<int64_t>(int64_t(std::max<Real>(std::floor(lo + ax - shift) - 1, -1)), 0);
+        const int64_t x1 = std::min<int64_t>(int64_t(std::min<Real>(std::ceil(hi + ax - shift) + 1, Real(target.Width()))),
+                                             target.Width() - 1);
+        for (int64_t x = x0; x <= x1; ++x) {
+            const Real px = Real(x) + shift - ax;
+            const Real along = px * dx + py * dy;
+            const Real across = px * dy - py * dx;
+            if (along >= 0 && along < lengthSquared && std::fabs(across) < halfWidth * length) {
+                writer.Pixel(int32_t(x), int32_t(y));
+            }
+        }
+    }
+}
+
+bool IsHatchPixel(int32_t x, int32_t y) {
+    const int32_t u = x & 7, v = y & 7;
+    return u == v || u + v == 7;
+}
+
+}  // namespace
+
+void Canvas::FillRegion(const Region& region, Rgb colour, MixMode mode) {
+    PixelWriter writer(*bitmap, colour, mode);
+    ForEachVisibleRow(region, *bitmap, [&](int32_t y, const Span* spans, size_t count) {
+        for (size_t i = 0; i < count; ++i) writer.Run(y, spans[i].left, spans[i].right);
+    });
+}
+
+void Canvas::InvertRegion(const Region& region) { FillRegion(region, Rgb{}, MixMode::Not); }
+
+void Canvas::FillRect(const Rect& rect, Rgb colour, MixMode mode) { FillRegion(Region::FromRect(rect), colour, mode); }
+
+void Canvas::HatchRegion(const Region& region, HatchStyle, Rgb colour, MixMode mode) {
+    PixelWriter writer(*bitmap, colour, mode);
+    ForEachVisibleRow(region, *bitmap, [&](int32_t y, const Span* spans, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            const int32_t from = std::max<int32_t>(spans[i].left, 0);
+            const int32_t to = std::min<int32_t>(spans[i].right, bitmap->Width());
+            for (int32_t x = from; x < to; ++x) {
+                if (IsHatchPixel(x, y)) writer.Pixel(x, y);
+            }
+        }
+    });
+}
+
+void Canvas::FrameRegion(const Region& region, Rgb colour, int32_t width, int32_t height, MixMode mode) {
+    PixelWriter writer(*bitmap, colour, mode);
+    const int64_t w = std::max(width, 0), h = std::max(height, 0);
+    const int64_t right = bitmap->Width();
+    ForEachVisibleRow(region, *bitmap, [&](int32_t y, const Span*, size_t) {
+        // A pixel stays inside the frame's hole when the pixels w to each side and h above and
+        // below belong to the region too. Only x in [0, right) matters, so the row itself is
+        // needed on [-w, right + w) and the rows above and below on [0, right).
+        const std::vector<Span> row = RowWithin(region, y, -w, right + w);
+        std::vector<Span> hole = spanlist::Intersect(spanlist::Shift(row, int32_t(-w)), spanlist::Shift(row, int32_t(w)));
+        hole = spanlist::Intersect(hole, RowWithin(region, y - h, 0, right));
+        hole = spanlist::Intersect(hole, RowWithin(region, y + h, 0, right));
+        for (const Span& s : spanlist::Subtract(spanlist::Clip(row, 0, int32_t(right)), hole)) {
+            writer.Run(y, s.left, s.right);
+        }
+    });
+}
+
+void Canvas::Line(Point from, Point to, Rgb colour, int32_t penWidth, MixMode mode) {
+    PixelWriter writer(*bitmap, colour, mode);
+    if (penWidth <= 1) {
+        ThinLine(writer, from, to);
+    } else {
+        WideLine(writer, from, to, penWidth);
+    }
+}
+
+void Canvas::EllipseOutline(const Rect& box, Rgb colour, int32_t penWidth, MixMode mode) {
+    const int32_t thickness = std::max(penWidth, 1);
+    FrameRegion(Region::FromEllipse(box), colour, thickness, thickness, mode);
+}
+
+void Canvas::CopyFrom(const Bitmap& source, Point sourceOrigin, const Rect& destination) {
+    const Rect d = destination.Normalized();
+    // Destination pixels that are in the target and whose source pixel is in the source.
+    const int64_t offsetX = int64_t(sourceOrigin.x) - d.left, offsetY = int64_t(sourceOrigin.y) - d.top;
+    const int64_t left = std::max<int64_t>({d.left, 0, -offsetX});
+    const int64_t top = std::max<int64_t>({d.top, 0, -offsetY});
+    const int64_t right = std::min<int64_t>({d.right, bitmap->Width(), source.Width() - offsetX});
+    const int64_t bottom = std::min<int64_t>({d.bottom, bitmap->Height(), source.Height() - offsetY});
+    if (left >= right || top >= bottom) return;
+
+    const bool sameFormat = source.Depth() == bitmap->Depth() && source.Masks() == bitmap->Masks() &&
+                            (!source.IsIndexed() || source.ColorTable() == bitmap->ColorTable());
+    if (sameFormat && source.Depth() >= 8) {
+        const size_t bytesPerPixel = size_t(source.Depth() / 8);
+        for (int64_t y = top; y < bottom; ++y) {
+            std::memcpy(bitmap->Row(int32_t(y)) + size_t(left) * bytesPerPixel,
+                        source.Row(int32_t(y + offsetY)) + size_t(left + offsetX) * bytesPerPixel,
+                        size_t(right - left) * bytesPerPixel);
+        }
+        return;
+    }
+    // Indexed sources map each index once; other sources convert pixel by pixel.
+    std::vector<uint32_t> indexMap;
+    if (source.IsIndexed()) {
+        for (uint32_t i = 0; i < (uint32_t(1) << source.Depth()); ++i) {
+            indexMap.push_back(sameFormat ? i : bitmap->ValueForColor(source.ColorOfValue(i)));
+        }
+    }
+    for (int64_t y = top; y < bottom; ++y) {
+        for (int64_t x = left; x < right; ++x) {
+            const uint32_t v = source.PixelAt(int32_t(x + offsetX), int32_t(y + offsetY));
+            bitmap->SetPixelAt(int32_t(x), int32_t(y),
+                               source.IsIndexed() ? indexMap[v] : bitmap->ValueForColor(source.ColorOfValue(v)));
+        }
+    }
+}
