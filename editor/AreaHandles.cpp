@@ -1,0 +1,88 @@
+#include "editor/AreaHandles.h"
+
+#include <algorithm>
+
+#include "model/MapArea.h"
+#include "platform/Region.h"
+
+namespace {
+
+constexpr int32_t kRectHandleNumbers[4] = {1, 2, 4, 3};
+constexpr int32_t kCircleHandleNumbers[4] = {1, 2, 3, 4};
+
+constexpr int32_t kUsualHalfSize = 5;
+
+// The grab area of a handle centred on the origin. Hovering tests every area on every mouse
+// move, so the usual shape is built once and the tests only shift the point.
+Region HandleShape(int32_t halfSize)
+{
+    return Region::FromEllipse(Rect{-halfSize, -halfSize, halfSize, halfSize});
+}
+
+const Region& UsualHandleShape()
+{
+    static const Region shape = HandleShape(kUsualHalfSize);
+    return shape;
+}
+
+}  // namespace
+
+int HandleCount(const MapArea& area)
+{
+    switch (area.shape) {
+    case AreaShape::Rect:
+    case AreaShape::Circle: return 4;
+    case AreaShape::Poly:
+        return area.pointCount < 0 ? 0 : std::min<int>(area.pointCount, MapArea::MaxPoints);
+    default: return 0;
+    }
+}
+
+Point HandlePoint(const MapArea& area, int index)
+{
+    const Rect& b = area.bounds;
+    if (area.shape == AreaShape::Rect) {
+        const Point corners[4] = {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom},
+                                  {b.left, b.bottom}};
+        return corners[index];
+    }
+    if (area.shape == AreaShape::Circle) {
+        // Integer division truncates toward zero, as for a circle drawn up or left.
+        const int32_t hw = (b.right - b.left) / 2;
+        const int32_t hh = (b.bottom - b.top) / 2;
+        const Point middles[4] = {{b.left + hw, b.top}, {b.left, b.top + hh},
+                                  {b.left + hw, b.bottom}, {b.right, b.top + hh}};
+        return middles[index];
+    }
+    return area.points[static_cast<size_t>(index)];
+}
+
+int32_t HandleNumber(const MapArea& area, int index)
+{
+    if (area.shape == AreaShape::Rect)
+        return kRectHandleNumbers[index];
+    if (area.shape == AreaShape::Circle)
+        return kCircleHandleNumbers[index];
+    return 0;
+}
+
+int HandleIndexAt(const MapArea& area, Point p)
+{
+    const Region custom = area.markSize == kUsualHalfSize ? Region() : HandleShape(area.markSize);
+    const Region& shape = area.markSize == kUsualHalfSize ? UsualHandleShape() : custom;
+    const int count = HandleCount(area);
+    for (int i = 0; i < count; ++i) {
+        const Point h = HandlePoint(area, i);
+        if (shape.Contains(Point{p.x - h.x, p.y - h.y}))
+            return i;
+    }
+    return -1;
+}
+
+bool IsOnHandle(MapArea& area, Point p, bool record)
+{
+    const int index = HandleIndexAt(area, p);
+    if (record)
+        area.activeHandle = index >= 0 ? HandleNumber(area, index) : 0;
+    return index >= 0;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The editing logic of one map window, behind a surface the window can forward its events to
+// unchanged: the mouse dispatch (rows tried in order, the first that applies wins), keys,
+// commands, size and scroll events, picture loads and painting. Positions come in client
+// coordinates; everything past the dispatch works in picture coordinates.
+
+#include <string>
+
+#include "editor/CursorKind.h"
+#include "editor/MapScroller.h"
+#include "editor/ScrollTypes.h"
+#include "image/DisplayDevice.h"
+#include "platform/Geometry.h"
+
+struct ImageMap;
+class DrawTarget;
+class EditorHost;
+
+// Which way a picture came in decides the title it gives and how the frame is shown.
+enum class PictureSource { OpenCommand, ReloadCommand, Drop };
+
+class MapEditor {
+public:
+    inline static const std::string kChangePictureQuestion =
+        "Changing the image will remove your selection areas. Continue?";
+    inline static const std::string kChangePictureCaption = "Zonewright Information";
+
+    // Takes the window's tool from the program's current tool and the cursor to come back to.
+    MapEditor(ImageMap& map, EditorHost& host, CursorKind currentCursor = CursorKind::Arrow);
+
+    ImageMap& Map() { return map_; }
+    MapScroller& Scroller() { return scroller_; }
+
+    // Mouse. leftDown/ctrl are the states carried by the event.
+    void MouseMove(Point client, bool leftDown);
+    void LeftButtonDown(Point client, bool ctrl);
+    void LeftButtonUp(Point client);
+    void LeftButtonDoubleClick(Point client);
+    void RightButtonDown(Point client);
+
+    // Keys: a typed character (Ctrl+C is 3, Ctrl+V 22) and the Delete key's release.
+    void Character(int code);
+    void DeleteKeyUp();
+    // Posted requests coming back.
+    void CopyRequested();
+    void PasteRequested();
+
+    // A command with its high word (CMD_SELECT_TOOL carries the tool there). False when the
+    // command is not the editor's.
+    bool Command(int id, int highWord = 0);
+
+    // View.
+    void Resize(int clientWidth, int clientHeight);
+    void Scroll(ScrollAxis axis, ScrollAction action, int thumbPosition = 0);
+    // Brings the overlay up to date when a load left it pending, then copies the visible part
+    // of the picture (white where there is none).
+    void Paint(DrawTarget& target);
+
+    // The picture at creation, from imageFile: true when a picture was loaded (the window then
+    // titles itself and asks for its text window); false when none was named or it failed.
+    bool LoadInitialPicture();
+    // A picture chosen from the menu, dropped, or reloaded (path ignored: imageFile is used).
+    // False when nothing changed or the load failed.
+    bool LoadPicture(const std::string& path, PictureSource source);
+
+private:
+    bool HasPicture() const;
+    // Ends whatever drag is under way without finishing it: a new picture discards it.
+    void AbandonDrag();
+    bool LoadImageFile(const std::string& path);
+    void ApplyStem(PictureSource source);
+
+    ImageMap& map_;
+    EditorHost& host_;
+    MapScroller scroller_;
+    DisplayDevice device_;
+};

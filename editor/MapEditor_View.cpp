@@ -1,0 +1,167 @@
+#include <filesystem>
+
+#include "editor/AreaRendering.h"
+#include "editor/DrawingTools.h"
+#include "editor/EditorHost.h"
+#include "editor/MapEditor.h"
+#include "editor/PictureView.h"
+#include "image/DrawTarget.h"
+#include "image/ImageFileKind.h"
+#include "model/ImageMap.h"
+
+namespace {
+
+bool IsExistingFile(const std::string& path)
+{
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+// A picture path taken from a page is relative to the page's folder; the current folder is
+// the second place to look.
+std::string ResolvePicturePath(const ImageMap& map)
+{
+    const std::filesystem::path picture(map.imageFile);
+    if (picture.is_relative() && !map.htmlFile.empty()) {
+        const std::filesystem::path besidePage =
+            std::filesystem::path(map.htmlFile).parent_path() / picture;
+        if (IsExistingFile(besidePage.string()))
+            return besidePage.string();
+    }
+    return map.imageFile;
+}
+
+}  // namespace
+
+void MapEditor::Resize(int clientWidth, int clientHeight)
+{
+    scroller_.Resize(clientWidth, clientHeight,
+                     map_.picture ? map_.picture->Bounds() : std::nullopt);
+}
+
+void MapEditor::Scroll(ScrollAxis axis, ScrollAction action, int thumbPosition)
+{
+    scroller_.Scroll(axis, action, thumbPosition);
+}
+
+void MapEditor::Paint(DrawTarget& target)
+{
+    MapWindowState& state = map_.editor;
+    const Rect client{0, 0, state.clientWidth, state.clientHeight};
+    if (!map_.picture || !map_.picture->MemoryDc()) {
+        target.FillBackground(client);
+        return;
+    }
+    if (state.overlayPending) {
+        map_.picture->ReselectBitmap();
+        DrawAllOutlines(map_);
+        if (state.dragMode == DragMode::Drawing && state.selectedArea != nullptr) {
+            DrawOutline(*state.selectedArea);
+            if (IsFirstEdgeShown(*state.selectedArea))
+                DrawFirstEdge(*state.selectedArea);
+        }
+        state.overlayPending = false;
+    }
+    map_.picture->Draw(target, client.left, client.top, client.Width(), client.Height(),
+                       client.left + state.hScrollPos, client.top + state.vScrollPos);
+}
+
+bool MapEditor::LoadImageFile(const std::string& path)
+{
+    scroller_.Reset();
+    DetachAreasFromPicture(map_);
+    if (!map_.picture)
+        map_.picture = std::make_unique<Picture>();
+    map_.picture->Free();
+    if (!map_.picture->Load(path, &device_)) {
+        map_.imageFile.clear();
+        host_.Invalidate(true);
+        return false;
+    }
+    const std::optional<Rect> bounds = map_.picture->Bounds();
+    map_.imageBounds = bounds.value_or(Rect{});
+    return true;
+}
+
+bool MapEditor::LoadInitialPicture()
+{
+    MapWindowState& state = map_.editor;
+    scroller_.Reset();
+    DetachAreasFromPicture(map_);
+    if (map_.picture)
+        map_.picture->Free();
+    const std::string path = ResolvePicturePath(map_);
+    if (!IsExistingFile(path))
+        return false;
+    if (!LoadImageFile(path))
+        return false;
+    AttachAreasToPicture(map_);
+    map_.readFromHtml = 1;
+    state.overlayPending = true;
+    Resize(state.clientWidth, state.clientHeight);
+    host_.Invalidate(true);
+    return true;
+}
+
+bool MapEditor::LoadPicture(const std::string& path, PictureSource source)
+{
+    MapWindowState& state = map_.editor;
+    if (source != PictureSource::ReloadCommand) {
+        if (DetectImageFileKind(path) == ImageFileKind::None)
+            return false;
+        if (!map_.imageFile.empty()) {
+            const MessageAnswer answer =
+                host_.ShowMessage(kChangePictureQuestion, kChangePictureCaption,
+                                  MessageIcon::Question, MessageButtons::YesNo);
+            if (answer != MessageAnswer::Yes)
+                return false;
+            AbandonDrag();
+            map_.areas.Clear();
+            state.selectedArea = nullptr;
+        }
+        map_.SetImageFile(path);
+    }
+    if (!LoadImageFile(ResolvePicturePath(map_)))
+        return false;
+    const bool drawing = state.dragMode == DragMode::Drawing && state.selectedArea != nullptr;
+    if (map_.areas.Count() > 0 || drawing) {
+        AttachAreasToPicture(map_);
+        state.overlayPending = true;
+    }
+    Resize(state.clientWidth, state.clientHeight);
+    host_.Invalidate(true);
+    ApplyStem(source);
+    return true;
+}
+
+void MapEditor::ApplyStem(PictureSource source)
+{
+    const std::optional<std::string> stem = PictureStem(map_.imageFile);
+    if (!stem)
+        return;
+    if (map_.name.empty())
+        map_.SetName(*stem);
+    if (source == PictureSource::Drop) {
+        host_.SetTitle(*stem);
+        host_.ShowFrame();
+        return;
+    }
+    host_.SetTitle(map_.name);
+    host_.BringFrameToFront();
+    host_.Invalidate(true);
+}
+
+void MapEditor::AbandonDrag()
+{
+    MapWindowState& state = map_.editor;
+    if (state.dragMode == DragMode::None)
+        return;
+    if (state.dragMode == DragMode::Drawing) {
+        // The unfinished area belongs to the window, not to the list being cleared.
+        delete state.selectedArea;
+        state.selectedArea = nullptr;
+    }
+    host_.SetCursor(state.savedCursor);
+    host_.ReleaseMouse();
+    state.dragMode = DragMode::None;
+}
