@@ -33,6 +33,8 @@ public:
     // palette for the device. None when the image is not loaded. device may be null.
     Canvas* SelectIntoMemoryDc(const DisplayDevice* device);
     void ReleaseMemoryDc();
+    // Puts the drawing surface on the bitmap again, in place: areas holding it keep a valid one.
+    void ReselectBitmap();
 
     // Copies width x height pixels from (sourceX, sourceY) of the bitmap to (x, y) of the
     // target, 1:1. Parts of the rectangle outside the bitmap show the background. Nothing

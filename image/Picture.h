@@ -52,9 +52,6 @@ public:
     const Bitmap* GetBitmap() const;
 
 private:
-    bool LoadCurrent(ImageFileKind fileKind, std::span<const uint8_t> bytes,
-                     const DisplayDevice* device);
-
     ImageFileKind kind = ImageFileKind::None;
     DibImage* current = nullptr;
     std::unique_ptr<DibImage> bmpImage;

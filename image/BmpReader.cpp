@@ -1,0 +1,237 @@
+#include "image/BmpReader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "image/BmpFormat.h"
+#include "image/ByteReader.h"
+
+namespace {
+
+struct Header {
+    uint32_t fileSize = 0;
+    uint32_t pixelOffset = 0;
+    uint32_t headerSize = 0;
+    int64_t width = 0;
+    int64_t height = 0;  // negative: rows stored top-down
+    uint16_t bitCount = 0;
+    uint32_t compression = bmp::kRgb;
+    uint32_t colorsUsed = 0;
+    BitFields masks;
+    bool core = false;
+};
+
+BmpReadResult Refuse(BmpReadStatus status)
+{
+    return BmpReadResult{std::nullopt, status};
+}
+
+bool IsKnownHeaderSize(uint32_t size)
+{
+    return size == bmp::kCoreHeaderSize || size == bmp::kInfoHeaderSize ||
+           size == bmp::kV4HeaderSize || size == bmp::kV5HeaderSize;
+}
+
+// Which compressions go with which depth, as the platform loader takes them.
+bool IsSupportedFormat(uint16_t bitCount, uint32_t compression)
+{
+    switch (compression) {
+    case bmp::kRgb:
+        return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 ||
+               bitCount == 24 || bitCount == 32;
+    case bmp::kBitFields:
+        return bitCount == 16 || bitCount == 32;
+    case bmp::kRle8:
+        return bitCount == 8;
+    case bmp::kRle4:
+        return bitCount == 4;
+    default:
+        return false;
+    }
+}
+
+// Run-length pixels, bottom-up, as pairs (count, value) and escapes (0, code). Pixels the data
+// never reach stay 0; runs and deltas that leave the bitmap are cut at its edge.
+bool DecodeRle(ByteReader& reader, Bitmap& bitmap, int bitsPerPixel)
+{
+    const int32_t width = bitmap.Width();
+    const int32_t height = bitmap.Height();
+    int64_t x = 0;
+    int64_t line = 0;  // from the bottom
+    auto put = [&](uint32_t value) {
+        if (x < width && line < height)
+            bitmap.SetPixelAt(static_cast<int32_t>(x), static_cast<int32_t>(height - 1 - line), value);
+        ++x;
+    };
+    while (line < height) {
+        uint8_t count = 0;
+        uint8_t value = 0;
+        if (!reader.ReadByte(count) || !reader.ReadByte(value))
+            return false;
+        if (count > 0) {
+            for (int i = 0; i < count && x < width; ++i)
+                put(bitsPerPixel == 8 ? value : (i % 2 == 0 ? value >> 4 : value & 0x0F));
+            continue;
+        }
+        switch (value) {
+        case 0:  // end of line
+            x = 0;
+            ++line;
+            break;
+        case 1:  // end of bitmap
+            return true;
+        case 2: {  // delta
+            uint8_t dx = 0;
+            uint8_t dy = 0;
+            if (!reader.ReadByte(dx) || !reader.ReadByte(dy))
+                return false;
+            x += dx;
+            line += dy;
+            break;
+        }
+        default: {  // absolute run of `value` pixels, padded to a 16-bit boundary
+            size_t bytes = bitsPerPixel == 8 ? value : (value + 1u) / 2;
+            size_t padded = (bytes + 1) & ~size_t{1};
+            if (reader.Remaining() < padded)
+                return false;
+            std::vector<uint8_t> run(padded);
+            reader.ReadBytes(run.data(), padded);
+            for (int i = 0; i < value && x < width; ++i) {
+                uint8_t byte = run[bitsPerPixel == 8 ? i : i / 2];
+                put(bitsPerPixel == 8 ? byte : (i % 2 == 0 ? byte >> 4 : byte & 0x0F));
+            }
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+BmpReadResult ReadBmp(std::span<const uint8_t> bytes)
+{
+    ByteReader reader(bytes);
+    Header h;
+    uint8_t type[2] = {0, 0};
+    reader.ReadBytes(type, 2);
+    uint32_t reserved = 0;
+    if (!reader.ReadU32(h.fileSize) || !reader.ReadU32(reserved) || !reader.ReadU32(h.pixelOffset) ||
+        !reader.ReadU32(h.headerSize))
+        return Refuse(BmpReadStatus::HeaderTruncated);
+    if (!IsKnownHeaderSize(h.headerSize))
+        return Refuse(BmpReadStatus::Unsupported);
+    const size_t headerStart = bmp::kFileHeaderSize;
+    if (reader.Remaining() < h.headerSize - 4)
+        return Refuse(BmpReadStatus::HeaderTruncated);
+
+    uint16_t planes = 0;
+    if (h.headerSize == bmp::kCoreHeaderSize) {
+        uint16_t w = 0;
+        uint16_t hh = 0;
+        reader.ReadU16(w);
+        reader.ReadU16(hh);
+        h.width = w;
+        h.height = hh;
+        reader.ReadU16(planes);
+        reader.ReadU16(h.bitCount);
+        h.core = true;
+    } else {
+        int32_t w = 0;
+        int32_t hh = 0;
+        uint32_t ignored = 0;
+        reader.ReadS32(w);
+        reader.ReadS32(hh);
+        h.width = w;
+        h.height = hh;
+        reader.ReadU16(planes);
+        reader.ReadU16(h.bitCount);
+        reader.ReadU32(h.compression);
+        reader.ReadU32(ignored);  // image size
+        reader.ReadU32(ignored);  // resolution
+        reader.ReadU32(ignored);
+        reader.ReadU32(h.colorsUsed);
+        reader.ReadU32(ignored);  // important colours
+        if (h.headerSize >= bmp::kV4HeaderSize) {
+            reader.ReadU32(h.masks.red);
+            reader.ReadU32(h.masks.green);
+            reader.ReadU32(h.masks.blue);
+        }
+    }
+    reader = ByteReader(bytes);
+    reader.Skip(headerStart + h.headerSize);
+    if (h.core && h.bitCount > 8 && h.bitCount != 24)
+        return Refuse(BmpReadStatus::Unsupported);
+    if (!IsSupportedFormat(h.bitCount, h.compression))
+        return Refuse(BmpReadStatus::Unsupported);
+
+    // The 40-byte header keeps its three masks right after it.
+    if (h.compression == bmp::kBitFields && h.headerSize == bmp::kInfoHeaderSize) {
+        if (!reader.ReadU32(h.masks.red) || !reader.ReadU32(h.masks.green) ||
+            !reader.ReadU32(h.masks.blue))
+            return Refuse(BmpReadStatus::HeaderTruncated);
+    }
+
+    const bool topDown = h.height < 0;
+    const int64_t height = topDown ? -h.height : h.height;
+    if (topDown && (h.compression == bmp::kRle8 || h.compression == bmp::kRle4))
+        return Refuse(BmpReadStatus::Unsupported);  // run-length pixels are always bottom-up
+    if (h.width <= 0 || height <= 0)
+        return Refuse(BmpReadStatus::Corrupt);
+    if (!Bitmap::IsAcceptableSize(static_cast<int32_t>(std::min<int64_t>(h.width, INT32_MAX)),
+                                  static_cast<int32_t>(std::min<int64_t>(height, INT32_MAX)),
+                                  h.bitCount))
+        return Refuse(BmpReadStatus::TooLarge);
+
+    std::vector<RgbQuad> table;
+    if (h.bitCount <= 8) {
+        const uint32_t full = 1u << h.bitCount;
+        uint32_t count = h.colorsUsed == 0 ? full : std::min(h.colorsUsed, full);
+        const size_t entrySize = h.core ? 3 : 4;
+        if (reader.Remaining() < count * entrySize)
+            return Refuse(BmpReadStatus::HeaderTruncated);
+        table.resize(count);
+        for (RgbQuad& entry : table) {
+            uint8_t raw[4] = {0, 0, 0, 0};
+            reader.ReadBytes(raw, entrySize);
+            entry = RgbQuad{raw[0], raw[1], raw[2], 0};
+        }
+    }
+
+    // Pixels start where the file header says; writers that leave the offset 0 put them right
+    // after the colour table.
+    size_t pixelStart = reader.Position();
+    if (h.pixelOffset != 0) {
+        if (h.pixelOffset > bytes.size())
+            return Refuse(BmpReadStatus::Corrupt);
+        pixelStart = h.pixelOffset;
+    }
+
+    std::optional<Bitmap> bitmap =
+        Bitmap::Create(static_cast<int32_t>(h.width), static_cast<int32_t>(height), h.bitCount);
+    if (!bitmap)
+        return Refuse(BmpReadStatus::TooLarge);
+    if (!table.empty())
+        bitmap->SetColorTable(std::move(table));
+    if (h.compression == bmp::kBitFields)
+        bitmap->SetBitFields(h.masks);
+
+    reader = ByteReader(bytes);
+    reader.Skip(pixelStart);
+    BmpReadStatus status = BmpReadStatus::Ok;
+    if (h.compression == bmp::kRle8 || h.compression == bmp::kRle4) {
+        if (!DecodeRle(reader, *bitmap, h.bitCount))
+            status = BmpReadStatus::PixelsTruncated;
+    } else {
+        const size_t stride = bitmap->Stride();
+        for (int64_t fileRow = 0; fileRow < height; ++fileRow) {
+            auto y = static_cast<int32_t>(topDown ? fileRow : height - 1 - fileRow);
+            if (reader.ReadBytes(bitmap->Row(y), stride) < stride) {
+                status = BmpReadStatus::PixelsTruncated;
+                break;
+            }
+        }
+    }
+    return BmpReadResult{std::move(bitmap), status};
+}

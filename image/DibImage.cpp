@@ -1,0 +1,181 @@
+#include "image/DibImage.h"
+
+#include <algorithm>
+
+#include "image/BmpReader.h"
+#include "image/FileBytes.h"
+#include "image/JpegDecoder.h"
+#include "image/OctreePalette.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+
+DibImage::DibImage() = default;
+DibImage::~DibImage() = default;
+
+void DibImage::Reset()
+{
+    ReleaseMemoryDc();
+    bitmap.reset();
+    palette.reset();
+    loaded = false;
+    bounds = Rect{};
+}
+
+Canvas* DibImage::SelectIntoMemoryDc(const DisplayDevice* device)
+{
+    if (!loaded)
+        return nullptr;
+    memoryDc.reset();
+    palette = ChoosePalette(device);
+    memoryDc = std::make_unique<Canvas>(*bitmap);
+    return memoryDc.get();
+}
+
+void DibImage::ReleaseMemoryDc()
+{
+    memoryDc.reset();
+}
+
+void DibImage::ReselectBitmap()
+{
+    // In place, so that every area holding the surface keeps a valid one.
+    if (memoryDc && bitmap)
+        *memoryDc = Canvas(*bitmap);
+}
+
+void DibImage::Draw(DrawTarget& target, int x, int y, int width, int height, int sourceX,
+                    int sourceY) const
+{
+    if (!loaded || width <= 0 || height <= 0)
+        return;
+    // 64-bit so that no corner overflows, whatever the arguments.
+    const int64_t bw = bitmap->Width();
+    const int64_t bh = bitmap->Height();
+    const int64_t left = std::max<int64_t>(sourceX, 0);
+    const int64_t top = std::max<int64_t>(sourceY, 0);
+    const int64_t right = std::min<int64_t>(int64_t{sourceX} + width, bw);
+    const int64_t bottom = std::min<int64_t>(int64_t{sourceY} + height, bh);
+    auto toTarget = [](int64_t v) {
+        return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    const int64_t dx = int64_t{x} - sourceX;
+    const int64_t dy = int64_t{y} - sourceY;
+    const Rect whole{x, y, toTarget(int64_t{x} + width), toTarget(int64_t{y} + height)};
+    if (left >= right || top >= bottom) {
+        target.FillBackground(whole);
+        return;
+    }
+    const Rect covered{toTarget(left + dx), toTarget(top + dy), toTarget(right + dx),
+                       toTarget(bottom + dy)};
+    target.CopyPixels(*bitmap,
+                      Rect{static_cast<int32_t>(left), static_cast<int32_t>(top),
+                           static_cast<int32_t>(right), static_cast<int32_t>(bottom)},
+                      Point{covered.left, covered.top});
+    // The window background shows around the picture: bands above and below, then beside.
+    const Rect bands[] = {
+        {whole.left, whole.top, whole.right, covered.top},
+        {whole.left, covered.bottom, whole.right, whole.bottom},
+        {whole.left, covered.top, covered.left, covered.bottom},
+        {covered.right, covered.top, whole.right, covered.bottom},
+    };
+    for (const Rect& band : bands)
+        if (!band.IsEmpty())
+            target.FillBackground(band);
+}
+
+std::optional<Rect> DibImage::Bounds() const
+{
+    if (!bitmap)
+        return std::nullopt;
+    return bounds;
+}
+
+Canvas* DibImage::MemoryDc() const
+{
+    return loaded ? memoryDc.get() : nullptr;
+}
+
+std::optional<LogicalPalette> DibImage::ChoosePalette(const DisplayDevice* device) const
+{
+    // Only a display that works through a hardware palette needs one; none of ours does.
+    if (device == nullptr || !device->paletteBased || !bitmap)
+        return std::nullopt;
+    if (bitmap->Depth() <= 8)
+        return BuildColorTablePalette(*bitmap);
+    return BuildOctreePalette(*bitmap, kOctreeColors, kOctreeDepth);
+}
+
+std::optional<LogicalPalette> DibImage::BuildColorTablePalette(const Bitmap& source)
+{
+    if (source.Depth() > 8)
+        return std::nullopt;  // 2^depth entries would exceed 256
+    const size_t n = std::min(source.ColorTable().size(), size_t{1} << source.Depth());
+    if (n == 0)
+        return std::nullopt;
+    LogicalPalette result;
+    for (size_t i = 0; i < n; ++i) {
+        const RgbQuad& entry = source.ColorTable()[i];
+        result.entries.push_back(PaletteEntry{entry.red, entry.green, entry.blue, 0});
+    }
+    return result;
+}
+
+std::optional<LogicalPalette> DibImage::BuildOctreePalette(const Bitmap& source, int maxColors,
+                                                           int depth)
+{
+    return ::BuildOctreePalette(source, maxColors, depth);
+}
+
+bool DibImage::LoadBmpFile(const std::string& path)
+{
+    Reset();
+    if (!ReadBmpFile(path))
+        return false;
+    loaded = true;
+    return true;
+}
+
+bool DibImage::LoadBmpBytes(std::span<const uint8_t> bytes)
+{
+    Reset();
+    if (!ReadBmpBytes(bytes))
+        return false;
+    loaded = true;
+    return true;
+}
+
+bool DibImage::ReadBmpFile(const std::string& path)
+{
+    auto bytes = ReadFileBytes(path);
+    return bytes && ReadBmpBytes(*bytes);
+}
+
+bool DibImage::ReadBmpBytes(std::span<const uint8_t> bytes)
+{
+    BmpReadResult read = ReadBmp(bytes);
+    if (!read.bitmap)
+        return false;
+    bitmap = std::make_unique<Bitmap>(std::move(*read.bitmap));
+    bounds = bitmap->Bounds();
+    return true;
+}
+
+bool DibImage::LoadJpegFile(const std::string& path)
+{
+    ByteBuffer bmp;
+    if (!DecodeJpegToBmp(path, bmp)) {
+        Reset();
+        return false;
+    }
+    return LoadBmpBytes(bmp);
+}
+
+bool DibImage::LoadJpegBytes(std::span<const uint8_t> bytes)
+{
+    ByteBuffer bmp;
+    if (!DecodeJpegBytesToBmp(bytes, bmp)) {
+        Reset();
+        return false;
+    }
+    return LoadBmpBytes(bmp);
+}

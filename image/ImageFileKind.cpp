@@ -1,0 +1,49 @@
+#include "image/ImageFileKind.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+bool MatchesAt(std::span<const uint8_t> bytes, size_t offset, const char* upperText)
+{
+    for (size_t i = 0; upperText[i] != '\0'; ++i) {
+        if (offset + i >= bytes.size())
+            return false;
+        uint8_t c = bytes[offset + i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<uint8_t>(c - 'a' + 'A');
+        if (c != static_cast<uint8_t>(upperText[i]))
+            return false;
+    }
+    return true;
+}
+
+// "JFIF" may start at any of the offsets 0 to 9.
+constexpr size_t kLastJfifOffset = 9;
+
+}  // namespace
+
+ImageFileKind DetectImageKindOfBytes(std::span<const uint8_t> bytes)
+{
+    if (bytes.size() > kImageKindProbeSize)
+        bytes = bytes.first(kImageKindProbeSize);
+    if (MatchesAt(bytes, 0, "BM"))
+        return ImageFileKind::Bmp;
+    if (MatchesAt(bytes, 0, "GIF"))
+        return ImageFileKind::Gif;
+    for (size_t offset = 0; offset <= kLastJfifOffset; ++offset)
+        if (MatchesAt(bytes, offset, "JFIF"))
+            return ImageFileKind::Jpeg;
+    return ImageFileKind::None;
+}
+
+ImageFileKind DetectImageFileKind(const std::string& path)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
+        return ImageFileKind::None;
+    uint8_t probe[kImageKindProbeSize];
+    size_t got = std::fread(probe, 1, sizeof probe, file.get());
+    return DetectImageKindOfBytes(std::span<const uint8_t>(probe, got));
+}
