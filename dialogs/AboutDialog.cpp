@@ -1,0 +1,68 @@
+#include "dialogs/AboutDialog.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Shell.h"
+#include "app/StringTable.h"
+#include "dialogs/CenterWindow.h"
+#include "dialogs/DialogButtons.h"
+#include "dialogs/RaisedCaption.h"
+#include "dialogs/TickerLabel.h"
+
+namespace {
+
+QLabel* CentredText(const QString& text, const char* objectName, QWidget* dialog) {
+    auto* label = new QLabel(text, dialog);
+    label->setObjectName(objectName);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QFrame* SeparatorLine(QWidget* dialog) {
+    auto* line = new QFrame(dialog);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint) {
+    setWindowTitle("About Zonewright");
+
+    auto* caption = new RaisedCaption("Zonewright", this);
+    caption->setObjectName("captionLabel");
+    auto* ticker = new TickerLabel("Zonewright - A Client Side Image Map Utility", this);
+    ticker->setObjectName("tickerLabel");
+    auto* website = new QPushButton(StringTableText(STR_WEBSITE_BUTTON), this);
+    website->setObjectName("websiteButton");
+    website->setAutoDefault(false);
+    connect(website, &QPushButton::clicked, this, &AboutDialog::OpenWebsite);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption);
+    layout->addWidget(ticker);
+    layout->addSpacing(12);
+    layout->addWidget(CentredText(QString("Version %1").arg(GetProductVersionText()), "versionLabel", this));
+    layout->addWidget(CentredText(QString("Build %1").arg(GetFileVersionText()), "buildLabel", this));
+    layout->addWidget(SeparatorLine(this));
+    layout->addWidget(CentredText(StringTableText(STR_MAKER_NOTICE), "noticeLabel", this));
+    layout->addWidget(website);
+    layout->addWidget(CentredText(QString("Email: %1").arg(StringTableText(STR_EMAIL)), "emailLabel", this));
+    layout->addWidget(SeparatorLine(this));
+    layout->addSpacing(16);
+    layout->addLayout(MakeOkCancelRow(this, "OK", QString()));
+    adjustSize();
+    CenterWindow(owner, this, true);
+}
+
+// The box stays open; the page opens beside it.
+void AboutDialog::OpenWebsite() { OpenInBrowser(StringTableText(STR_WEB_PAGE)); }
+
+void ShowAboutBox(QWidget* owner) {
+    AboutDialog dialog(owner);
+    ShowDialogView(&dialog);
+}

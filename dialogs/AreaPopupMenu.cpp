@@ -1,0 +1,49 @@
+#include "dialogs/AreaPopupMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+#include "app/ChildWindow.h"
+#include "dialogs/AreaPropertiesDialog.h"
+#include "dialogs/DialogText.h"
+#include "dialogs/MapPropertiesDialog.h"
+#include "editor/AreaPopupItems.h"
+#include "model/ImageMap.h"
+
+std::unique_ptr<QMenu> BuildAreaPopupMenu(const ImageMap& map, QWidget* owner) {
+    auto menu = std::make_unique<QMenu>(owner);
+    for (const PopupMenuItem& item : AreaPopupItems(map.editor)) {
+        if (item.separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(ToQString(item.text));
+        action->setData(item.command);
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
+        action->setEnabled(item.enabled);
+    }
+    return menu;
+}
+
+std::optional<int> RunAreaPopupMenu(const ImageMap& map, QWidget* owner, const QPoint& screenPos) {
+    std::unique_ptr<QMenu> menu = BuildAreaPopupMenu(map, owner);
+    // The owner may go while the menu is up (its children go with it); the menu must not be
+    // deleted a second time then.
+    QPointer<QMenu> guard(menu.get());
+    QAction* chosen = menu->exec(screenPos);
+    if (guard.isNull()) {
+        (void)menu.release();
+        return std::nullopt;
+    }
+    if (chosen == nullptr) return std::nullopt;
+    return chosen->data().toInt();
+}
+
+void ShowSelectionProperties(ChildWindow* mapWindow, ImageMap& map) {
+    if (MapArea* area = map.editor.selectedArea)
+        EditAreaProperties(mapWindow, *area);
+    else
+        EditMapProperties(mapWindow, map);
+}
