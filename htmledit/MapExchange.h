@@ -5,6 +5,7 @@
 // window's title and path; neither owns the other.
 
 #include <string>
+#include <vector>
 
 class ChildWindow;
 class TextWindow;
@@ -24,6 +25,10 @@ void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map);
 // The first child of the MDI area whose class name is className and whose title is title, or failing
 // that title followed by "*"; nullptr when there is none.
 ChildWindow* FindChildByTitle(const char* className, const std::string& title);
+
+// The open map windows whose map's htmlFile is path, ignoring case, in the order of the MDI area.
+// A text window without a file has none.
+std::vector<ChildWindow*> MapWindowsOfFile(const std::string& path);
 
 // Selects the linked map's block in the text: from the first line holding the map's name and a MAP
 // start tag to the end of the next line holding a MAP end tag, without that line's line end. Selects

@@ -1,0 +1,31 @@
+#include "htmledit/HtmlMapOpener.h"
+
+#include <QString>
+
+#include "app/ChildFactory.h"
+#include "app/Shell.h"
+#include "htmledit/MapExchange.h"
+#include "model/HtmlMapReader.h"
+#include "model/ImageMap.h"
+
+namespace {
+
+// The new window copies what it needs from the reader's record while it is created and takes over
+// its areas; without a window the areas go with the record.
+MapWindowCreator WindowCreator(QWidget* owner) {
+    return [owner](std::unique_ptr<ImageMap> map) {
+        if (CreateMapWindow(owner, map.get()) == nullptr) ImageMap::DiscardTemporary(std::move(map));
+    };
+}
+
+}  // namespace
+
+void OpenMapsOfHtmlFile(const QString& path, QWidget* owner) {
+    OpenMapsFromHtmlFile(path.toStdString(), WindowCreator(owner));
+}
+
+void ReloadMapWindowsFromFile(const std::string& path, QWidget* owner) {
+    ReloadMapsFromHtmlFile(path, WindowCreator(owner), [](const std::string& title) {
+        return FindChildWindow(QStringLiteral("OneMap"), QString::fromStdString(title)) != nullptr;
+    });
+}

@@ -1,0 +1,244 @@
+#include "htmledit/MapExchange.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+
+#include "app/ChildWindow.h"
+#include "app/Prompts.h"
+#include "app/Shell.h"
+#include "htmledit/HtmlMapOpener.h"
+#include "htmledit/MapBlockLocator.h"
+#include "htmledit/SystemClipboard.h"
+#include "htmledit/TextFileIo.h"
+#include "htmledit/TextWindow.h"
+#include "model/AppSettings.h"
+#include "model/FileNameOf.h"
+#include "model/HtmlMapWriter.h"
+#include "model/ImageMap.h"
+
+namespace {
+
+// The pauses between the steps of "File" (timers 501 and 502 of the map window). The steps are
+// all on this thread and bringing a window to the front is immediate, so a short pause keeps the
+// order and lets the user see the text window come up before its text changes.
+constexpr int kExchangeStepMs = 100;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+bool IsMapWindow(const ChildWindow& window) {
+    return window.ClassName().left(6).compare(QLatin1String("OneMap"), Qt::CaseInsensitive) == 0;
+}
+
+// window itself while it is an open child, none once it has gone (it is compared, not followed).
+ChildWindow* OpenChild(const ChildWindow* window) {
+    if (window == nullptr) return nullptr;
+    for (ChildWindow* child : ChildWindows()) {
+        if (child == window && !child->IsBeingDestroyed()) return child;
+    }
+    return nullptr;
+}
+
+void BringToFront(ChildWindow& window) {
+    if (QMdiSubWindow* sub = window.SubWindow()) {
+        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        sub->raise();
+    }
+}
+
+void TitleWithHtmlFile(ChildWindow& mapWindow, const ImageMap& map) {
+    mapWindow.SetTitle(QStringLiteral("%1 - %2").arg(Text(map.name), Text(FileNameOf(map.htmlFile, true))));
+    mapWindow.repaint();
+}
+
+QString PasteRequest(const std::string& path) {
+    return QStringLiteral("Please paste (control-v) the map data into the window <%1>")
+        .arg(Text(FileNameOf(path, true)));
+}
+
+bool HasAreas(const ImageMap& map) {
+    if (map.AreaCount() > 0) return true;
+    SetStatusText(QStringLiteral("No Selection Areas"));
+    return false;
+}
+
+bool CopyToClipboard(ImageMap& map, bool withHeader) {
+    SystemClipboard clipboard;
+    return CopyMapToClipboard(map, withHeader, clipboard);
+}
+
+// Timer 502: the paste, once the block is selected.
+void PasteStep(QPointer<ChildWindow> mapWindow) {
+    if (!mapWindow || mapWindow->IsBeingDestroyed() || mapWindow->OwnedMap() == nullptr) return;
+    PostMessage(OpenChild(mapWindow->OwnedMap()->textWindow), UM_PASTEMAPTEXT);
+}
+
+// Timer 501: the copy and the selection of the old block, once the text window is in front.
+void SelectStep(QPointer<ChildWindow> mapWindow) {
+    if (!mapWindow || mapWindow->IsBeingDestroyed()) return;
+    ImageMap* map = mapWindow->OwnedMap();
+    if (map == nullptr) return;
+    if (map->readFromHtml && CopyToClipboard(*map, false)) map->replaceBlock = 1;
+    SendMessage(OpenChild(map->textWindow), UM_SENDMAPTOTEXT);
+    QTimer::singleShot(kExchangeStepMs, mapWindow.data(), [mapWindow] { PasteStep(mapWindow); });
+}
+
+}  // namespace
+
+void SaveMapToClipboard(ChildWindow&, ImageMap& map) {
+    if (!HasAreas(map)) return;
+    CopyToClipboard(map, true);
+}
+
+void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map) {
+    if (!HasAreas(map)) return;
+
+    // A map without a file has no text window, whatever a text window without a file is titled.
+    if (ChildWindow* tw = map.htmlFile.empty() ? nullptr : FindChildByTitle("EditHtm", map.htmlFile)) {
+        map.textWindow = tw;
+        BringToFront(*tw);
+        SendMessage(tw, UM_LINKTEXTWINDOW, 0, reinterpret_cast<LParam>(&map));
+        QPointer<ChildWindow> guard(&mapWindow);
+        QTimer::singleShot(kExchangeStepMs, &mapWindow, [guard] { SelectStep(guard); });
+        return;
+    }
+
+    map.newTextMode = NewTextMode::BuildNewPage;
+    const std::optional<std::string> chosen = SaveHtmlFileDialog(&mapWindow, std::string(), false);
+    if (!chosen) return;
+
+    if (ChildWindow* tw2 = FindChildByTitle("EditHtm", *chosen)) {
+        map.textWindow = tw2;
+        map.SetHtmlFile(*chosen);
+        BringToFront(*tw2);
+        CopyToClipboard(map, true);
+        TitleWithHtmlFile(mapWindow, map);
+        SendMessage(tw2, UM_LINKTEXTWINDOW, 0, reinterpret_cast<LParam>(&map));
+        CurrentPrompts().MessageBox(&mapWindow, PasteRequest(*chosen), QStringLiteral("New Map Save"));
+        return;
+    }
+
+    const bool exists = QFileInfo::exists(Text(*chosen));
+    map.SetHtmlFile(*chosen);
+    if (exists) {
+        map.newTextMode = NewTextMode::LoadAndAskToPaste;
+        CopyToClipboard(map, true);
+    }
+    // The title the map reader and Re-Load look for, now that the map has a file.
+    TitleWithHtmlFile(mapWindow, map);
+    CreateTextWindow(&map, false);
+}
+
+ChildWindow* FindChildByTitle(const char* className, const std::string& title) {
+    const QString wantedClass = QString::fromLatin1(className);
+    const QString plain = Text(title);
+    const QString marked = plain + QLatin1Char('*');
+    for (const QString& wanted : {plain, marked}) {
+        for (ChildWindow* child : ChildWindows()) {
+            if (!child->IsBeingDestroyed() && child->ClassName() == wantedClass && child->Title() == wanted) {
+                return child;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::vector<ChildWindow*> MapWindowsOfFile(const std::string& path) {
+    std::vector<ChildWindow*> found;
+    if (path.empty()) return found;
+    const QString file = Text(path);
+    for (ChildWindow* child : ChildWindows()) {
+        if (child->IsBeingDestroyed() || !IsMapWindow(*child)) continue;
+        const ImageMap* map = child->OwnedMap();
+        if (map != nullptr && Text(map->htmlFile).compare(file, Qt::CaseInsensitive) == 0) {
+            found.push_back(child);
+        }
+    }
+    return found;
+}
+
+void SelectMapBlock(TextWindow& textWindow) {
+    ImageMap* map = textWindow.LinkedMap();
+    QPlainTextEdit* edit = textWindow.Edit();
+    if (map == nullptr || edit == nullptr) return;
+    edit->setFocus();
+
+    QTextDocument* document = edit->document();
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(document->blockCount()));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        lines.push_back(block.text().toStdString());
+    }
+    const std::optional<MapBlockLines> found = FindMapBlockLines(lines, map->name);
+    if (!found) return;
+
+    const QTextBlock start = document->findBlockByNumber(found->startLine);
+    const QTextBlock end = document->findBlockByNumber(found->endLine);
+    QTextCursor cursor(document);
+    cursor.setPosition(start.position());
+    cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+    edit->verticalScrollBar()->setValue(found->startLine);
+}
+
+void ClosingExchange(TextWindow& textWindow) {
+    TextWindowRecord* record = textWindow.Record();
+    if (record == nullptr) return;
+    const bool writeMaps = record->settings != nullptr && record->settings->autoSaveHtml;
+    int written = 0;
+    for (ChildWindow* mapWindow : MapWindowsOfFile(record->path)) {
+        ImageMap* map = mapWindow->OwnedMap();
+        // A map whose text could not reach the clipboard is not pasted: the paste would put
+        // whatever the clipboard held over the map's block.
+        if (writeMaps && map != nullptr && CopyToClipboard(*map, false)) {
+            record->map = map;
+            map->replaceBlock = 1;
+            textWindow.ScrollToStartWithoutSelection();
+            SelectMapBlock(textWindow);
+            textWindow.Paste();
+            map->replaceBlock = 0;
+            EmptyClipboard();
+            ++record->pastedCount;
+            ++written;
+        }
+        record->map = nullptr;
+        mapWindow->DestroyWindow();
+    }
+    // The flag stays set until the save clears it, so a save that fails still leaves the text
+    // marked modified and the window asks before it goes.
+    if (written > 0) textWindow.SaveAndReport(record->path);
+}
+
+void UnlinkMapWindows(TextWindow& textWindow) {
+    const std::string path = textWindow.Path();
+    for (ChildWindow* child : ChildWindows()) {
+        ImageMap* map = child->OwnedMap();
+        if (map == nullptr) continue;
+        const bool sameFile = !path.empty() && Text(map->htmlFile).compare(Text(path), Qt::CaseInsensitive) == 0;
+        // Also a map linked while the window showed another file (before a Save As).
+        if (sameFile || map->textWindow == &textWindow) map->textWindow = nullptr;
+    }
+}
+
+void ReloadMaps(TextWindow& textWindow) {
+    TextWindowRecord* record = textWindow.Record();
+    if (record == nullptr) return;
+    const std::string path = record->path;
+    textWindow.SetModified(true);
+    if (!path.empty()) textWindow.SaveAndReport(path);
+
+    const PromptAnswer answer = CurrentPrompts().MessageBox(
+        &textWindow, QStringLiteral("Do you wish to Reload ALL maps?"), QStringLiteral("Map Reload"),
+        PromptButtons::YesNo, PromptIcon::Question);
+    if (answer == PromptAnswer::Yes) {
+        record->map = nullptr;
+        for (ChildWindow* mapWindow : MapWindowsOfFile(path)) mapWindow->DestroyWindow();
+    }
+    ReloadMapWindowsFromFile(path, FrameWindow());
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Loading an HTML file into a text window's edit control and saving it back. Lines end in CR LF in
+// the file and in a plain line break in the control; a file is read in its own encoding (UTF-8, or
+// else Windows-1252) and written back in it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "htmledit/AtomicFileWriter.h"
+#include "model/PageLoader.h"
+#include "model/TextEncoding.h"
+
+class QPlainTextEdit;
+class QWidget;
+class TextWindow;
+
+// Inserts the text of the file bytes at the caret (the text already there stays), every line
+// ending in a line break, then puts the caret at the start, scrolls to the first line and gives
+// the control the focus. CR LF and LF end a line alike; nothing is cut from a long line.
+void InsertFileText(QPlainTextEdit& edit, std::string_view bytes, TextEncoding encoding);
+
+// InsertFileText of the file at path. The encoding the file was read in, or none when it cannot be
+// read (the control is then unchanged).
+std::optional<TextEncoding> LoadTextFile(QPlainTextEdit& edit, const std::string& path);
+
+// The lines the file of the control's text holds: one per line of the control, except that the
+// empty line after a final line break is that line break, not a line of its own.
+std::vector<std::string> TextLines(const QPlainTextEdit& edit);
+
+// Writes the window's text to path, every line ending in CR LF, atomically; "Saving data into
+// <file>" is in the status line meanwhile. Once the file could be created, path becomes the window's
+// path. On success the modified flag is cleared; on failure it is left as it was. The text is written
+// in the encoding it was read in, unless Windows-1252 cannot hold one of its characters: then UTF-8.
+FileWriteResult SaveTextFile(const std::string& path, TextWindow& window);
+
+// "Save Html File": the chosen path, or none when cancelled. The name field starts with initialName.
+std::optional<std::string> SaveHtmlFileDialog(QWidget* owner, const std::string& initialName,
+                                               bool overwritePrompt);
+
+// Loads a page built in memory (UTF-8, CR LF) into an edit control, as loading a file of it would.
+class EditPageLoader : public PageLoader {
+public:
+    explicit EditPageLoader(QPlainTextEdit& edit) : edit_(edit) {}
+    void LoadPage(const std::string& bytes) override;
+
+private:
+    QPlainTextEdit& edit_;
+};

@@ -1,0 +1,191 @@
+#include "htmledit/TextWindow.h"
+
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "app/ChildFactory.h"
+#include "app/Prompts.h"
+#include "app/Shell.h"
+#include "htmledit/EditFilter.h"
+#include "htmledit/MapExchange.h"
+#include "htmledit/TextFileIo.h"
+#include "htmledit/TitleRule.h"
+#include "model/AppSettings.h"
+#include "model/FileNameOf.h"
+#include "model/HtmlMapWriter.h"
+#include "model/ImageMap.h"
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TextWindow::TextWindow(ImageMap* map) : record_(std::make_unique<TextWindowRecord>()) {
+    record_->window = this;
+    record_->settings = &appSettings;
+
+    edit_ = new QPlainTextEdit(this);
+    edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(edit_);
+    record_->edit = edit_;
+    SetTitle(QStringLiteral("HTML Edit"));
+
+    if (map != nullptr) FillFromMap(*map);
+
+    // A freshly loaded page is not an edit the user could want undone.
+    edit_->document()->clearUndoRedoStacks();
+    filter_ = new EditFilter(*this);
+    edit_->installEventFilter(filter_);
+}
+
+TextWindow::~TextWindow() = default;
+
+QString TextWindow::ClassName() const { return QStringLiteral("EditHtm"); }
+
+void TextWindow::FillFromMap(ImageMap& map) {
+    record_->map = &map;
+    if (!map.htmlFile.empty()) record_->path = map.htmlFile;
+    const auto loadPath = [this] {
+        SetTitle(Text(record_->path));
+        if (auto encoding = LoadTextFile(*edit_, record_->path)) record_->encoding = *encoding;
+    };
+    if (map.newTextMode == NewTextMode::LoadHtmlFile) loadPath();
+    map.textWindow = this;
+    SetModified(false);
+    // Loaded after the flag was cleared: a new page, or a page waiting for its map, starts modified.
+    if (map.newTextMode == NewTextMode::BuildNewPage) {
+        EditPageLoader loader(*edit_);
+        BuildNewPage(map, loader);
+    } else if (map.newTextMode == NewTextMode::LoadAndAskToPaste) {
+        loadPath();
+        // Asked once the window is in the MDI area, so the user sees the window named.
+        QMetaObject::invokeMethod(this, [this] { AskForPaste(); }, Qt::QueuedConnection);
+    }
+}
+
+void TextWindow::AskForPaste() {
+    if (!record_) return;
+    CurrentPrompts().MessageBox(
+        this,
+        QStringLiteral("Please paste (control-v) the map data into the window <%1>")
+            .arg(Text(FileNameOf(record_->path, true))),
+        QStringLiteral("New Map Save"));
+}
+
+std::string TextWindow::Path() const { return record_ ? record_->path : std::string(); }
+
+ImageMap* TextWindow::LinkedMap() {
+    if (!record_ || record_->map == nullptr) return nullptr;
+    // The map dies with its window; a link that outlived it must not be followed.
+    for (ChildWindow* child : ChildWindows()) {
+        if (!child->IsBeingDestroyed() && child->OwnedMap() == record_->map) return record_->map;
+    }
+    record_->map = nullptr;
+    return nullptr;
+}
+
+void TextWindow::LinkMap(ImageMap* map) {
+    if (record_) record_->map = map;
+}
+
+bool TextWindow::IsModified() const { return edit_->document()->isModified(); }
+
+void TextWindow::SetModified(bool modified) { edit_->document()->setModified(modified); }
+
+void TextWindow::RefreshTitle() {
+    if (!record_) return;
+    if (auto title = RefreshedTitle(Title().toStdString(), record_->path, IsModified())) {
+        SetTitle(Text(*title));
+    }
+}
+
+bool TextWindow::SaveAndReport(const std::string& path) {
+    const FileWriteResult result = SaveTextFile(path, *this);
+    if (result.ok) return true;
+    SetModified(true);
+    CurrentPrompts().MessageBox(this,
+                                QStringLiteral("Unable to save %1:\n%2").arg(Text(path), result.error),
+                                QStringLiteral("Save Html File"), PromptButtons::Ok, PromptIcon::Warning);
+    return false;
+}
+
+void TextWindow::Paste() {
+    filter_->BeforeEdit(EditKind::Paste);
+    edit_->paste();
+}
+
+void TextWindow::Cut() {
+    filter_->BeforeEdit(EditKind::Cut);
+    edit_->cut();
+}
+
+void TextWindow::Clear() {
+    filter_->BeforeEdit(EditKind::Clear);
+    edit_->textCursor().removeSelectedText();
+}
+
+void TextWindow::Undo() {
+    filter_->BeforeEdit(EditKind::Undo);
+    edit_->undo();
+}
+
+void TextWindow::ActivationChanged(bool active) {
+    if (active) RefreshTitle();
+    ChildWindow::ActivationChanged(active);
+}
+
+void TextWindow::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    if (QMdiSubWindow* sub = SubWindow(); sub != nullptr && sub->isMaximized()) RefreshTitle();
+}
+
+bool TextWindow::CloseRequested() { return PrepareToClose(true); }
+
+bool TextWindow::PrepareToClose(bool alwaysExchange) {
+    if (!record_) return true;
+    if (!closingPrepared_) {
+        closingPrepared_ = true;
+        if (alwaysExchange || record_->settings->autoSaveHtml) ClosingExchange(*this);
+    }
+    if (IsModified() && !AskToSaveChanges()) {
+        closingPrepared_ = false;  // a later close runs the exchange for the map windows opened since
+        return false;
+    }
+    return true;
+}
+
+bool TextWindow::AskToSaveChanges() {
+    const QString file = record_->path.empty() ? Title() : Text(record_->path);
+    const PromptAnswer answer = CurrentPrompts().MessageBox(
+        this, QStringLiteral("Save changes to %1?").arg(file), QStringLiteral("HTML Edit"),
+        PromptButtons::YesNoCancel, PromptIcon::Question);
+    if (answer == PromptAnswer::No) return true;
+    if (answer != PromptAnswer::Yes) return false;
+    std::string path = record_->path;
+    if (path.empty()) path = ChooseSavePath(std::string());
+    return !path.empty() && SaveAndReport(path);
+}
+
+void TextWindow::WindowDestroying() {
+    if (!record_) return;
+    // Destroyed without being asked (the frame closing every child): the maps still go in first.
+    if (!closingPrepared_ && record_->settings->autoSaveHtml) {
+        closingPrepared_ = true;
+        ClosingExchange(*this);
+    }
+    edit_->removeEventFilter(filter_);
+    UnlinkMapWindows(*this);
+    record_.reset();
+    PostMessage(FrameWindow(), UM_CHILDCLOSED);
+}
+
+ChildWindow* NewTextWindow(ImageMap* map) { return new TextWindow(map); }

@@ -1,0 +1,90 @@
+#pragma once
+// The HTML text window ("EditHtm"): one HTML file as plain editable text, titled with the file's
+// path and a "*" while the text has unsaved changes. Map windows put their map text into it; the
+// file on disk is written only from here.
+
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "app/ChildWindow.h"
+#include "htmledit/TextWindowRecord.h"
+
+class EditFilter;
+class QPlainTextEdit;
+
+class TextWindow : public ChildWindow {
+    Q_OBJECT
+
+public:
+    // map: the map that asked for the window, or none. Its newTextMode says how the text is filled:
+    // load htmlFile; build a new page holding the map; load htmlFile and ask for the map to be pasted.
+    explicit TextWindow(ImageMap* map);
+    ~TextWindow() override;
+
+    QString ClassName() const override;
+    void HandleCommand(int id, WParam wParam, LParam lParam) override;
+    bool HandleMessage(WindowMessage& message) override;
+    void ActivationChanged(bool active) override;
+    bool CloseRequested() override;
+    void WindowDestroying() override;
+
+    // The record, or none once the window is being destroyed.
+    TextWindowRecord* Record() { return record_.get(); }
+    QPlainTextEdit* Edit() const { return edit_; }
+    std::string Path() const;
+
+    // The linked map while its map window is still open; a map whose window has gone is forgotten.
+    ImageMap* LinkedMap();
+    void LinkMap(ImageMap* map);
+
+    bool IsModified() const;
+    void SetModified(bool modified);
+
+    // The title is path, with "*" while the text is modified; a title showing "*" is left alone
+    // while the text stays modified.
+    void RefreshTitle();
+
+    // Writes the text to path (which becomes the window's path). A failure is shown to the user,
+    // naming the file and the reason, and leaves the text marked modified. True when saved.
+    bool SaveAndReport(const std::string& path);
+
+    // Gives the edit control the focus, drops the selection (the caret stays) and shows the first
+    // line: where a map's block is looked for from.
+    void ScrollToStartWithoutSelection();
+
+    // The edit commands, through the same filter as the edit control's own keys.
+    void Paste();
+    void Cut();
+    void Clear();
+    void Undo();
+
+    // Gets the window ready to go: runs the closing exchange (always when alwaysExchange, else only
+    // with autoSaveHtml set), then asks "Save changes to <file>?" while the text is still modified.
+    // False when the user cancels: the window stays open. Runs the exchange once per window.
+    bool PrepareToClose(bool alwaysExchange);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FillFromMap(ImageMap& map);
+    void AskForPaste();
+    void OpenTextFile();
+    void SaveTextFileCommand();
+    void SaveTextAsCommand();
+    void CloseCommand();
+    void ShowMapProperties();
+    bool AskToSaveChanges();
+    // The path chosen with the save dialog; empty when cancelled.
+    std::string ChooseSavePath(const std::string& initialName);
+
+    void OnLinkTextWindow(ImageMap* map);
+    void OnPasteMapText();
+    void OnMapClosed();
+
+    std::unique_ptr<TextWindowRecord> record_;
+    QPlainTextEdit* edit_ = nullptr;
+    EditFilter* filter_ = nullptr;
+    bool closingPrepared_ = false;
+};

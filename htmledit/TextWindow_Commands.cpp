@@ -1,0 +1,73 @@
+// The commands of the "edithtm" menu that reach the text window.
+#include <QPlainTextEdit>
+
+#include "app/Commands.h"
+#include "app/Shell.h"
+#include "dialogs/MapPropertiesDialog.h"
+#include "htmledit/MapExchange.h"
+#include "htmledit/TextFileIo.h"
+#include "htmledit/TextWindow.h"
+#include "model/ImageMap.h"
+
+void TextWindow::HandleCommand(int id, WParam, LParam) {
+    if (!record_) return;
+    switch (id) {
+        case CMD_OPEN_TEXT_FILE: OpenTextFile(); break;
+        case CMD_SAVE_TEXT_FILE: SaveTextFileCommand(); break;
+        case CMD_SAVE_TEXT_AS: SaveTextAsCommand(); break;
+        case CMD_CLOSE: CloseCommand(); break;
+        case CMD_UNDO: Undo(); break;
+        case CMD_CUT: Cut(); break;
+        case CMD_COPY: edit_->copy(); break;
+        case CMD_PASTE: Paste(); break;
+        case CMD_DEL: Clear(); break;
+        case CMD_SELECT_ALL: edit_->selectAll(); break;
+        case CMD_RELOAD_MAPS: ReloadMaps(*this); break;
+        case CMD_MAP_PROPERTIES: ShowMapProperties(); break;
+        default: break;  // 4001 and 4002 belong to map windows: nothing happens here
+    }
+}
+
+void TextWindow::OpenTextFile() {
+    const std::optional<QString> chosen = ChooseHtmlFile(this);
+    if (!chosen) return;
+    const std::string path = chosen->toStdString();
+    const std::optional<TextEncoding> encoding = LoadTextFile(*edit_, path);
+    if (!encoding) return;
+    record_->path = path;
+    record_->encoding = *encoding;
+    SetTitle(*chosen);
+}
+
+std::string TextWindow::ChooseSavePath(const std::string& initialName) {
+    return SaveHtmlFileDialog(this, initialName, true).value_or(std::string());
+}
+
+void TextWindow::SaveTextFileCommand() {
+    if (record_->path.empty()) {
+        const std::string chosen = ChooseSavePath(std::string());
+        if (chosen.empty()) return;
+        record_->path = chosen;
+    }
+    if (SaveAndReport(record_->path)) {
+        if (ImageMap* map = LinkedMap()) map->headerChanges = 0;
+    }
+    RefreshTitle();
+}
+
+void TextWindow::SaveTextAsCommand() {
+    const std::string chosen = ChooseSavePath(record_->path);
+    if (!chosen.empty()) {
+        record_->path = chosen;
+        SaveAndReport(chosen);
+    }
+    RefreshTitle();
+}
+
+void TextWindow::CloseCommand() {
+    if (PrepareToClose(true)) DestroyWindow();
+}
+
+void TextWindow::ShowMapProperties() {
+    if (ImageMap* map = LinkedMap()) EditMapProperties(map->window, *map);
+}
