@@ -1,0 +1,127 @@
+#include "editor/qt/MapWindow.h"
+
+#include <QGridLayout>
+#include <QScrollBar>
+
+#include "app/Commands.h"
+#include "app/Shell.h"
+#include "dialogs/MapPropertiesDialog.h"
+#include "editor/MapEditor.h"
+#include "editor/PictureView.h"
+#include "editor/qt/MapClientView.h"
+#include "htmledit/MapExchange.h"
+#include "model/ImageMap.h"
+
+MapWindow::MapWindow(ImageMap* handedOver)
+{
+    Create(handedOver);
+}
+
+MapWindow::~MapWindow()
+{
+    // DestroyWindow normally released the map already; a window deleted without it (a test,
+    // or a failed insertion into the MDI area) must not leave the map behind.
+    editor_.reset();
+    map_.reset();
+}
+
+QString MapWindow::ClassName() const { return QStringLiteral("OneMap"); }
+
+ImageMap* MapWindow::OwnedMap() const { return map_.get(); }
+
+void MapWindow::Create(ImageMap* handedOver)
+{
+    // The window takes the prepared map over whatever happens below.
+    std::unique_ptr<ImageMap> prepared(handedOver);
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    ChildWindow::SetTitle(QStringLiteral("Untitled"));
+    BuildClientArea();
+
+    map_ = ImageMap::CreateForWindow(this);
+    editor_ = std::make_unique<MapEditor>(*map_, *this, CursorKind::Arrow);
+    const bool fromPage = prepared != nullptr;
+    if (fromPage)
+        map_->Adopt(std::move(prepared));
+
+    // A named picture that does not exist leaves the map without one but still titled and
+    // linked to its page; one that exists and fails to load (the load then forgets its name)
+    // stops the creation here.
+    const bool pictureNamed = !map_->imageFile.empty();
+    const bool loaded = editor_->LoadInitialPicture();
+    if (pictureNamed && !loaded && map_->imageFile.empty())
+        return;
+    if (loaded)
+        SendNewSizeToChild(this);
+    if (fromPage) {
+        Retitle(CreationTitle(*map_));
+        PostMessage(FrameWindow(), UM_OPENTEXTFORMAP, 0, reinterpret_cast<LParam>(map_.get()));
+    }
+    CountChildWindows();
+}
+
+void MapWindow::BuildClientArea()
+{
+    view_ = new MapClientView(*this);
+    hBar_ = new QScrollBar(Qt::Horizontal, this);
+    vBar_ = new QScrollBar(Qt::Vertical, this);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view_, 0, 0);
+    layout->addWidget(vBar_, 0, 1);
+    layout->addWidget(hBar_, 1, 0);
+    ConnectScrollBar(*hBar_, ScrollAxis::Horizontal);
+    ConnectScrollBar(*vBar_, ScrollAxis::Vertical);
+}
+
+void MapWindow::WindowDestroying()
+{
+    PostMessage(FrameWindow(), UM_CHILDCLOSED);
+    if (!map_)
+        return;
+    SetCursor(map_->editor.savedCursor);
+    // An open polygon keeps the mouse; the window going must give it back.
+    view_->releaseMouse();
+    ChildWindow* textWindow = map_->textWindow;
+    editor_.reset();
+    map_.reset();  // the picture, every area, and an area still being drawn
+    PostMessage(textWindow, UM_MAPCLOSED);
+}
+
+void MapWindow::Retitle(const std::string& title)
+{
+    ChildWindow::SetTitle(QString::fromStdString(title));
+}
+
+bool MapWindow::HandleMessage(WindowMessage& message)
+{
+    if (message.type() == UM_MAPNAMECHANGED) {
+        if (map_)
+            Retitle(map_->name);
+        return true;
+    }
+    return ChildWindow::HandleMessage(message);
+}
+
+void MapWindow::HandleCommand(int id, WParam wParam, LParam lParam)
+{
+    if (!map_ || !editor_)
+        return;
+    switch (id) {
+    case CMD_OPEN_IMAGE_FILE: OpenImageFile(); return;
+    case CMD_MAP_PROPERTIES: EditMapProperties(this, *map_); return;
+    case CMD_SAVE_MAP_TO_CLIPBOARD: SaveMapToClipboard(*this, *map_); return;
+    case CMD_SAVE_MAP_TO_FILE: SaveMapToFile(*this, *map_); return;
+    default: break;
+    }
+    if (!editor_->Command(id, int(HighWord(wParam))))
+        ChildWindow::HandleCommand(id, wParam, lParam);
+}
+
+void MapWindow::ActivationChanged(bool active)
+{
+    if (active)
+        view_->repaint();
+    ChildWindow::ActivationChanged(active);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The map editor window ("OneMap"): one map's picture at its natural size with two scroll
+// bars, where the map's areas are drawn, selected, moved and resized. The window owns its
+// ImageMap for its whole life. It is the thin Qt side of the editing logic (MapEditor): it
+// turns Qt events into the editor's calls and carries out what the editor asks of a window
+// (EditorHost).
+//
+// The sources are split by concern: MapWindow.cpp (life, messages, commands),
+// MapWindow_Host.cpp (what the editor asks of the window), MapWindow_Mouse.cpp (mouse and
+// keys), MapWindow_View.cpp (size, scroll bars, painting), MapWindow_Picture.cpp (picture
+// files: the open dialog and drops).
+
+#include <QPoint>
+#include <QString>
+#include <memory>
+
+#include "app/ChildWindow.h"
+#include "editor/EditorHost.h"
+
+class MapClientView;
+class MapEditor;
+class QMouseEvent;
+class QPainter;
+class QScrollBar;
+struct ImageMap;
+
+class MapWindow : public ChildWindow, public EditorHost {
+    Q_OBJECT
+
+public:
+    // handedOver: the map prepared by the HTML map reader (taken over), or none for a new map.
+    explicit MapWindow(ImageMap* handedOver);
+    ~MapWindow() override;
+
+    QString ClassName() const override;
+    void HandleCommand(int id, WParam wParam, LParam lParam) override;
+    bool HandleMessage(WindowMessage& message) override;
+    void ActivationChanged(bool active) override;
+    void WindowDestroying() override;
+    ImageMap* OwnedMap() const override;
+
+    // The map and its editor; none once the window is being destroyed.
+    ImageMap* Map() const { return map_.get(); }
+    MapEditor* Editor() const { return editor_.get(); }
+    // The client area and the bars, for the widgets' own tests.
+    MapClientView& ClientView() const { return *view_; }
+    QScrollBar& HorizontalBar() const { return *hBar_; }
+    QScrollBar& VerticalBar() const { return *vBar_; }
+
+    // From the client area (MapClientView).
+    void PaintClient(QPainter& painter);
+    void ClientResized();
+    void ClientMouseMove(const QMouseEvent& event);
+    void ClientMousePress(const QMouseEvent& event);
+    void ClientMouseRelease(const QMouseEvent& event);
+    void ClientMouseDoubleClick(const QMouseEvent& event);
+
+    // "Open &Image File...": asks for a picture and loads it.
+    void OpenImageFile();
+    // A picture file dropped on the window (the first of a drop).
+    void LoadDroppedFile(const QString& path);
+
+    // EditorHost
+    void CaptureMouse() override;
+    void ReleaseMouse() override;
+    void SetCursor(CursorKind kind) override;
+    void Invalidate(bool erase) override;
+    void UpdateNow() override;
+    void SetStatusText(const std::string& text) override;
+    MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
+                              MessageButtons buttons) override;
+    void SetScrollBar(ScrollAxis axis, const ScrollBarSetting& setting) override;
+    void ScrollContents(int dx, int dy) override;
+    void SetTitle(const std::string& title) override;
+    void BringFrameToFront() override;
+    void ShowFrame() override;
+    void SetToolButtons(int toolNumber) override;
+    void PostToSelf(PostedRequest request) override;
+    void OpenAreaProperties(MapArea& area) override;
+    void OpenMapProperties() override;
+    void OpenPopupMenu(Point clientPosition) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void Create(ImageMap* handedOver);
+    void BuildClientArea();
+    void ConnectScrollBar(QScrollBar& bar, ScrollAxis axis);
+    QScrollBar& BarOf(ScrollAxis axis) const;
+    void Retitle(const std::string& title);
+
+    std::unique_ptr<ImageMap> map_;
+    std::unique_ptr<MapEditor> editor_;
+    MapClientView* view_ = nullptr;
+    QScrollBar* hBar_ = nullptr;
+    QScrollBar* vBar_ = nullptr;
+    // Set while the window itself puts values into a bar, so the bar's own signals are not
+    // taken for the user's.
+    bool settingBar_ = false;
+};

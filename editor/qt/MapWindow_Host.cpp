@@ -1,0 +1,119 @@
+// What the editing logic asks of its window.
+
+#include <QMetaObject>
+#include <QScrollBar>
+
+#include "app/Prompts.h"
+#include "app/Shell.h"
+#include "dialogs/AreaPopupMenu.h"
+#include "dialogs/AreaPropertiesDialog.h"
+#include "dialogs/MapPropertiesDialog.h"
+#include "editor/MapEditor.h"
+#include "editor/qt/MapClientView.h"
+#include "editor/qt/MapCursors.h"
+#include "editor/qt/MapWindow.h"
+#include "model/ImageMap.h"
+
+namespace {
+
+PromptIcon PromptIconFor(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error: return PromptIcon::Error;
+    case MessageIcon::Question: return PromptIcon::Question;
+    case MessageIcon::Information: return PromptIcon::Information;
+    }
+    return PromptIcon::None;
+}
+
+MessageAnswer MessageAnswerFor(PromptAnswer answer)
+{
+    switch (answer) {
+    case PromptAnswer::Yes: return MessageAnswer::Yes;
+    case PromptAnswer::No:
+    case PromptAnswer::Cancel: return MessageAnswer::No;
+    case PromptAnswer::Ok:
+    case PromptAnswer::Retry: break;
+    }
+    return MessageAnswer::Ok;
+}
+
+}  // namespace
+
+// Qt already keeps the mouse for the widget from a press to its release; an open polygon
+// needs it between presses too, so the grab is explicit.
+void MapWindow::CaptureMouse() { view_->grabMouse(); }
+
+void MapWindow::ReleaseMouse() { view_->releaseMouse(); }
+
+void MapWindow::SetCursor(CursorKind kind) { view_->setCursor(CursorFor(kind)); }
+
+// The paint fills every pixel itself (picture or white), so there is nothing to erase first.
+void MapWindow::Invalidate(bool) { view_->update(); }
+
+void MapWindow::UpdateNow() { view_->repaint(); }
+
+void MapWindow::SetStatusText(const std::string& text) { ::SetStatusText(QString::fromStdString(text)); }
+
+MessageAnswer MapWindow::ShowMessage(const std::string& text, const std::string& caption,
+                                     MessageIcon icon, MessageButtons buttons)
+{
+    const PromptButtons promptButtons =
+        buttons == MessageButtons::YesNo ? PromptButtons::YesNo : PromptButtons::Ok;
+    return MessageAnswerFor(CurrentPrompts().MessageBox(this, QString::fromStdString(text),
+                                                        QString::fromStdString(caption),
+                                                        promptButtons, PromptIconFor(icon)));
+}
+
+void MapWindow::SetTitle(const std::string& title) { Retitle(title); }
+
+void MapWindow::BringFrameToFront()
+{
+    if (QWidget* frame = FrameWindow()) {
+        frame->raise();
+        frame->activateWindow();
+    }
+}
+
+void MapWindow::ShowFrame()
+{
+    if (QWidget* frame = FrameWindow())
+        frame->show();
+}
+
+void MapWindow::SetToolButtons(int toolNumber) { ::SetToolButtons(toolNumber); }
+
+// The request is carried out later, from the event loop, as a message posted to itself would
+// be; a window gone by then drops it.
+void MapWindow::PostToSelf(PostedRequest request)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, request] {
+            if (!editor_)
+                return;
+            if (request == PostedRequest::CopyArea)
+                editor_->CopyRequested();
+            else
+                editor_->PasteRequested();
+        },
+        Qt::QueuedConnection);
+}
+
+void MapWindow::OpenAreaProperties(MapArea& area) { EditAreaProperties(this, area); }
+
+void MapWindow::OpenMapProperties()
+{
+    if (map_)
+        EditMapProperties(this, *map_);
+}
+
+// The chosen item comes back as a command with lParam 0, as a menu command does.
+void MapWindow::OpenPopupMenu(Point clientPosition)
+{
+    if (!map_)
+        return;
+    const QPoint screen = view_->mapToGlobal(QPoint(clientPosition.x, clientPosition.y));
+    if (const std::optional<int> command = RunAreaPopupMenu(*map_, this, screen))
+        PostCommand(this, MakeWParam(unsigned(*command), 0));
+}

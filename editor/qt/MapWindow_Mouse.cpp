@@ -1,0 +1,76 @@
+// Mouse and keyboard: each Qt event becomes the matching call of the editor's dispatch, with
+// the position in client coordinates.
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "editor/MapEditor.h"
+#include "editor/qt/MapWindow.h"
+
+namespace {
+
+Point ClientPoint(const QMouseEvent& event)
+{
+    const QPoint position = event.position().toPoint();
+    return Point{position.x(), position.y()};
+}
+
+// The control characters a typed Ctrl+letter stands for, as the editor counts them.
+constexpr int kCtrlC = 3;
+constexpr int kCtrlV = 22;
+
+}  // namespace
+
+void MapWindow::ClientMouseMove(const QMouseEvent& event)
+{
+    if (editor_)
+        editor_->MouseMove(ClientPoint(event), event.buttons().testFlag(Qt::LeftButton));
+}
+
+void MapWindow::ClientMousePress(const QMouseEvent& event)
+{
+    if (!editor_)
+        return;
+    setFocus(Qt::MouseFocusReason);  // the keys of the area clipboard come to this window
+    if (event.button() == Qt::LeftButton)
+        editor_->LeftButtonDown(ClientPoint(event), event.modifiers().testFlag(Qt::ControlModifier));
+    else if (event.button() == Qt::RightButton)
+        editor_->RightButtonDown(ClientPoint(event));
+}
+
+void MapWindow::ClientMouseRelease(const QMouseEvent& event)
+{
+    if (editor_ && event.button() == Qt::LeftButton)
+        editor_->LeftButtonUp(ClientPoint(event));
+}
+
+// Qt turns a quick second press into a double click. For the left button that opens the
+// area's properties; a right double click is dropped, as a window with double clicks does.
+void MapWindow::ClientMouseDoubleClick(const QMouseEvent& event)
+{
+    if (editor_ && event.button() == Qt::LeftButton)
+        editor_->LeftButtonDoubleClick(ClientPoint(event));
+}
+
+void MapWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!editor_ || !event->modifiers().testFlag(Qt::ControlModifier)) {
+        ChildWindow::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_C)
+        editor_->Character(kCtrlC);
+    else if (event->key() == Qt::Key_V)
+        editor_->Character(kCtrlV);
+    else
+        ChildWindow::keyPressEvent(event);
+}
+
+// The Delete key acts when it is let go; the releases of its auto-repeat are not let-gos.
+void MapWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (editor_ && event->key() == Qt::Key_Delete && !event->isAutoRepeat())
+        editor_->DeleteKeyUp();
+    else
+        ChildWindow::keyReleaseEvent(event);
+}

@@ -1,0 +1,85 @@
+// Size, scroll bars and painting of the client area.
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "editor/MapEditor.h"
+#include "editor/qt/MapClientView.h"
+#include "editor/qt/MapWindow.h"
+#include "editor/qt/PainterDrawTarget.h"
+#include "editor/qt/ScrollBarActions.h"
+#include "model/ImageMap.h"
+
+void MapWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    // A resize delivered to the window itself (re-applying its size after a picture load)
+    // reaches the client area's numbers through here as well.
+    ClientResized();
+}
+
+void MapWindow::ClientResized()
+{
+    if (editor_)
+        editor_->Resize(view_->width(), view_->height());
+}
+
+void MapWindow::PaintClient(QPainter& painter)
+{
+    PainterDrawTarget target(painter);
+    if (editor_)
+        editor_->Paint(target);
+    else
+        target.FillBackground(Rect{0, 0, view_->width(), view_->height()});
+}
+
+QScrollBar& MapWindow::BarOf(ScrollAxis axis) const
+{
+    return axis == ScrollAxis::Horizontal ? *hBar_ : *vBar_;
+}
+
+void MapWindow::ConnectScrollBar(QScrollBar& bar, ScrollAxis axis)
+{
+    bar.setSingleStep(MapScroller::kLineStep);
+    // The arithmetic owns the position: the bar shows what it says, never moves on its own.
+    connect(&bar, &QAbstractSlider::actionTriggered, this, [this, &bar, axis](int action) {
+        if (settingBar_ || !editor_)
+            return;
+        const ScrollAction scroll =
+            ScrollActionFor(QAbstractSlider::SliderAction(action), bar.isSliderDown());
+        if (scroll == ScrollAction::ThumbTrack)
+            return;  // the thumb follows the pointer; the view waits for the release
+        editor_->Scroll(axis, scroll);
+        const int position = axis == ScrollAxis::Horizontal ? Map()->editor.hScrollPos
+                                                            : Map()->editor.vScrollPos;
+        bar.setSliderPosition(position);
+    });
+    connect(&bar, &QAbstractSlider::sliderReleased, this, [this, &bar, axis] {
+        if (settingBar_ || !editor_)
+            return;
+        editor_->Scroll(axis, ScrollAction::ThumbPosition, bar.sliderPosition());
+        editor_->Scroll(axis, ScrollAction::EndScroll);
+    });
+}
+
+void MapWindow::SetScrollBar(ScrollAxis axis, const ScrollBarSetting& setting)
+{
+    QScrollBar& bar = BarOf(axis);
+    settingBar_ = true;
+    const QSignalBlocker blocker(bar);
+    if (setting.enabled && !setting.Needed()) {
+        bar.hide();
+    } else {
+        // A classic bar's range includes its page; Qt's range is that of the thumb's top.
+        const int last = setting.page > 0 ? setting.maximum - setting.page + 1 : setting.maximum;
+        bar.setRange(setting.minimum, std::max(setting.minimum, last));
+        bar.setPageStep(setting.page);
+        bar.setValue(setting.position);
+        bar.setEnabled(setting.enabled);
+        bar.show();
+    }
+    settingBar_ = false;
+}
+
+void MapWindow::ScrollContents(int dx, int dy) { view_->scroll(dx, dy); }
