@@ -87,10 +87,11 @@ Region Region::FromRect(const Rect& rect) {
 
 // Pixel i of a row lies at X = 2i - A in units of half pixels from the centre, with
 // A = width - 1 (so the outermost pixel centres sit at -A and A), and row j at
-// Y = 2j - B with B = height - 1. A pixel is covered when its centre lies within half a
-// pixel, along the row, of the ellipse through the outermost pixel centres:
-// |X| - 1 <= A * sqrt(1 - Y^2 / B^2). Every row holds at least its middle pixel, and the
-// outermost rows and columns are reached, so the box is the rectangle itself.
+// Y = 2j - B with B = height - 1. A pixel is covered when the ellipse through the outermost
+// pixel centres, X^2 / A^2 + Y^2 / B^2 <= 1, comes within half a pixel of its centre along
+// its row or along its column. So the middle pixels of the outermost rows and columns are
+// always covered and the box is the rectangle itself: a circle whose bounds are taken back
+// from its region keeps its size.
 Region Region::FromEllipse(const Rect& rect) {
     const Rect r = rect.Normalized();
     const int64_t width = int64_t(r.right) - r.left;
@@ -99,14 +100,21 @@ Region Region::FromEllipse(const Rect& rect) {
     if (width <= 0 || height <= 0) return builder.Finish();
     const int64_t a = width - 1;
     const int64_t b = height - 1;
+    // Largest |X| with X^2 <= a^2 (b^2 - y^2) / b^2, for 0 <= y <= b.
+    const auto reachAt = [a, b](int64_t y) {
+        const UInt128 q = UInt128(Int128(a) * a) * UInt128(Int128(b) * b - Int128(y) * y);
+        return int64_t(SquareRootFloor(q) / UInt128(b));
+    };
     const int64_t firstRow = std::max<int64_t>(r.top, -kRowWindow);
     const int64_t endRow = std::min<int64_t>(r.bottom, kRowWindow);
     for (int64_t y = firstRow; y < endRow; ++y) {
         int64_t reach = a;  // largest |X| covered
-        if (b > 0) {
-            const Int128 rowY = 2 * (y - r.top) - b;
-            const UInt128 q = UInt128(Int128(a) * a) * UInt128(Int128(b) * b - rowY * rowY);
-            reach = std::min<int64_t>(a, int64_t(1 + SquareRootFloor(q) / UInt128(b)));
+        if (b > 0 && a > 0) {
+            const int64_t rowY = 2 * (y - r.top) - b;
+            const int64_t absY = rowY < 0 ? -rowY : rowY;
+            const int64_t alongRow = 1 + reachAt(absY);
+            const int64_t alongColumn = reachAt(absY > 0 ? absY - 1 : 0);
+            reach = std::min(a, std::max(alongRow, alongColumn));
             if ((reach - a) % 2 != 0) --reach;
         }
         const int64_t firstPixel = (a - reach) / 2;
