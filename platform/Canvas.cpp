@@ -28,12 +28,25 @@ public:
 
     void Pixel(int32_t x, int32_t y) { bitmap.SetPixelAt(x, y, Mix(mode, value, bitmap.PixelAt(x, y)) & mask); }
 
-    // Pixels [left, right) of row y, cut to the bitmap.
+    // Pixels [left, right) of row y, cut to the bitmap. From 8 bits up a pixel is whole bytes
+    // and every mix mode is bitwise, so a run is mixed byte by byte with the value's bytes.
     void Run(int32_t y, int64_t left, int64_t right) {
         if (y < 0 || y >= bitmap.Height()) return;
         const int32_t from = int32_t(std::max<int64_t>(left, 0));
         const int32_t to = int32_t(std::min<int64_t>(right, bitmap.Width()));
-        for (int32_t x = from; x < to; ++x) Pixel(x, y);
+        if (from >= to) return;
+        if (bitmap.Depth() < 8) {
+            for (int32_t x = from; x < to; ++x) Pixel(x, y);
+            return;
+        }
+        const size_t bytesPerPixel = size_t(bitmap.Depth() / 8);
+        uint8_t pattern[4];
+        for (size_t i = 0; i < bytesPerPixel; ++i) pattern[i] = uint8_t(value >> (8 * i));
+        uint8_t* p = bitmap.Row(y) + size_t(from) * bytesPerPixel;
+        uint8_t* const end = bitmap.Row(y) + size_t(to) * bytesPerPixel;
+        while (p < end) {
+            for (size_t i = 0; i < bytesPerPixel; ++i, ++p) *p = uint8_t(Mix(mode, pattern[i], *p));
+        }
     }
 
     Bitmap& Target() { return bitmap; }
@@ -143,11 +156,6 @@ void WideLine(PixelWriter& writer, Point from, Point to, int32_t penWidth) {
     }
 }
 
-bool IsHatchPixel(int32_t x, int32_t y) {
-    const int32_t u = x & 7, v = y & 7;
-    return u == v || u + v == 7;
-}
-
 }  // namespace
 
 void Canvas::FillRegion(const Region& region, Rgb colour, MixMode mode) {
@@ -167,8 +175,9 @@ void Canvas::HatchRegion(const Region& region, HatchStyle, Rgb colour, MixMode m
         for (size_t i = 0; i < count; ++i) {
             const int32_t from = std::max<int32_t>(spans[i].left, 0);
             const int32_t to = std::min<int32_t>(spans[i].right, bitmap->Width());
-            for (int32_t x = from; x < to; ++x) {
-                if (IsHatchPixel(x, y)) writer.Pixel(x, y);
+            // The two diagonals meet a row at columns y and 7 - y modulo 8.
+            for (int32_t column : {y & 7, 7 - (y & 7)}) {
+                for (int32_t x = from + ((column - from) & 7); x < to; x += 8) writer.Pixel(x, y);
             }
         }
     });

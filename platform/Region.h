@@ -7,6 +7,10 @@
 // rectangle and touches all four of its sides, a polygon is filled by the alternate
 // (even-odd) rule sampled at pixel centres. A shape that covers no pixel is empty.
 //
+// Elliptic and polygonal regions hold only their rows between -2^19 and 2^19, far beyond any
+// picture, so that coordinates near the 32-bit limits cannot make one take gigabytes;
+// rectangles are exact whatever their size.
+//
 // The region is kept as horizontal runs per row, the form that point tests, framing and
 // filling need; a run of rows that share the same runs is stored once, so a large rectangle
 // costs as little as a small one.

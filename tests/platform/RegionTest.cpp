@@ -173,6 +173,8 @@ TEST(Region, ExtremeCoordinatesStayCheapAndCorrectNearTheOrigin) {
     EXPECT_TRUE(huge.Contains({INT_MIN, INT_MAX - 1}));
     EXPECT_FALSE(huge.Contains({INT_MAX, 0}));
     EXPECT_EQ(huge.Box(), (Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}));
+    EXPECT_EQ(huge.Box().Width(), INT_MAX) << "saturates instead of overflowing";
+    EXPECT_EQ((Rect{INT_MAX, 0, INT_MIN, 0}).Width(), INT_MIN);
 
     const Region ellipse = Region::FromEllipse({-2000000000, -2000000000, 2000000000, 2000000000});
     EXPECT_TRUE(ellipse.Contains({0, 0}));
