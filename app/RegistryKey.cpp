@@ -1,1 +1,153 @@
-// Replaced by the registry key wrapper.
+#include "app/RegistryKey.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <cstdio>
+
+#include "model/TextLimits.h"
+
+namespace {
+
+constexpr std::string_view kNumberPrefix = "dword:";
+constexpr std::string_view kTextPrefix = "sz:";
+
+QString KeyOf(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+bool ParseHex32(std::string_view digits, uint32_t& value)
+{
+    if (digits.size() != 8)
+        return false;
+    value = 0;
+    for (char c : digits) {
+        uint32_t digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<uint32_t>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<uint32_t>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<uint32_t>(c - 'A' + 10);
+        else
+            return false;
+        value = value << 4 | digit;
+    }
+    return true;
+}
+
+}  // namespace
+
+RegistryKey::RegistryKey() = default;
+
+RegistryKey::~RegistryKey()
+{
+    Close();
+}
+
+std::string RegistryKey::FilePathOf(std::string_view keyPath)
+{
+    QStringList parts = KeyOf(keyPath).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    if (!parts.isEmpty() && parts.front().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
+        parts.pop_front();
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return (base + QLatin1Char('/') + parts.join(QLatin1Char('/')) + QLatin1String(".conf")).toStdString();
+}
+
+bool RegistryKey::Open(std::string_view keyPath)
+{
+    Close();
+    const QString path = QString::fromStdString(FilePathOf(keyPath));
+    if (!QFileInfo(path).isFile())
+        return false;
+    settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    return true;
+}
+
+bool RegistryKey::Create(std::string_view keyPath)
+{
+    Close();
+    const QString path = QString::fromStdString(FilePathOf(keyPath));
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    file.close();
+    settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    return true;
+}
+
+void RegistryKey::Close()
+{
+    if (settings_ == nullptr)
+        return;
+    settings_->sync();
+    settings_.reset();
+}
+
+bool RegistryKey::ReadRaw(std::string_view name, std::string& raw) const
+{
+    if (settings_ == nullptr)
+        return false;
+    const QVariant value = settings_->value(KeyOf(name));
+    if (!value.isValid())
+        return false;
+    // A text holding a comma comes back from the INI file as a list of its pieces.
+    raw = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(',')).toStdString()
+                                                     : value.toString().toStdString();
+    return true;
+}
+
+bool RegistryKey::ReadText(std::string_view name, std::string& text) const
+{
+    std::string raw;
+    if (!ReadRaw(name, raw))
+        return false;
+    std::string_view stored = raw;
+    if (stored.starts_with(kNumberPrefix))
+        return false;
+    if (stored.starts_with(kTextPrefix))
+        stored.remove_prefix(kTextPrefix.size());
+    text = CutToCapacity(stored, kTextReadRoom);
+    return true;
+}
+
+bool RegistryKey::ReadNumber(std::string_view name, int32_t& number) const
+{
+    std::string raw;
+    if (!ReadRaw(name, raw))
+        return false;
+    std::string_view stored = raw;
+    if (!stored.starts_with(kNumberPrefix))
+        return false;
+    uint32_t value = 0;
+    if (!ParseHex32(stored.substr(kNumberPrefix.size()), value))
+        return false;
+    number = static_cast<int32_t>(value);
+    return true;
+}
+
+void RegistryKey::WriteRaw(std::string_view name, const std::string& raw)
+{
+    if (settings_ == nullptr)
+        return;
+    settings_->setValue(KeyOf(name), QString::fromStdString(raw));
+}
+
+void RegistryKey::WriteText(std::string_view name, std::string_view text)
+{
+    WriteRaw(name, std::string(kTextPrefix) + std::string(text));
+}
+
+void RegistryKey::WriteNumber(std::string_view name, int32_t number)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(static_cast<uint32_t>(number)));
+    WriteRaw(name, std::string(kNumberPrefix) + digits);
+}

@@ -1,1 +1,105 @@
-// Replaced by the settings store.
+#include "app/SettingsStore.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "app/RegistryKey.h"
+#include "model/AsciiText.h"
+#include "model/TextLimits.h"
+
+namespace {
+
+constexpr const char* kInvertAreas = "XHATCH";
+constexpr const char* kFrameRect = "WINSIZE";
+constexpr const char* kMinimizeEditWindows = "MIN_EWIN";
+constexpr const char* kAutoSaveHtml = "AUTOSVHTM";
+constexpr const char* kBorderSize = "BORDER_SIZE";
+constexpr const char* kCurrentTool = "CURR_SEL";
+constexpr const char* kMinAreaSize = "MIN_SIZE";
+constexpr const char* kHtmlSuffix = "HTMSUFX";
+
+void ReadNumberInto(const RegistryKey& key, const char* name, int32_t& field)
+{
+    int32_t value = 0;
+    if (key.ReadNumber(name, value))
+        field = value;
+}
+
+bool OpenOrCreate(RegistryKey& key, std::string_view keyPath)
+{
+    return key.Open(keyPath) || key.Create(keyPath);
+}
+
+}  // namespace
+
+std::string FormatWindowRect(const Rect& rect)
+{
+    std::string text;
+    for (int32_t value : {rect.top, rect.left, rect.right, rect.bottom}) {
+        text += std::to_string(value);
+        text += '|';
+    }
+    return text;
+}
+
+Rect ParseWindowRect(std::string_view text)
+{
+    std::array<int32_t, 4> values{};
+    size_t start = 0;
+    for (int32_t& value : values) {
+        if (start > text.size())
+            break;
+        const size_t bar = text.find('|', start);
+        const size_t end = bar == std::string_view::npos ? text.size() : bar;
+        value = ReadLeadingInteger(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return Rect{values[1], values[0], values[2], values[3]};
+}
+
+void LoadSettings(AppSettings& settings, std::string_view keyPath)
+{
+    settings = AppSettings{};
+    SetDefaultSettings(settings);
+    RegistryKey key;
+    OpenOrCreate(key, keyPath);
+    ReadNumberInto(key, kInvertAreas, settings.invertAreas);
+    settings.frameRect = Rect{};
+    std::string text;
+    if (key.ReadText(kFrameRect, text))
+        settings.frameRect = ParseWindowRect(text);
+    ReadNumberInto(key, kMinimizeEditWindows, settings.minimizeEditWindows);
+    ReadNumberInto(key, kAutoSaveHtml, settings.autoSaveHtml);
+    ReadNumberInto(key, kBorderSize, settings.borderSize);
+    ReadNumberInto(key, kCurrentTool, settings.currentTool);
+    ReadNumberInto(key, kMinAreaSize, settings.minAreaSize);
+    if (key.ReadText(kHtmlSuffix, text))
+        settings.htmlSuffix = CutToCapacity(text, TextCapacity::HtmlSuffix);
+    key.Close();
+}
+
+void SaveSettings(const AppSettings& settings, std::string_view keyPath)
+{
+    RegistryKey key;
+    OpenOrCreate(key, keyPath);
+    key.WriteNumber(kInvertAreas, settings.invertAreas);
+    key.WriteText(kFrameRect, FormatWindowRect(settings.frameRect));
+    key.WriteText(kHtmlSuffix, settings.htmlSuffix);
+    key.WriteNumber(kAutoSaveHtml, settings.autoSaveHtml);
+    key.WriteNumber(kMinimizeEditWindows, settings.minimizeEditWindows);
+    key.WriteNumber(kBorderSize, settings.borderSize);
+    key.WriteNumber(kCurrentTool, settings.currentTool);
+    key.WriteNumber(kMinAreaSize, settings.minAreaSize);
+    key.Close();
+}
+
+void LoadSettings()
+{
+    LoadSettings(appSettings);
+}
+
+void SaveSettings()
+{
+    SaveSettings(appSettings);
+}

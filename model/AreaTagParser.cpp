@@ -1,7 +1,5 @@
 #include "model/AreaTagParser.h"
 
-#include <cctype>
-#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,32 +27,6 @@ void EraseRange(std::string& text, size_t from, size_t to)
     text.erase(from, (to == npos || to > text.size() ? text.size() : to) - from);
 }
 
-// What atoi reads: leading white space, an optional sign, digits; no digits give 0. A number beyond
-// the 32-bit range stops at its limit instead of running into undefined arithmetic.
-int32_t ReadInteger(std::string_view text)
-{
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    int64_t value = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        value = value * 10 + (text[i] - '0');
-        if (value > int64_t{INT32_MAX} + 1)
-            value = int64_t{INT32_MAX} + 1;
-        ++i;
-    }
-    if (negative)
-        value = -value;
-    if (value > INT32_MAX)
-        value = INT32_MAX;
-    return static_cast<int32_t>(value);
-}
-
 // The values of a COORDS list. A run of spaces and commas separates two values, so "1, 2, 3, 4"
 // reads as the four numbers written, as "1,2,3,4" and "1 2 3 4" do.
 std::vector<int32_t> ReadCoordinateList(std::string_view text)
@@ -68,7 +40,7 @@ std::vector<int32_t> ReadCoordinateList(std::string_view text)
         size_t end = i;
         while (end < text.size() && text[end] != ',' && text[end] != ' ')
             ++end;
-        values.push_back(ReadInteger(text.substr(i, end - i)));
+        values.push_back(ReadLeadingInteger(text.substr(i, end - i)));
         if (end >= text.size())
             break;
         i = end;

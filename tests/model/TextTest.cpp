@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/TextEncoding.h"
+#include "model/TextLimits.h"
+#include "model/TextLines.h"
+
+namespace {
+
+TEST(CutToCapacity, CountsCharactersAndNeverSplitsOne)
+{
+    struct Case {
+        const char* text;
+        size_t capacity;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"abcdef", 3, "abc"},
+        {"abc", 3, "abc"},
+        {"ab", 5, "ab"},
+        {"a\xC3\xA9z", 2, "a\xC3\xA9"},                 // é is one character of two bytes
+        {"\xE2\x82\xAC\xE2\x82\xAC", 1, "\xE2\x82\xAC"},  // € is three bytes
+        {"\xF0\x9F\x98\x80x", 1, "\xF0\x9F\x98\x80"},     // four bytes
+        {"abc", 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CutToCapacity(c.text, c.capacity), c.want) << c.text << " cut to " << c.capacity;
+    EXPECT_EQ(CountCharacters("a\xC3\xA9\xE2\x82\xAC"), 3u);
+}
+
+TEST(TextEncoding, ValidUtf8IsKeptAndAnythingElseIsWindows1252)
+{
+    EXPECT_EQ(DetectEncoding("plain ascii"), TextEncoding::Utf8);
+    EXPECT_EQ(DetectEncoding("caf\xC3\xA9"), TextEncoding::Utf8);
+    EXPECT_EQ(DetectEncoding("caf\xE9"), TextEncoding::Windows1252);
+    EXPECT_EQ(DetectEncoding("\xC0\xAF"), TextEncoding::Windows1252) << "overlong form";
+    EXPECT_EQ(DetectEncoding("\xED\xA0\x80"), TextEncoding::Windows1252) << "surrogate";
+    EXPECT_EQ(DetectEncoding("\xE2\x82"), TextEncoding::Windows1252) << "truncated sequence";
+
+    EXPECT_EQ(DecodeFileText("caf\xC3\xA9"), "caf\xC3\xA9");
+    EXPECT_EQ(DecodeFileText("caf\xE9 \x80"), "caf\xC3\xA9 \xE2\x82\xAC");
+}
+
+TEST(TextEncoding, EveryWindows1252ByteSurvivesARoundTrip)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::string text = DecodeText(all, TextEncoding::Windows1252);
+    EXPECT_TRUE(IsValidUtf8(text));
+    EXPECT_EQ(EncodeText(text, TextEncoding::Windows1252), all);
+    EXPECT_EQ(EncodeText("\xE4\xB8\xAD", TextEncoding::Windows1252), "?") << "a character 1252 cannot hold";
+}
+
+TEST(LineReader, PiecesKeepTheLineFeedAndSplitLongLines)
+{
+    const std::string text = NormalizeLineEnds("ab\r\ncdefg\nh\rx");
+    EXPECT_EQ(text, "ab\ncdefg\nh\rx");
+    LineReader reader(text);
+    std::vector<std::string> pieces;
+    std::string_view piece;
+    while (reader.Next(3, piece))
+        pieces.emplace_back(piece);
+    EXPECT_EQ(pieces, (std::vector<std::string>{"ab\n", "cde", "fg\n", "h\rx"}));
+    EXPECT_EQ(reader.Position(), text.size());
+
+    LineReader utf8("\xC3\xA9\xC3\xA9\xC3\xA9");
+    ASSERT_TRUE(utf8.Next(2, piece));
+    EXPECT_EQ(piece, "\xC3\xA9\xC3\xA9") << "a piece counts characters, not bytes";
+}
+
+}  // namespace

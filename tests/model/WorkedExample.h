@@ -1,0 +1,73 @@
+#pragma once
+// The map named nav over C:\site\img\nav.gif with four areas (a Rect, a Circle, a Poly and a
+// Default), and the ten lines this program writes for it.
+
+#include <memory>
+#include <string>
+
+#include "model/ImageMap.h"
+#include "model/MapArea.h"
+
+inline const char* const kWorkedExampleLines[] = {
+    "<!-- Image Map created by Zonewright -->",
+    "<IMG SRC=\"img/nav.gif\" USEMAP=\"#nav\" BORDER=0>",
+    "<MAP NAME=\"nav\" >",
+    "<!-- Image Map (Created by Zone Wright) nav starts... -->",
+    "<AREA SHAPE=RECT COORDS=\"10,20,110,70\" HREF=\"page1.htm\" ALT=\"Page one\" >",
+    "<AREA SHAPE=CIRCLE COORDS=\"180,40,30\" HREF=\"c.htm\" TARGET=_top >",
+    "<AREA SHAPE=POLY COORDS=\"220,10,300,10,260,70\" HREF=\"p.htm\" TITLE=\"Triangle\" >",
+    "<AREA SHAPE=DEFAULT HREF=\"index.htm\" >",
+    "<!-- End of Map Definition -->",
+    "</MAP>",
+};
+
+// The ten lines joined by CR LF, with a line end after the last one unless withFinalLineEnd is false.
+inline std::string WorkedExampleText(bool withFinalLineEnd = true)
+{
+    std::string text;
+    for (const char* line : kWorkedExampleLines) {
+        text += line;
+        text += "\r\n";
+    }
+    if (!withFinalLineEnd)
+        text.resize(text.size() - 2);
+    return text;
+}
+
+inline std::unique_ptr<ImageMap> MakeWorkedExampleMap()
+{
+    auto map = std::make_unique<ImageMap>();
+    map->name = "nav";
+    map->imageFile = "C:\\site\\img\\nav.gif";
+    map->imageLocation = "img/";
+
+    auto rect = std::make_unique<MapArea>();
+    rect->shape = AreaShape::Rect;
+    rect->bounds = {10, 20, 110, 70};
+    rect->SetUrl("page1.htm");
+    rect->SetAlt("Page one");
+    map->AppendArea(std::move(rect));
+
+    auto circle = std::make_unique<MapArea>();
+    circle->shape = AreaShape::Circle;
+    circle->bounds = {150, 10, 210, 70};
+    circle->SetUrl("c.htm");
+    circle->SetTarget("_top");
+    map->AppendArea(std::move(circle));
+
+    auto poly = std::make_unique<MapArea>();
+    poly->shape = AreaShape::Poly;
+    poly->pointCount = 3;
+    poly->points[0] = {220, 10};
+    poly->points[1] = {300, 10};
+    poly->points[2] = {260, 70};
+    poly->SetUrl("p.htm");
+    poly->SetTitle("Triangle");
+    map->AppendArea(std::move(poly));
+
+    auto fallback = std::make_unique<MapArea>();
+    fallback->SetShapeDefault();
+    fallback->SetUrl("index.htm");
+    map->AppendArea(std::move(fallback));
+    return map;
+}
