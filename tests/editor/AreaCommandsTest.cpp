@@ -1,0 +1,227 @@
+// The popup menu's items and commands, the Delete key, and copy and paste through the
+// program-wide area clipboard.
+
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+#include "app/Commands.h"
+#include "editor/AreaPopupItems.h"
+#include "editor/AreaRendering.h"
+#include "editor/PictureView.h"
+#include "model/MapArea.h"
+
+namespace {
+
+class AreaCommandsTest : public EditorFixture {
+protected:
+    void SetUp() override { LoadPicture(400, 300); }
+    MapArea* AddRect(Rect r)
+    {
+        DrawRect(r);
+        return Areas().back();
+    }
+    void Copy() { editor->CopyRequested(); }
+    void PasteAt(Point client)
+    {
+        Hover(client);
+        editor->PasteRequested();
+    }
+    const PopupMenuItem& Item(int command)
+    {
+        items = AreaPopupItems(map->editor);
+        for (const PopupMenuItem& item : items)
+            if (!item.separator && item.command == command)
+                return item;
+        throw std::runtime_error("no such item");
+    }
+    std::vector<PopupMenuItem> items;
+};
+
+TEST_F(AreaCommandsTest, PopupListsItsItemsInOrder)
+{
+    const std::vector<PopupMenuItem> all = AreaPopupItems(map->editor);
+    std::vector<std::string> texts;
+    for (const PopupMenuItem& item : all)
+        texts.push_back(item.separator ? "-" : item.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"&Rectangle", "&Circle", "&Polygon", "-", "&Delete",
+                                               "&Copy", "P&aste", "-", "&Properties"}));
+    EXPECT_TRUE(all[0].checked);
+    EXPECT_FALSE(all[4].enabled) << "Delete with nothing selected";
+    EXPECT_TRUE(all[5].enabled);
+    EXPECT_FALSE(all[6].enabled) << "Paste with an empty clipboard";
+}
+
+TEST_F(AreaCommandsTest, ChoosingCircleChecksItSetsTheToolbarAndDrawsCircles)
+{
+    editor->Command(CMD_POPUP_CIRCLE);
+    EXPECT_TRUE(Item(CMD_POPUP_CIRCLE).checked);
+    EXPECT_FALSE(Item(CMD_POPUP_RECTANGLE).checked);
+    EXPECT_EQ(host.toolButton, 2);
+    EXPECT_EQ(appSettings.currentTool, 2);
+    DrawRect({10, 10, 60, 60});
+    EXPECT_EQ(Areas()[0]->shape, AreaShape::Circle);
+}
+
+TEST_F(AreaCommandsTest, ToolbarToolCommandAcceptsOnlyItsThreeTools)
+{
+    editor->Command(CMD_SELECT_TOOL, 2);
+    EXPECT_EQ(map->editor.tool, AreaShape::Poly);
+    editor->Command(CMD_SELECT_TOOL, 7);
+    EXPECT_EQ(map->editor.tool, AreaShape::Poly);
+    EXPECT_EQ(appSettings.currentTool, 3);
+}
+
+TEST_F(AreaCommandsTest, PasteLandsAtTheLastMousePositionPushedBackIntoThePicture)
+{
+    AddRect({10, 10, 110, 60});
+    Hover({50, 30});
+    Copy();
+    PasteAt({380, 290});
+    ASSERT_EQ(map->AreaCount(), 2);
+    const MapArea& pasted = *Areas()[1];
+    EXPECT_EQ(pasted.bounds, (Rect{300, 250, 400, 300}));
+    EXPECT_EQ(pasted.region->Box(), (Rect{300, 250, 400, 300}));
+    EXPECT_EQ(pasted.marksShown, 0);
+    EXPECT_TRUE(host.Logged("invalidate erase"));
+}
+
+TEST_F(AreaCommandsTest, PastingThreeTimesStacksThreeAreasAndKeepsTheClipboard)
+{
+    MapArea* source = AddRect({10, 10, 60, 60});
+    source->SetUrl("a.htm");
+    Hover({30, 30});
+    Copy();
+    source->SetUrl("changed.htm");
+    for (int i = 0; i < 3; ++i)
+        PasteAt({200, 150});
+    ASSERT_EQ(map->AreaCount(), 4);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(Areas()[size_t(i)]->bounds, (Rect{200, 150, 250, 200}));
+        EXPECT_EQ(Areas()[size_t(i)]->url, "a.htm");
+    }
+    EXPECT_NE(AreaClipboardContent(), nullptr);
+}
+
+TEST_F(AreaCommandsTest, PolygonPasteMovesItsFirstVertexToThePointer)
+{
+    DrawPolygon({{20, 20}, {80, 30}, {40, 90}});
+    Hover({45, 45});
+    Copy();
+    PasteAt({200, 100});
+    ASSERT_EQ(map->AreaCount(), 2);
+    const MapArea& pasted = *Areas()[1];
+    EXPECT_EQ(pasted.points[0], (Point{200, 100}));
+    EXPECT_EQ(pasted.points[2], (Point{220, 170}));
+}
+
+TEST_F(AreaCommandsTest, CopyWithNothingSelectedEmptiesTheClipboard)
+{
+    AddRect({10, 10, 60, 60});
+    Hover({30, 30});
+    Copy();
+    ASSERT_TRUE(Item(CMD_POPUP_PASTE).enabled);
+    Hover({300, 200});
+    Copy();
+    EXPECT_EQ(AreaClipboardContent(), nullptr);
+    EXPECT_FALSE(Item(CMD_POPUP_PASTE).enabled);
+}
+
+TEST_F(AreaCommandsTest, PopupDeleteEmptiesTheClipboardAndTheKeyDoesNot)
+{
+    const std::vector<uint8_t> original = Pixels();
+    AddRect({10, 10, 60, 60});
+    AddRect({100, 100, 160, 160});
+    Hover({30, 30});
+    Copy();
+    editor->DeleteKeyUp();
+    EXPECT_EQ(map->AreaCount(), 1);
+    EXPECT_NE(AreaClipboardContent(), nullptr);
+    Hover({130, 130});
+    EXPECT_TRUE(Item(CMD_POPUP_DELETE).enabled);
+    editor->Command(CMD_POPUP_DELETE);
+    EXPECT_EQ(map->AreaCount(), 0);
+    EXPECT_EQ(AreaClipboardContent(), nullptr);
+    EXPECT_EQ(Selected(), nullptr);
+    EXPECT_EQ(Pixels(), original) << "outline and marks leave with the area";
+}
+
+TEST_F(AreaCommandsTest, KeysPostCopyAndPasteAndCtrlXDoesNothing)
+{
+    editor->Character(3);
+    editor->Character(22);
+    editor->Character(24);
+    EXPECT_EQ(host.posted, (std::vector<PostedRequest>{PostedRequest::CopyArea, PostedRequest::PasteArea}));
+    editor->Command(CMD_POPUP_COPY);
+    editor->Command(CMD_POPUP_PASTE);
+    EXPECT_EQ(host.posted.size(), 4u);
+}
+
+TEST_F(AreaCommandsTest, CopyInOneMapPastesOntoTheOtherMapsPicture)
+{
+    AddRect({10, 10, 60, 60});
+    Hover({30, 30});
+    Copy();
+    auto other = ImageMap::CreateForWindow(nullptr);
+    LoadPictureInto(*other, 200, 100);
+    RecordingHost otherHost;
+    MapEditor otherEditor(*other, otherHost);
+    otherEditor.Resize(200, 100);
+    otherEditor.MouseMove({20, 20}, false);
+    otherEditor.PasteRequested();
+    ASSERT_EQ(other->AreaCount(), 1);
+    MapArea* pasted = *other->areas.begin();
+    EXPECT_EQ(pasted->dc, PictureSurface(*other));
+    EXPECT_EQ(pasted->moveLimit, (Rect{0, 0, 200, 100}));
+}
+
+TEST_F(AreaCommandsTest, PasteIntoAMapWithoutPictureDoesNothing)
+{
+    AddRect({10, 10, 60, 60});
+    Hover({30, 30});
+    Copy();
+    auto bare = ImageMap::CreateForWindow(nullptr);
+    RecordingHost bareHost;
+    MapEditor bareEditor(*bare, bareHost);
+    bareEditor.PasteRequested();
+    EXPECT_EQ(bare->AreaCount(), 0);
+}
+
+TEST_F(AreaCommandsTest, RightButtonClosesAnOpenPolygonAndOtherwiseOpensThePopup)
+{
+    editor->Command(CMD_SELECT_TOOL, 0);
+    editor->LeftButtonDown({10, 10}, false);
+    editor->MouseMove({50, 50}, true);
+    editor->RightButtonDown({50, 50});
+    EXPECT_TRUE(host.popups.empty()) << "while a rectangle is dragged";
+    editor->LeftButtonUp({50, 50});
+    editor->RightButtonDown({200, 200});
+    EXPECT_EQ(host.popups, (std::vector<Point>{{200, 200}}));
+}
+
+TEST_F(AreaCommandsTest, PropertiesOpensTheAreaOrTheMap)
+{
+    MapArea* a = AddRect({10, 10, 60, 60});
+    editor->Command(CMD_POPUP_PROPERTIES);
+    EXPECT_EQ(host.mapProperties, 1);
+    Hover({30, 30});
+    editor->Command(CMD_POPUP_PROPERTIES);
+    EXPECT_EQ(host.areaProperties, (std::vector<MapArea*>{a}));
+}
+
+// The popup can open while the left button still moves an area; its Delete must not leave a
+// move running without an area.
+TEST_F(AreaCommandsTest, PopupDeleteDuringAMoveEndsTheMove)
+{
+    AddRect({10, 10, 60, 60});
+    Hover({30, 30});
+    editor->LeftButtonDown({30, 30}, false);
+    editor->MouseMove({35, 35}, true);
+    editor->Command(CMD_POPUP_DELETE);
+    EXPECT_EQ(map->editor.dragMode, DragMode::None);
+    EXPECT_FALSE(host.captured);
+    editor->MouseMove({40, 40}, true);
+    editor->LeftButtonUp({40, 40});
+    EXPECT_EQ(map->AreaCount(), 0);
+}
+
+}  // namespace

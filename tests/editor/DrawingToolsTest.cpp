@@ -1,0 +1,201 @@
+// Drawing new areas: rectangles and circles by dragging, polygons by clicks closed with the
+// right button, and the size rule.
+
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+#include "app/Commands.h"
+#include "editor/AreaRendering.h"
+#include "editor/DrawingTools.h"
+#include "model/MapArea.h"
+
+namespace {
+
+using DrawingToolsTest = EditorFixture;
+
+TEST_F(DrawingToolsTest, PlainClickWithRectangleToolIsDiscardedWithTheMessage)
+{
+    LoadPicture(200, 150);
+    const std::vector<uint8_t> original = Pixels();
+    Click({50, 50});
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Area is smaller than minimum configured size, Discarding.");
+    EXPECT_EQ(host.messages[0].caption, "Area Size Error");
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(map->AreaCount(), 0);
+    EXPECT_EQ(Selected(), nullptr);
+    EXPECT_EQ(map->editor.dragMode, DragMode::None);
+    EXPECT_FALSE(host.captured);
+    EXPECT_EQ(Pixels(), original);
+}
+
+TEST_F(DrawingToolsTest, MinimumSizeDecidesWhichDrawnAreasAreKept)
+{
+    struct Case {
+        AreaShape tool;
+        Point to;
+        bool kept;
+    } cases[] = {
+        {AreaShape::Rect, {13, 50}, false},   // 3 x 40
+        {AreaShape::Rect, {14, 14}, true},    // 4 x 4
+        {AreaShape::Circle, {40, 13}, false},
+        {AreaShape::Circle, {20, 20}, true},
+    };
+    LoadPicture(200, 150);
+    appSettings.minAreaSize = 4;
+    for (const Case& c : cases) {
+        map->areas.Clear();
+        host.messages.clear();
+        map->editor.tool = c.tool;
+        Hover({10, 10});
+        Drag({10, 10}, c.to);
+        EXPECT_EQ(map->AreaCount(), c.kept ? 1 : 0) << "to " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(host.messages.size(), c.kept ? 0u : 1u);
+    }
+}
+
+TEST_F(DrawingToolsTest, DragUpAndLeftKeepsBoundsAsDrawnWhileTheOutlineIsNormalised)
+{
+    LoadPicture(200, 150);
+    const Rgb before = PixelAt(40, 60);
+    Hover({100, 100});
+    Drag({100, 100}, {40, 60});
+    ASSERT_EQ(map->AreaCount(), 1);
+    const MapArea& area = *Areas()[0];
+    EXPECT_EQ(area.bounds, (Rect{100, 100, 40, 60}));
+    EXPECT_EQ(area.region->Box(), (Rect{40, 60, 100, 100}));
+    EXPECT_NE(PixelAt(40, 60), before) << "the outline's corner lies at the normalised corner";
+    EXPECT_EQ(Selected(), nullptr) << "nothing is selected until the mouse moves again";
+}
+
+TEST_F(DrawingToolsTest, CursorIsTheDrawingOneUntilTheAreaIsFinished)
+{
+    LoadPicture(200, 150);
+    editor->LeftButtonDown({10, 10}, false);
+    EXPECT_EQ(host.cursor, CursorKind::Drawing);
+    EXPECT_TRUE(host.captured);
+    editor->MouseMove({60, 60}, true);
+    editor->LeftButtonUp({60, 60});
+    EXPECT_EQ(host.cursor, CursorKind::Arrow);
+    EXPECT_FALSE(host.captured);
+}
+
+TEST_F(DrawingToolsTest, ThreeClickPolygonHoldsFourPointsEndingWithTheFloatingOne)
+{
+    LoadPicture(200, 150);
+    const Point p{20, 20}, q{120, 30}, r{60, 100};
+    DrawPolygon({p, q, r});
+    ASSERT_EQ(map->AreaCount(), 1);
+    const MapArea& area = *Areas()[0];
+    EXPECT_EQ(area.shape, AreaShape::Poly);
+    ASSERT_EQ(area.pointCount, 4);
+    EXPECT_EQ(area.points[0], p);
+    EXPECT_EQ(area.points[1], q);
+    EXPECT_EQ(area.points[2], r);
+    EXPECT_EQ(area.points[3], r);
+    EXPECT_EQ(area.rubberLine, 0);
+    EXPECT_EQ(host.status, "Use Right Mouse Button To End Polygon");
+    EXPECT_FALSE(host.captured);
+}
+
+TEST_F(DrawingToolsTest, PolygonKeepsTheMouseAndIgnoresHoverWhileOpen)
+{
+    LoadPicture(200, 150);
+    DrawRect({150, 100, 190, 140});
+    editor->Command(CMD_SELECT_TOOL, 2);
+    Click({20, 20});
+    EXPECT_TRUE(host.captured);
+    EXPECT_EQ(map->editor.dragMode, DragMode::Drawing);
+    MapArea* drawing = Selected();
+    Hover({160, 110});
+    EXPECT_EQ(Selected(), drawing) << "hovering another area while a polygon is open";
+    editor->LeftButtonDown({-30, 40}, false);   // outside the client: the toolbar, say
+    EXPECT_EQ(drawing->pointCount, 1);
+}
+
+TEST_F(DrawingToolsTest, PolygonWithEmptyRegionIsDroppedSilently)
+{
+    LoadPicture(200, 150);
+    const std::vector<uint8_t> original = Pixels();
+    DrawPolygon({{20, 20}, {80, 20}});
+    EXPECT_EQ(map->AreaCount(), 0);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(Pixels(), original);
+}
+
+// The first edge follows the floating vertex; when the second press lands away from the first
+// release, the line to the old spot must not stay behind.
+TEST_F(DrawingToolsTest, FinishedPolygonLeavesOnlyItsOutlineInThePicture)
+{
+    LoadPicture(200, 150);
+    const std::vector<uint8_t> original = Pixels();
+    editor->Command(CMD_SELECT_TOOL, 2);
+    Drag({20, 20}, {90, 40});          // first release at (90, 40)
+    Drag({120, 60}, {130, 70});        // second press elsewhere
+    Click({60, 120});
+    editor->RightButtonDown({60, 120});
+    ASSERT_EQ(map->AreaCount(), 1);
+    DrawOutline(*Areas()[0]);
+    EXPECT_EQ(Pixels(), original);
+}
+
+TEST_F(DrawingToolsTest, SwitchingToolWhileAPolygonIsOpenRestartsWithoutResidue)
+{
+    LoadPicture(200, 150);
+    const std::vector<uint8_t> original = Pixels();
+    editor->Command(CMD_SELECT_TOOL, 2);
+    Drag({20, 20}, {90, 40});
+    Click({60, 100});
+    editor->Command(CMD_SELECT_TOOL, 0);
+    Drag({100, 100}, {150, 140});
+    ASSERT_EQ(map->AreaCount(), 1);
+    const MapArea& area = *Areas()[0];
+    EXPECT_EQ(area.shape, AreaShape::Rect);
+    EXPECT_EQ(area.bounds, (Rect{100, 100, 150, 140}));
+    DrawOutline(area);
+    EXPECT_EQ(Pixels(), original);
+}
+
+TEST_F(DrawingToolsTest, FullPolygonRefusesFurtherVerticesAndSaysHowToClose)
+{
+    LoadPicture(200, 150);
+    editor->Command(CMD_SELECT_TOOL, 2);
+    for (int i = 0; i < 49; ++i)
+        Click({10 + 3 * i, i % 2 == 0 ? 10 : 100});
+    MapArea* drawing = Selected();
+    ASSERT_EQ(drawing->pointCount, 49);
+    const Point floating = drawing->points[49];
+    editor->LeftButtonDown({180, 140}, false);
+    EXPECT_EQ(drawing->pointCount, 49);
+    EXPECT_EQ(drawing->points[49], floating);
+    EXPECT_NE(host.status.find("Right Mouse Button"), std::string::npos);
+    EXPECT_NE(host.status, "Use Right Mouse Button To End Polygon");
+    editor->LeftButtonUp({180, 140});
+    editor->RightButtonDown({180, 140});
+    ASSERT_EQ(map->AreaCount(), 1);
+    EXPECT_EQ(Areas()[0]->pointCount, 50);
+}
+
+TEST_F(DrawingToolsTest, NewAreaTakesBorderSizeAndPictureLimit)
+{
+    LoadPicture(200, 150);
+    appSettings.borderSize = 3;
+    DrawRect({10, 10, 50, 50});
+    ASSERT_EQ(map->AreaCount(), 1);
+    EXPECT_EQ(Areas()[0]->frameWidth, 3);
+    EXPECT_EQ(Areas()[0]->moveLimit, (Rect{0, 0, 200, 150}));
+}
+
+TEST_F(DrawingToolsTest, ClosingTheWindowWhileDrawingDestroysTheUnfinishedArea)
+{
+    LoadPicture(200, 150);
+    const int32_t before = MapArea::LiveCount();
+    editor->Command(CMD_SELECT_TOOL, 2);
+    Click({20, 20});
+    EXPECT_EQ(MapArea::LiveCount(), before + 1);
+    editor.reset();
+    map.reset();
+    EXPECT_EQ(MapArea::LiveCount(), before);
+}
+
+}  // namespace

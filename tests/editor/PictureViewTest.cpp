@@ -1,0 +1,224 @@
+// Loading pictures into a map, the stem and title rules, the picture test of points, and
+// painting the visible part of the picture.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "EditorFixture.h"
+#include "app/Commands.h"
+#include "editor/PictureView.h"
+#include "image/BitmapDrawTarget.h"
+#include "model/MapArea.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PictureViewTest : public EditorFixture {
+protected:
+    PictureViewTest()
+    {
+        char pattern[] = "/tmp/zw-editor-XXXXXX";
+        folder = mkdtemp(pattern);
+        editor->Resize(300, 200);
+    }
+    ~PictureViewTest() override { fs::remove_all(folder); }
+
+    std::string WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes)
+    {
+        const fs::path path = folder / relative;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return path.string();
+    }
+    std::string WritePicture(const std::string& relative, int width = 400, int height = 300)
+    {
+        return WriteFile(relative, MakeBmp(width, height, 24, NoisyPixel));
+    }
+
+    fs::path folder;
+};
+
+TEST(PictureStem, IsTheFileNameBeforeItsFirstDot)
+{
+    struct Case {
+        const char* path;
+        std::optional<std::string> stem;
+    } cases[] = {
+        {"C:\\pics\\logo.sky.gif", "logo"},
+        {"C:\\my.pics\\logo.gif", "logo"},
+        {"/home/ann/my.pics/logo.gif", "logo"},
+        {"/home/ann/pics/logo", std::nullopt},
+        {"logo.gif", "logo"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PictureStem(c.path), c.stem) << c.path;
+}
+
+TEST_F(PictureViewTest, BothFarEdgesAreOnThePicture)
+{
+    EXPECT_FALSE(IsInPicture(*map, {0, 0})) << "no picture yet";
+    LoadPicture(1, 1);
+    EXPECT_TRUE(IsInPicture(*map, {0, 0}));
+    EXPECT_TRUE(IsInPicture(*map, {1, 1}));
+    EXPECT_FALSE(IsInPicture(*map, {2, 1}));
+    EXPECT_FALSE(IsInPicture(*map, {0, -1}));
+}
+
+TEST_F(PictureViewTest, OpeningAPictureNamesAnUnnamedMapAfterItsStem)
+{
+    const std::string path = WritePicture("my.pics/logo.sky.bmp");
+    ASSERT_TRUE(editor->LoadPicture(path, PictureSource::OpenCommand));
+    EXPECT_TRUE(host.messages.empty()) << "nothing to lose yet";
+    EXPECT_EQ(map->imageFile, path);
+    EXPECT_EQ(map->imageBounds, (Rect{0, 0, 400, 300}));
+    EXPECT_EQ(map->name, "logo");
+    EXPECT_EQ(host.title, "logo");
+    EXPECT_TRUE(host.Logged("front"));
+    EXPECT_EQ(host.bars[ScrollAxis::Horizontal], (ScrollBarSetting{0, 400, 300, 0, true}));
+}
+
+TEST_F(PictureViewTest, DroppedPictureTitlesTheWindowWithItsStem)
+{
+    map->SetName("nav");
+    const std::string path = WritePicture("banner.bmp");
+    ASSERT_TRUE(editor->LoadPicture(path, PictureSource::Drop));
+    EXPECT_EQ(map->name, "nav");
+    EXPECT_EQ(host.title, "banner");
+    EXPECT_TRUE(host.Logged("show"));
+}
+
+TEST_F(PictureViewTest, PictureWithoutDotInItsNameLeavesTitleAndName)
+{
+    const std::string path = WritePicture("plain");
+    ASSERT_TRUE(editor->LoadPicture(path, PictureSource::OpenCommand));
+    EXPECT_EQ(map->name, "");
+    EXPECT_EQ(host.title, "");
+}
+
+TEST_F(PictureViewTest, FileThatIsNoPictureIsIgnored)
+{
+    const std::string path = WriteFile("notes.gif", {'h', 'e', 'l', 'l', 'o'});
+    EXPECT_FALSE(editor->LoadPicture(path, PictureSource::Drop));
+    EXPECT_EQ(map->imageFile, "");
+    EXPECT_TRUE(host.log.empty());
+}
+
+TEST_F(PictureViewTest, ChangingThePictureAsksAndNoChangesNothing)
+{
+    const std::string first = WritePicture("first.bmp");
+    ASSERT_TRUE(editor->LoadPicture(first, PictureSource::OpenCommand));
+    DrawRect({10, 10, 60, 60});
+    const std::vector<uint8_t> pixels = Pixels();
+    host.answer = MessageAnswer::No;
+    EXPECT_FALSE(editor->LoadPicture(WritePicture("second.bmp", 200, 100), PictureSource::OpenCommand));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Changing the image will remove your selection areas. Continue?");
+    EXPECT_EQ(host.messages[0].caption, "Zonewright Information");
+    EXPECT_EQ(host.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(map->AreaCount(), 1);
+    EXPECT_EQ(map->imageFile, first);
+    EXPECT_EQ(Pixels(), pixels);
+    host.answer = MessageAnswer::Yes;
+    EXPECT_TRUE(editor->LoadPicture(first, PictureSource::OpenCommand));
+    EXPECT_EQ(map->AreaCount(), 0) << "Yes removes the areas even for the same file";
+}
+
+TEST_F(PictureViewTest, ReloadKeepsTheAreasAndDrawsThemAgainAtTheNextPaint)
+{
+    const std::string path = WritePicture("map.bmp");
+    ASSERT_TRUE(editor->LoadPicture(path, PictureSource::OpenCommand));
+    const std::vector<uint8_t> original = Pixels();
+    DrawRect({10, 10, 60, 60});
+    Hover({30, 30});
+    const std::vector<uint8_t> decorated = Pixels();
+    ASSERT_TRUE(editor->Command(CMD_RELOAD_IMAGE));
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(map->AreaCount(), 1);
+    EXPECT_TRUE(map->editor.overlayPending);
+    EXPECT_EQ(Pixels(), original) << "a fresh picture carries no overlay";
+    EXPECT_EQ(Areas()[0]->marksShown, 0);
+    auto screen = Bitmap::Create(300, 200, 24);
+    BitmapDrawTarget target(*screen);
+    editor->Paint(target);
+    EXPECT_FALSE(map->editor.overlayPending);
+    Hover({200, 200});
+    Hover({30, 30});
+    EXPECT_EQ(Pixels(), decorated) << "the area can be hovered again";
+    Drag({30, 30}, {40, 30});
+    EXPECT_EQ(Areas()[0]->bounds, (Rect{20, 10, 70, 60}));
+}
+
+TEST_F(PictureViewTest, FailedLoadLeavesTheMapWithoutPictureAndItsAreasDetached)
+{
+    const std::string path = WritePicture("map.bmp");
+    ASSERT_TRUE(editor->LoadPicture(path, PictureSource::OpenCommand));
+    DrawRect({10, 10, 60, 60});
+    Hover({30, 30});
+    WriteFile("map.bmp", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+    editor->Command(CMD_RELOAD_IMAGE);
+    EXPECT_EQ(map->imageFile, "");
+    EXPECT_EQ(PictureSurface(*map), nullptr);
+    EXPECT_EQ(Areas()[0]->dc, nullptr);
+    editor->DeleteKeyUp();   // draws nothing into the freed picture
+    EXPECT_EQ(map->AreaCount(), 0);
+}
+
+TEST_F(PictureViewTest, NewPictureWhileAPolygonIsOpenAbandonsIt)
+{
+    const std::string path = WritePicture("map.bmp");
+    ASSERT_TRUE(editor->LoadPicture(path, PictureSource::OpenCommand));
+    const int32_t before = MapArea::LiveCount();
+    editor->Command(CMD_SELECT_TOOL, 2);
+    Click({20, 20});
+    ASSERT_EQ(map->editor.dragMode, DragMode::Drawing);
+    ASSERT_TRUE(editor->LoadPicture(WritePicture("other.bmp"), PictureSource::Drop));
+    EXPECT_EQ(map->editor.dragMode, DragMode::None);
+    EXPECT_EQ(Selected(), nullptr);
+    EXPECT_FALSE(host.captured);
+    EXPECT_EQ(MapArea::LiveCount(), before);
+    Click({50, 50});   // a fresh start works
+    EXPECT_EQ(map->editor.dragMode, DragMode::Drawing);
+}
+
+TEST_F(PictureViewTest, InitialPictureIsFoundBesideTheHtmlFile)
+{
+    WritePicture("site/img/nav.bmp");
+    map->SetHtmlFile((folder / "site" / "page.htm").string());
+    map->SetImageFile("img/nav.bmp");
+    map->SetName("nav");
+    ASSERT_TRUE(editor->LoadInitialPicture());
+    EXPECT_EQ(map->imageFile, "img/nav.bmp") << "the SRC value is kept as read";
+    EXPECT_EQ(map->readFromHtml, 1);
+    EXPECT_TRUE(map->editor.overlayPending);
+    EXPECT_EQ(CreationTitle(*map), "nav - page.htm");
+}
+
+TEST_F(PictureViewTest, MissingInitialPictureOpensWithoutOne)
+{
+    map->SetImageFile((folder / "gone.gif").string());
+    EXPECT_FALSE(editor->LoadInitialPicture());
+    EXPECT_EQ(PictureSurface(*map), nullptr);
+    EXPECT_EQ(map->editor.overlayPending, false);
+}
+
+TEST_F(PictureViewTest, PaintCopiesTheVisibleRectangleAndWhiteBeyondThePicture)
+{
+    const std::string path = WritePicture("map.bmp", 320, 150);
+    ASSERT_TRUE(editor->LoadPicture(path, PictureSource::OpenCommand));
+    editor->Resize(300, 200);
+    editor->Scroll(ScrollAxis::Horizontal, ScrollAction::ThumbPosition, 20);
+    ASSERT_EQ(map->editor.hScrollPos, 20);
+    auto screen = Bitmap::Create(300, 200, 24);
+    BitmapDrawTarget target(*screen);
+    editor->Paint(target);
+    for (Point p : {Point{0, 0}, Point{299, 149}, Point{150, 75}})
+        EXPECT_EQ(screen->ColorAt(p.x, p.y), PixelAt(p.x + 20, p.y)) << p.x << "," << p.y;
+    EXPECT_EQ(screen->ColorAt(10, 150), (Rgb{255, 255, 255}));
+}
+
+}  // namespace

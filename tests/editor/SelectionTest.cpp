@@ -1,0 +1,186 @@
+// Hover selection with its tie-breaks, and moving and resizing the selected area.
+
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+#include "app/Commands.h"
+#include "model/MapArea.h"
+
+namespace {
+
+class SelectionTest : public EditorFixture {
+protected:
+    void SetUp() override { LoadPicture(400, 300); }
+    MapArea* AddRect(Rect r)
+    {
+        DrawRect(r);
+        return Areas().back();
+    }
+    MapArea* AddCircle(Rect r)
+    {
+        editor->Command(CMD_SELECT_TOOL, 1);
+        Hover({r.left, r.top});
+        Drag({r.left, r.top}, {r.right, r.bottom});
+        editor->Command(CMD_SELECT_TOOL, 0);
+        return Areas().back();
+    }
+};
+
+TEST_F(SelectionTest, OverlapGoesToTheEarlierAreaUnlessTheLaterOneIsAlreadySelected)
+{
+    MapArea* a = AddRect({100, 100, 200, 200});
+    MapArea* b = AddRect({250, 250, 150, 150});   // drawn from outside A
+    ASSERT_NE(a, b);
+    Hover({50, 50});
+    EXPECT_EQ(Selected(), nullptr);
+    Hover({170, 170});
+    EXPECT_EQ(Selected(), a) << "entering the overlap from outside both";
+    Hover({240, 240});
+    EXPECT_EQ(Selected(), b);
+    Hover({170, 170});
+    EXPECT_EQ(Selected(), b) << "sliding from B's own part into the overlap";
+    EXPECT_EQ(b->marksShown, 1);
+    EXPECT_EQ(a->marksShown, 0);
+}
+
+TEST_F(SelectionTest, HandleJustOutsideACornerCountsAsTheArea)
+{
+    MapArea* a = AddRect({100, 100, 200, 200});
+    Hover({96, 100});
+    EXPECT_EQ(Selected(), a);
+    Hover({50, 50});
+    Hover({94, 100});
+    EXPECT_EQ(Selected(), nullptr);
+}
+
+TEST_F(SelectionTest, DefaultAreaIsNeverHit)
+{
+    map->FindOrCreateDefaultArea();
+    Hover({10, 10});
+    EXPECT_EQ(Selected(), nullptr);
+}
+
+TEST_F(SelectionTest, MoveStopsAtThePictureEdgeAndFollowsBackAtOnce)
+{
+    MapArea* a = AddRect({300, 100, 350, 150});
+    Hover({320, 120});
+    editor->LeftButtonDown({320, 120}, false);
+    EXPECT_EQ(map->editor.dragMode, DragMode::Moving);
+    EXPECT_EQ(host.cursor, CursorKind::Moving);
+    editor->MouseMove({360, 120}, true);
+    EXPECT_EQ(a->bounds, (Rect{340, 100, 390, 150}));
+    editor->MouseMove({380, 120}, true);   // would put the right side at 410
+    EXPECT_EQ(a->bounds, (Rect{340, 100, 390, 150}));
+    editor->MouseMove({395, 120}, true);
+    EXPECT_EQ(a->bounds, (Rect{340, 100, 390, 150}));
+    editor->MouseMove({390, 120}, true);   // back left: follows at once
+    EXPECT_EQ(a->bounds, (Rect{335, 100, 385, 150}));
+    editor->LeftButtonUp({390, 120});
+    EXPECT_EQ(map->editor.dragMode, DragMode::None);
+    EXPECT_EQ(host.cursor, CursorKind::Arrow);
+    EXPECT_FALSE(host.captured);
+    EXPECT_EQ(Selected(), a);
+    EXPECT_EQ(a->marksShown, 0) << "no decoration until the next hover";
+}
+
+TEST_F(SelectionTest, CtrlDragFromACornerMovesInsteadOfResizing)
+{
+    MapArea* a = AddRect({100, 100, 200, 200});
+    Hover({100, 100});
+    Drag({100, 100}, {110, 120}, true);
+    EXPECT_EQ(a->bounds, (Rect{110, 120, 210, 220}));
+}
+
+TEST_F(SelectionTest, CornerDragResizesTheRectangle)
+{
+    MapArea* a = AddRect({100, 100, 200, 200});
+    Hover({200, 200});
+    editor->LeftButtonDown({200, 200}, false);
+    EXPECT_EQ(map->editor.dragMode, DragMode::Resizing);
+    EXPECT_EQ(host.cursor, CursorKind::Resizing);
+    editor->MouseMove({250, 230}, true);
+    editor->LeftButtonUp({250, 230});
+    EXPECT_EQ(a->bounds, (Rect{100, 100, 250, 230}));
+    EXPECT_EQ(host.cursor, CursorKind::Arrow);
+}
+
+TEST_F(SelectionTest, CircleHandlesStretchTheEllipse)
+{
+    struct Case {
+        Point handle;
+        Point to;
+        Rect want;
+    } cases[] = {
+        {{40, 10}, {60, 10}, {0, 0, 60, 20}},   // right handle
+        {{20, 0}, {25, -5}, {0, 0, 40, 20}},    // top handle off the picture: ignored
+        {{20, 0}, {25, 5}, {5, 5, 40, 20}},     // top handle
+    };
+    for (const Case& c : cases) {
+        map->areas.Clear();
+        map->editor.selectedArea = nullptr;
+        MapArea* circle = AddCircle({0, 0, 40, 20});
+        ASSERT_EQ(circle->bounds, (Rect{0, 0, 40, 20}));
+        Hover(c.handle);
+        ASSERT_EQ(Selected(), circle);
+        Drag(c.handle, c.to);
+        EXPECT_EQ(circle->bounds, c.want) << "to " << c.to.x << "," << c.to.y;
+    }
+}
+
+TEST_F(SelectionTest, ResizeEndingTooSmallIsUndoneWithTheMessage)
+{
+    appSettings.minAreaSize = 4;
+    MapArea* a = AddRect({100, 100, 200, 200});
+    const std::vector<uint8_t> drawn = Pixels();
+    Hover({200, 200});
+    Drag({200, 200}, {102, 130});
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Area is smaller than minimum configured size");
+    EXPECT_EQ(host.messages[0].caption, "Area Size Error");
+    EXPECT_EQ(a->bounds, (Rect{100, 100, 200, 200}));
+    EXPECT_EQ(Pixels(), drawn);
+    EXPECT_EQ(map->editor.dragMode, DragMode::None);
+}
+
+TEST_F(SelectionTest, PolygonVertexDragMovesOnlyThatVertexAndInsideMovesAll)
+{
+    DrawPolygon({{100, 100}, {200, 100}, {150, 200}});
+    MapArea* poly = Areas()[0];
+    editor->Command(CMD_SELECT_TOOL, 0);
+    Hover({200, 100});
+    ASSERT_EQ(Selected(), poly);
+    Drag({200, 100}, {220, 90});
+    EXPECT_EQ(poly->points[0], (Point{100, 100}));
+    EXPECT_EQ(poly->points[1], (Point{220, 90}));
+    EXPECT_EQ(poly->points[2], (Point{150, 200}));
+    EXPECT_EQ(poly->activeVertex, -1);
+    Hover({150, 130});
+    Drag({150, 130}, {160, 135});
+    EXPECT_EQ(poly->points[0], (Point{110, 105}));
+    EXPECT_EQ(poly->points[1], (Point{230, 95}));
+}
+
+TEST_F(SelectionTest, FirstMoveStoresTheNormalisedBox)
+{
+    Hover({100, 100});
+    Drag({100, 100}, {40, 60});
+    MapArea* a = Areas()[0];
+    ASSERT_EQ(a->bounds, (Rect{100, 100, 40, 60}));
+    Hover({70, 80});
+    Drag({70, 80}, {71, 80});
+    EXPECT_EQ(a->bounds, (Rect{41, 60, 101, 100}));
+}
+
+TEST_F(SelectionTest, DoubleClickOnAnAreaOpensItsProperties)
+{
+    MapArea* a = AddRect({100, 100, 200, 200});
+    Hover({150, 150});
+    Click({150, 150});
+    editor->LeftButtonDoubleClick({150, 150});
+    editor->LeftButtonUp({150, 150});
+    ASSERT_EQ(host.areaProperties.size(), 1u);
+    EXPECT_EQ(host.areaProperties[0], a);
+    EXPECT_EQ(a->bounds, (Rect{100, 100, 200, 200}));
+}
+
+}  // namespace
