@@ -1,0 +1,56 @@
+// Telling BMP, GIF and JPEG files apart by their first bytes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ImageTestSupport.h"
+#include "JpegTestSupport.h"
+#include "image/ImageFileKind.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& text)
+{
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+}  // namespace
+
+TEST(ImageFileKind, FirstBytesDecide)
+{
+    struct Case {
+        std::string bytes;
+        ImageFileKind want;
+    } cases[] = {
+        {"BM\x36\x00", ImageFileKind::Bmp},
+        {"bm", ImageFileKind::Bmp},
+        {"GIF89a", ImageFileKind::Gif},
+        {"gif", ImageFileKind::Gif},
+        {"GI", ImageFileKind::None},
+        {std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11), ImageFileKind::Jpeg},
+        {"jfif", ImageFileKind::Jpeg},
+        {"123456789JFIF", ImageFileKind::Jpeg},   // offset 9, the last one tried
+        {"1234567890JFIF", ImageFileKind::None},  // offset 10
+        {"0123456789ABCDEFGBM", ImageFileKind::None},
+        {"", ImageFileKind::None},
+        {"B", ImageFileKind::None},
+        {"BMGIF", ImageFileKind::Bmp},  // the first rule that matches wins
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DetectImageKindOfBytes(Bytes(c.bytes)), c.want) << "bytes \"" << c.bytes << "\"";
+}
+
+TEST(ImageFileKind, FromFilesIncludingExifOnlyJpegAndMissingFiles)
+{
+    TempFolder folder;
+    JpegParts exif;
+    exif.jfif = false;
+    EXPECT_EQ(DetectImageFileKind(folder.Write("exif.jpg", EncodeJpeg(exif))), ImageFileKind::None);
+    EXPECT_EQ(DetectImageFileKind(folder.Write("jfif.bmp", EncodeJpeg(JpegParts{}))),
+              ImageFileKind::Jpeg);
+    EXPECT_EQ(DetectImageFileKind(folder.Write("short", Bytes("gif"))), ImageFileKind::Gif);
+    EXPECT_EQ(DetectImageFileKind(folder.Write("empty", {})), ImageFileKind::None);
+    EXPECT_EQ(DetectImageFileKind(folder.PathOf("missing")), ImageFileKind::None);
+    EXPECT_EQ(DetectImageFileKind(folder.PathOf("")), ImageFileKind::None);  // a folder
+}

@@ -1,0 +1,183 @@
+// Loading a picture the way a map window does, and what the picture offers afterwards.
+
+#include <gtest/gtest.h>
+
+#include "BmpTestSupport.h"
+#include "GifTestSupport.h"
+#include "ImageTestSupport.h"
+#include "JpegTestSupport.h"
+#include "image/BitmapDrawTarget.h"
+#include "image/GifFile.h"
+#include "image/Picture.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+
+namespace {
+
+std::vector<uint8_t> SmallGif(int width, int height)
+{
+    GifParts parts;
+    parts.width = width;
+    parts.height = height;
+    parts.globalTable = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 9, 9}};
+    std::vector<uint8_t> indices;
+    for (int i = 0; i < width * height; ++i)
+        indices.push_back(static_cast<uint8_t>(i % 3));
+    parts.lzw = LzwEncodeLiterals(indices, 2);
+    return BuildGif(parts);
+}
+
+std::vector<uint8_t> SmallBmp()
+{
+    BmpParts p;
+    p.width = 5;
+    p.height = 3;
+    p.bitCount = 4;
+    p.colorsUsed = 16;
+    for (uint32_t i = 0; i < 16; ++i)
+        p.table.push_back(i * 0x101010);
+    p.pixels = PackRows(std::vector<uint32_t>(15, 7), 5, 4);
+    return BuildBmp(p);
+}
+
+}  // namespace
+
+TEST(Picture, LoadsEachKindKeepingItsDepth)
+{
+    TempFolder folder;
+    DisplayDevice device;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        ImageFileKind kind;
+        int depth;
+        Rect bounds;
+    } cases[] = {
+        {"a.bmp", SmallBmp(), ImageFileKind::Bmp, 4, {0, 0, 5, 3}},
+        {"a.gif", SmallGif(4, 2), ImageFileKind::Gif, 24, {0, 0, 4, 2}},
+        {"a.jpg", EncodeJpeg(JpegParts{10, 3}), ImageFileKind::Jpeg, 8, {0, 0, 10, 3}},
+        {"grey.jpg", EncodeJpeg(JpegParts{4, 4, JpegColour::Grey}), ImageFileKind::Jpeg, 8, {0, 0, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        Picture picture;
+        ASSERT_TRUE(picture.Load(folder.Write(c.name, c.bytes), &device)) << c.name;
+        EXPECT_EQ(picture.Kind(), c.kind) << c.name;
+        ASSERT_NE(picture.GetBitmap(), nullptr) << c.name;
+        EXPECT_EQ(picture.GetBitmap()->Depth(), c.depth) << c.name;
+        EXPECT_EQ(picture.Bounds(), std::optional<Rect>(c.bounds)) << c.name;
+        ASSERT_NE(picture.MemoryDc(), nullptr) << c.name;
+        EXPECT_EQ(&picture.MemoryDc()->Target(), picture.GetBitmap()) << c.name;
+    }
+    // Only the JPEG and GIF go through an intermediate BMP, and it never touches the disk.
+    EXPECT_EQ(folder.Files().size(), 4u);
+}
+
+TEST(Picture, GifPixelsAndGreyJpegTable)
+{
+    Picture gif;
+    ASSERT_TRUE(gif.LoadFromMemory(SmallGif(4, 2), nullptr));
+    EXPECT_EQ(gif.GetBitmap()->ColorAt(0, 0), (Rgb{255, 0, 0}));
+    EXPECT_EQ(gif.GetBitmap()->ColorAt(1, 0), (Rgb{0, 255, 0}));
+    EXPECT_EQ(gif.GetBitmap()->ColorAt(0, 1), (Rgb{0, 255, 0}));
+    ASSERT_NE(gif.Current(), nullptr);
+    EXPECT_NE(dynamic_cast<GifImage*>(gif.Current())->GetGifFile(), nullptr);
+
+    Picture grey;
+    ASSERT_TRUE(grey.LoadFromMemory(EncodeJpeg(JpegParts{8, 8, JpegColour::Grey}), nullptr));
+    for (const RgbQuad& entry : grey.GetBitmap()->ColorTable()) {
+        EXPECT_EQ(entry.red, entry.green);
+        EXPECT_EQ(entry.green, entry.blue);
+    }
+    EXPECT_EQ(grey.GetBitmap()->ColorTable().size(), 256u);
+}
+
+TEST(Picture, FailedLoadsLeaveNoBitmap)
+{
+    TempFolder folder;
+    DisplayDevice device;
+    std::vector<uint8_t> brokenGif = SmallGif(4, 2);
+    brokenGif[13 + 12 + 10] = 10;  // minimum code size 10
+    JpegParts exif;
+    exif.jfif = false;
+    struct Case {
+        const char* what;
+        std::string path;
+        ImageFileKind kind;
+        bool hasImage;
+    } cases[] = {
+        {"empty path", "", ImageFileKind::None, false},
+        {"missing file", folder.PathOf("missing.gif"), ImageFileKind::None, false},
+        {"text file", folder.Write("a.txt", std::vector<uint8_t>{'h', 'i'}), ImageFileKind::None, false},
+        {"Exif-only JPEG", folder.Write("exif.jpg", EncodeJpeg(exif)), ImageFileKind::None, false},
+        {"broken GIF", folder.Write("b.gif", brokenGif), ImageFileKind::Gif, true},
+        {"CMYK JPEG", folder.Write("c.jpg", EncodeJpeg(JpegParts{8, 8, JpegColour::Cmyk})),
+         ImageFileKind::Jpeg, true},
+        {"BMP of 2 bits", folder.Write("d.bmp", [] {
+             std::vector<uint8_t> b = SmallBmp();
+             b[28] = 2;
+             return b;
+         }()), ImageFileKind::Bmp, true},
+    };
+    for (const Case& c : cases) {
+        Picture picture;
+        ASSERT_TRUE(picture.LoadFromMemory(SmallBmp(), &device));  // something to replace
+        EXPECT_FALSE(picture.Load(c.path, &device)) << c.what;
+        EXPECT_EQ(picture.Kind(), c.kind) << c.what;
+        EXPECT_EQ(picture.Current() != nullptr, c.hasImage) << c.what;
+        EXPECT_EQ(picture.GetBitmap(), nullptr) << c.what;
+        EXPECT_EQ(picture.Bounds(), std::nullopt) << c.what;
+        EXPECT_EQ(picture.MemoryDc(), nullptr) << c.what;
+    }
+    EXPECT_EQ(folder.Files().size(), 5u) << "no file left behind by the loads";
+}
+
+TEST(Picture, WithoutADeviceThereIsNoDrawingSurfaceAndFreeDropsEverything)
+{
+    Picture picture;
+    ASSERT_TRUE(picture.LoadFromMemory(SmallBmp(), nullptr));
+    EXPECT_EQ(picture.MemoryDc(), nullptr);
+    EXPECT_TRUE(picture.Bounds());
+    DisplayDevice device;
+    Canvas* surface = picture.Current()->SelectIntoMemoryDc(&device);
+    ASSERT_NE(surface, nullptr);
+    picture.ReselectBitmap();
+    EXPECT_EQ(picture.MemoryDc(), surface) << "the surface keeps its identity";
+
+    picture.Free();
+    EXPECT_EQ(picture.Kind(), ImageFileKind::Bmp) << "the kind stays until the next load";
+    EXPECT_EQ(picture.MemoryDc(), nullptr);
+    EXPECT_EQ(picture.Bounds(), std::nullopt);
+    std::optional<Bitmap> target = Bitmap::Create(4, 4, 24);
+    BitmapDrawTarget draw(*target);
+    picture.Draw(draw, 0, 0, 4, 4, 0, 0);
+    EXPECT_EQ(target->ColorAt(0, 0), (Rgb{0, 0, 0})) << "drawing a freed picture does nothing";
+}
+
+TEST(Picture, DrawCopiesOneToOneWithWhiteOutsideThePicture)
+{
+    Picture picture;
+    ASSERT_TRUE(picture.LoadFromMemory(SmallGif(4, 2), nullptr));
+    std::optional<Bitmap> window = Bitmap::Create(6, 5, 24);
+    BitmapDrawTarget target(*window);
+    // The window shows the picture scrolled by (1, 0) at its origin, with more room than it has.
+    picture.Draw(target, 0, 0, 6, 5, 1, 0);
+    const Bitmap& pic = *picture.GetBitmap();
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            Rgb want = (x + 1 < 4 && y < 2) ? pic.ColorAt(x + 1, y) : Rgb{255, 255, 255};
+            EXPECT_EQ(window->ColorAt(x, y), want) << "(" << x << ", " << y << ")";
+        }
+    }
+    std::optional<Bitmap> far = Bitmap::Create(2, 2, 24);
+    BitmapDrawTarget farTarget(*far);
+    picture.Draw(farTarget, 0, 0, 2, 2, 100, -50);
+    EXPECT_EQ(far->ColorAt(1, 1), (Rgb{255, 255, 255})) << "a rectangle off the picture is all white";
+    picture.Draw(farTarget, 0, 0, 2, 2, INT32_MAX - 1, INT32_MAX - 1);  // no overflow
+}
+
+TEST(Picture, OnePixelPictureBounds)
+{
+    Picture picture;
+    ASSERT_TRUE(picture.LoadFromMemory(SmallGif(1, 1), nullptr));
+    EXPECT_EQ(picture.Bounds(), (std::optional<Rect>(Rect{0, 0, 1, 1})));
+}
