@@ -1,0 +1,62 @@
+// "detect FILE": the picture kind of a file as a map window tells it.
+// "bmp PICTURE OUT.bmp": the picture loaded as a map window loads it, written back as an
+// uncompressed BMP with its depth and colour table, so that what a load produced can be looked at.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "image/BmpWriter.h"
+#include "image/Picture.h"
+#include "tools/ToolCommand.h"
+
+namespace {
+
+const char* KindName(ImageFileKind kind)
+{
+    switch (kind) {
+    case ImageFileKind::Bmp: return "BMP";
+    case ImageFileKind::Gif: return "GIF";
+    case ImageFileKind::Jpeg: return "JPEG";
+    case ImageFileKind::None: break;
+    }
+    return "none";
+}
+
+int RunDetect(const std::vector<std::string>& args, std::FILE* out, std::FILE*)
+{
+    if (args.size() != 1)
+        return kExitUsage;
+    const ImageFileKind kind = DetectImageFileKind(args[0]);
+    std::fprintf(out, "%s\n", KindName(kind));
+    return kind == ImageFileKind::None ? kExitUnreadable : kExitOk;
+}
+
+int RunBmp(const std::vector<std::string>& args, std::FILE*, std::FILE* err)
+{
+    if (args.size() != 2)
+        return kExitUsage;
+    Picture picture;
+    if (!picture.Load(args[0], nullptr) || picture.GetBitmap() == nullptr) {
+        std::fprintf(err, "zonewright-tool: cannot load %s as a picture\n", args[0].c_str());
+        return kExitUnreadable;
+    }
+    const ByteBuffer bytes = WriteBmp(*picture.GetBitmap());
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(args[1].c_str(), "wb"), &std::fclose);
+    bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+    if (file && std::fclose(file.release()) != 0)
+        written = false;
+    if (!written) {
+        std::fprintf(err, "zonewright-tool: cannot write %s\n", args[1].c_str());
+        return kExitUnreadable;
+    }
+    return kExitOk;
+}
+
+const ToolCommandRegistrar detect("detect", "detect FILE",
+                                  "print the picture kind of FILE: BMP, GIF, JPEG or none", RunDetect);
+const ToolCommandRegistrar bmp("bmp", "bmp PICTURE OUT.bmp",
+                               "load PICTURE as a map window does and write it as a BMP", RunBmp);
+
+}  // namespace
