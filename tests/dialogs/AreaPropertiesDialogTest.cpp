@@ -1,0 +1,132 @@
+// The Area Properties dialog: its fields and caption, what OK stores and what it keeps.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+
+#include "dialogs/AreaPropertiesDialog.h"
+#include "model/MapArea.h"
+
+namespace {
+
+QLineEdit* Field(QDialog& dialog, const char* name) {
+    auto* edit = dialog.findChild<QLineEdit*>(name);
+    EXPECT_NE(edit, nullptr) << "no field " << name;
+    return edit;
+}
+
+void Click(QDialog& dialog, const char* buttonName) {
+    auto* button = dialog.findChild<QPushButton*>(buttonName);
+    ASSERT_NE(button, nullptr) << "no button " << buttonName;
+    button->click();
+}
+
+void FillArea(MapArea& area) {
+    area.SetUrl("http://example.org/a.html");
+    area.SetAlt("old alt");
+    area.SetTarget("_top");
+    area.SetTitle("old title");
+    area.SetOther("onclick=\"go()\"");
+}
+
+TEST(AreaPropertiesDialogTest, ShowsTheAreaTextsInTheFields) {
+    MapArea area;
+    FillArea(area);
+    AreaPropertiesDialog dialog(area, nullptr);
+    EXPECT_EQ(Field(dialog, "urlEdit")->text(), "http://example.org/a.html");
+    EXPECT_EQ(Field(dialog, "altEdit")->text(), "old alt");
+    EXPECT_EQ(Field(dialog, "targetEdit")->text(), "_top");
+    EXPECT_EQ(Field(dialog, "titleEdit")->text(), "old title");
+    EXPECT_EQ(Field(dialog, "otherEdit")->text(), "onclick=\"go()\"");
+}
+
+TEST(AreaPropertiesDialogTest, CaptionNamesOnlyTheDefaultArea) {
+    const struct {
+        AreaShape shape;
+        const char* want;
+    } cases[] = {
+        {AreaShape::None, "Area Properties"},
+        {AreaShape::Rect, "Area Properties"},
+        {AreaShape::Circle, "Area Properties"},
+        {AreaShape::Poly, "Area Properties"},
+        {AreaShape::Default, "Area Properties - Map Default"},
+    };
+    for (const auto& c : cases) {
+        MapArea area;
+        area.shape = c.shape;
+        AreaPropertiesDialog dialog(area, nullptr);
+        EXPECT_EQ(dialog.windowTitle(), c.want) << "shape " << int(c.shape);
+    }
+}
+
+// A text in the fields, what the area holds after OK.
+struct StoreCase {
+    const char* field;
+    std::string typed;
+    std::string MapArea::*member;
+    std::string want;
+};
+
+TEST(AreaPropertiesDialogTest, OkStoresEachFieldCutToItsCapacity) {
+    const std::string e = "\xC3\xA9";  // one character, two bytes: a cut must not split it
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const StoreCase cases[] = {
+        {"urlEdit", std::string(300, 'u'), &MapArea::url, std::string(260, 'u')},
+        {"urlEdit", repeat(e, 300), &MapArea::url, repeat(e, 260)},
+        {"altEdit", "new alt", &MapArea::alt, "new alt"},
+        {"targetEdit", std::string(100, 't'), &MapArea::target, std::string(80, 't')},
+        {"titleEdit", std::string(261, 'i'), &MapArea::title, std::string(260, 'i')},
+        // The field is read into room for 1099 characters, below the 1100 the area could hold.
+        {"otherEdit", std::string(1500, 'o'), &MapArea::other, std::string(1099, 'o')},
+        {"otherEdit", repeat(e, 1100), &MapArea::other, repeat(e, 1099)},
+    };
+    for (const StoreCase& c : cases) {
+        MapArea area;
+        FillArea(area);
+        AreaPropertiesDialog dialog(area, nullptr);
+        Field(dialog, c.field)->setText(QString::fromStdString(c.typed));
+        Click(dialog, "okButton");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        const std::string& have = area.*c.member;
+        EXPECT_EQ(have, c.want) << c.field << ": have " << have.size() << " bytes, want " << c.want.size();
+    }
+}
+
+TEST(AreaPropertiesDialogTest, EmptiedFieldsKeepTheOldTexts) {
+    MapArea area;
+    FillArea(area);
+    AreaPropertiesDialog dialog(area, nullptr);
+    Field(dialog, "altEdit")->clear();
+    Field(dialog, "otherEdit")->clear();
+    Field(dialog, "titleEdit")->setText("new title");
+    Click(dialog, "okButton");
+    EXPECT_EQ(area.alt, "old alt");
+    EXPECT_EQ(area.other, "onclick=\"go()\"");
+    EXPECT_EQ(area.title, "new title");
+}
+
+TEST(AreaPropertiesDialogTest, CancelChangesNothing) {
+    MapArea area;
+    FillArea(area);
+    area.shape = AreaShape::Rect;
+    area.bounds = Rect{1, 2, 30, 40};
+    AreaPropertiesDialog dialog(area, nullptr);
+    for (const char* name : {"urlEdit", "altEdit", "targetEdit", "titleEdit", "otherEdit"})
+        Field(dialog, name)->setText("changed");
+    Click(dialog, "cancelButton");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(area.url, "http://example.org/a.html");
+    EXPECT_EQ(area.alt, "old alt");
+    EXPECT_EQ(area.target, "_top");
+    EXPECT_EQ(area.title, "old title");
+    EXPECT_EQ(area.other, "onclick=\"go()\"");
+    EXPECT_EQ(area.bounds, (Rect{1, 2, 30, 40}));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// Where CenterWindow puts a dialog: centred over its owner, on the screen when the owner is too
+// small, never at a negative position then, and with the left edge on a multiple of 8.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "dialogs/MapPropertiesDialog.h"
+
+namespace {
+
+struct PlacementCase {
+    const char* what;
+    Rect owner;
+    bool ownerIsDesktop;
+    Rect dialog;
+    Point want;
+};
+
+constexpr int ScreenWidth = 1024;
+constexpr int ScreenHeight = 768;
+
+const PlacementCase placementCases[] = {
+    {"centred over the owner", {100, 50, 900, 650}, false, {0, 0, 200, 100}, {400, 300}},
+    {"remainder of 4 rounds up", {0, 0, 208, 200}, false, {0, 0, 200, 100}, {8, 50}},
+    {"remainder of 3 rounds down", {0, 0, 206, 200}, false, {0, 0, 200, 100}, {0, 50}},
+    {"owner narrower than the dialog: screen centre", {100, 100, 300, 700}, false, {0, 0, 400, 300}, {312, 234}},
+    {"owner lower than the dialog: screen centre", {0, 0, 900, 200}, false, {0, 0, 400, 300}, {312, 234}},
+    {"dialog larger than the screen: kept at 0", {0, 0, 100, 100}, false, {0, 0, 1500, 900}, {0, 0}},
+    {"desktop smaller than the dialog: kept at 0", {0, 0, 300, 200}, true, {0, 0, 400, 300}, {0, 0}},
+    {"desktop larger than the dialog: centred on it", {0, 0, 1024, 768}, true, {0, 0, 400, 300}, {312, 234}},
+    {"owner off the left edge keeps its offset", {-400, 0, 0, 400}, false, {0, 0, 200, 100}, {-296, 150}},
+};
+
+TEST(CenterWindowTest, PlacesTheDialogByTheRules) {
+    for (const PlacementCase& c : placementCases) {
+        const Point have = CenteredDialogPosition(c.owner, c.ownerIsDesktop, c.dialog, ScreenWidth, ScreenHeight);
+        EXPECT_EQ(have, c.want) << c.what << ": have (" << have.x << "," << have.y << "), want (" << c.want.x
+                                << "," << c.want.y << ")";
+    }
+}
+
+TEST(CenterWindowTest, MovesAWidgetOverItsOwnersWindow) {
+    QWidget owner;
+    owner.setGeometry(96, 80, 600, 400);
+    QDialog dialog(&owner);
+    dialog.resize(200, 100);
+    CenterWindow(&owner, &dialog, true);
+    const QRect ownerFrame = owner.frameGeometry();
+    const int wantX = (ownerFrame.left() + (ownerFrame.width() - dialog.frameGeometry().width()) / 2 + 4) & ~7;
+    EXPECT_EQ(dialog.pos().x(), wantX);
+    EXPECT_EQ(dialog.pos().y(), ownerFrame.top() + (ownerFrame.height() - dialog.frameGeometry().height()) / 2);
+}
+
+}  // namespace

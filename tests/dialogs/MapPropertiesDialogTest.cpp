@@ -1,0 +1,265 @@
+// The Map Properties dialog: the header fields, the picture size and missing-file warning, the
+// change bits, OK in its order with the change-of-picture question, and the default area.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+
+#include "app/Commands.h"
+#include "dialogs/MapPropertiesDialog.h"
+#include "model/ImageMap.h"
+#include "tests/dialogs/RecordingMapWindow.h"
+#include "tests/support/ScriptedPrompts.h"
+
+namespace {
+
+const char* const ChangePictureQuestion = "Changing the image will remove your selection areas. Continue?";
+
+template <typename Widget>
+Widget* Child(QDialog& dialog, const char* name) {
+    auto* widget = dialog.findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << "no control " << name;
+    return widget;
+}
+
+QLineEdit* Field(QDialog& dialog, const char* name) { return Child<QLineEdit>(dialog, name); }
+void Click(QDialog& dialog, const char* name) { Child<QPushButton>(dialog, name)->click(); }
+
+class MapPropertiesDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        picturePath = folder.filePath("nav.gif");
+        QFile picture(picturePath);
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write("GIF89a");
+        picture.close();
+
+        map.window = &window;
+        map.SetName("navmap");
+        map.SetImageFile(picturePath.toStdString());
+        map.SetHtmlFile("/pages/index.html");
+        map.SetImageLocation("images/");
+        map.imageBounds = Rect{0, 0, 320, 200};
+        for (int i = 0; i < 2; ++i) {
+            auto area = std::make_unique<MapArea>();
+            area->shape = AreaShape::Rect;
+            area->bounds = Rect{10 * i, 0, 10 * i + 5, 5};
+            map.AppendArea(std::move(area));
+        }
+        map.editor.selectedArea = FirstArea();
+    }
+
+    MapArea* FirstArea() { return map.areas.GoTo(1); }
+    MapArea* LastArea() { return map.areas.GoTo(map.AreaCount()); }
+
+    QTemporaryDir folder;
+    QString picturePath;
+    ScriptedPrompts prompts;
+    RecordingMapWindow window;
+    ImageMap map;
+};
+
+TEST_F(MapPropertiesDialogTest, ShowsTheHeaderAndForgetsEarlierChanges) {
+    map.headerChanges = HeaderChange::MapName | HeaderChange::ImageFile;
+    MapPropertiesDialog dialog(map, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Map Properties");
+    EXPECT_EQ(Field(dialog, "nameEdit")->text(), "navmap");
+    EXPECT_EQ(Field(dialog, "imageFileEdit")->text(), picturePath);
+    EXPECT_EQ(Field(dialog, "htmlFileEdit")->text(), "/pages/index.html");
+    EXPECT_EQ(Field(dialog, "imageLocationEdit")->text(), "images/");
+    EXPECT_EQ(Child<QLabel>(dialog, "imageSizeLabel")->text(), "320 X 200");
+    EXPECT_EQ(Child<QLabel>(dialog, "missingFileLabel")->text(), "");
+    EXPECT_EQ(map.headerChanges, 0) << "filling the fields is no change";
+}
+
+TEST_F(MapPropertiesDialogTest, WarnsAboutAMissingPictureAndShowsNoSizeWithoutOne) {
+    for (const std::string& path : {std::string(), folder.filePath("gone.gif").toStdString()}) {
+        map.imageFile = path;
+        map.imageBounds = Rect{};
+        MapPropertiesDialog dialog(map, nullptr);
+        EXPECT_EQ(Child<QLabel>(dialog, "missingFileLabel")->text(), "Can't find image file") << "path '" << path << "'";
+        EXPECT_EQ(Child<QLabel>(dialog, "imageSizeLabel")->text(), "");
+    }
+}
+
+TEST_F(MapPropertiesDialogTest, EachFieldSetsItsOwnChangeBit) {
+    const struct {
+        const char* field;
+        int16_t want;
+    } cases[] = {{"nameEdit", HeaderChange::MapName},
+                 {"imageFileEdit", HeaderChange::ImageFile},
+                 {"htmlFileEdit", HeaderChange::HtmlFile},
+                 {"imageLocationEdit", 0}};
+    for (const auto& c : cases) {
+        MapPropertiesDialog dialog(map, nullptr);
+        Field(dialog, c.field)->setText("typed");
+        EXPECT_EQ(map.headerChanges, c.want) << c.field;
+    }
+}
+
+// The name field takes the focus as the dialog comes up, which marks the name as touched.
+TEST_F(MapPropertiesDialogTest, OkAtOnceRetitlesWithoutReloadingTheSamePicture) {
+    prompts.AnswerDialog([](QDialog& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        Click(dialog, "okButton");
+    });
+    EditMapProperties(&window, map);
+    window.DeliverPosted();
+    EXPECT_NE(map.headerChanges & HeaderChange::MapName, 0) << "have headerChanges " << map.headerChanges;
+    EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED));
+    EXPECT_FALSE(window.Received(CMD_RELOAD_IMAGE));
+    EXPECT_TRUE(prompts.Messages().empty()) << "no question for the same picture";
+    EXPECT_EQ(map.AreaCount(), 2);
+    ASSERT_EQ(prompts.Dialogs().size(), 1u);
+    EXPECT_EQ(prompts.Dialogs()[0].className, "MapPropertiesDialog");
+}
+
+TEST_F(MapPropertiesDialogTest, OkOnANewMapAsksForTheReloadEvenWithoutAPicture) {
+    map.imageFile.clear();
+    map.imageBounds = Rect{};
+    MapPropertiesDialog dialog(map, nullptr);
+    Click(dialog, "okButton");
+    window.DeliverPosted();
+    EXPECT_EQ(map.imageFile, "");
+    EXPECT_TRUE(window.Received(CMD_RELOAD_IMAGE));
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+TEST_F(MapPropertiesDialogTest, ImageFileButtonPutsTheChosenPathIntoTheField) {
+    const QString other = folder.filePath("other.jpg");
+    prompts.AnswerFile(other);
+    MapPropertiesDialog dialog(map, nullptr);
+    Click(dialog, "imageFileButton");
+    EXPECT_EQ(Field(dialog, "imageFileEdit")->text(), other);
+    EXPECT_EQ(map.headerChanges, HeaderChange::ImageFile);
+    ASSERT_EQ(prompts.Files().size(), 1u);
+    const FileDialogRequest& asked = prompts.Files()[0].request;
+    EXPECT_EQ(asked.title, "Open Image File");
+    ASSERT_EQ(asked.filters.size(), 2);
+    EXPECT_EQ(asked.filters[0].name, "GIF File(*.gif)");
+    EXPECT_EQ(asked.filters[1].name, "JPEG File(*.jpg)");
+    EXPECT_EQ(asked.defaultExtension, "gif");
+    EXPECT_TRUE(asked.initialPath.isEmpty());
+}
+
+TEST_F(MapPropertiesDialogTest, AnsweringNoKeepsPictureAndAreasButStoresTheOtherFields) {
+    const std::string oldPicture = map.imageFile;
+    prompts.AnswerMessage(PromptAnswer::No);
+    MapPropertiesDialog dialog(map, nullptr);
+    Field(dialog, "nameEdit")->setText("renamed");
+    Field(dialog, "imageFileEdit")->setText(folder.filePath("other.gif"));
+    Field(dialog, "htmlFileEdit")->setText("/pages/other.html");
+    Field(dialog, "imageLocationEdit")->setText("pics/");
+    Click(dialog, "okButton");
+    window.DeliverPosted();
+
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    const ScriptedPrompts::AskedMessage& asked = prompts.Messages()[0];
+    EXPECT_EQ(asked.text, ChangePictureQuestion);
+    EXPECT_EQ(asked.caption, "Zonewright Information");
+    EXPECT_EQ(asked.buttons, PromptButtons::YesNo);
+    EXPECT_EQ(asked.icon, PromptIcon::Question);
+    EXPECT_EQ(asked.owner, &dialog);
+
+    EXPECT_EQ(map.imageFile, oldPicture);
+    EXPECT_EQ(map.AreaCount(), 2);
+    EXPECT_EQ(map.editor.selectedArea, FirstArea());
+    EXPECT_EQ(map.name, "renamed");
+    EXPECT_EQ(map.htmlFile, "/pages/other.html");
+    EXPECT_EQ(map.imageLocation, "pics/");
+    EXPECT_FALSE(window.Received(CMD_RELOAD_IMAGE));
+    EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED));
+}
+
+TEST_F(MapPropertiesDialogTest, AnsweringYesDropsTheAreasAndReloads) {
+    const QString other = folder.filePath("other.gif");
+    prompts.AnswerMessage(PromptAnswer::Yes);
+    MapPropertiesDialog dialog(map, nullptr);
+    Field(dialog, "imageFileEdit")->setText(other);
+    Click(dialog, "okButton");
+    window.DeliverPosted();
+    EXPECT_EQ(map.imageFile, other.toStdString());
+    EXPECT_EQ(map.AreaCount(), 0);
+    EXPECT_EQ(map.editor.selectedArea, nullptr);
+    EXPECT_TRUE(window.Received(CMD_RELOAD_IMAGE));
+    EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED));
+}
+
+TEST_F(MapPropertiesDialogTest, SamePictureInOtherLetterCaseCountsAsUnchanged) {
+    const std::string oldPicture = map.imageFile;
+    MapPropertiesDialog dialog(map, nullptr);
+    Field(dialog, "imageFileEdit")->setText(picturePath.toUpper());
+    Click(dialog, "okButton");
+    window.DeliverPosted();
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(map.imageFile, oldPicture);
+    EXPECT_EQ(map.AreaCount(), 2);
+    EXPECT_FALSE(window.Received(CMD_RELOAD_IMAGE));
+}
+
+TEST_F(MapPropertiesDialogTest, OkCutsTheFieldsToTheirCapacities) {
+    MapPropertiesDialog dialog(map, nullptr);
+    Field(dialog, "nameEdit")->setText(QString(60, 'n'));
+    Field(dialog, "htmlFileEdit")->setText(QString(300, 'h'));
+    Field(dialog, "imageLocationEdit")->setText(QString(300, 'l'));
+    Click(dialog, "okButton");
+    EXPECT_EQ(map.name, std::string(50, 'n'));
+    EXPECT_EQ(map.htmlFile, std::string(260, 'h'));
+    EXPECT_EQ(map.imageLocation, std::string(260, 'l'));
+}
+
+TEST_F(MapPropertiesDialogTest, CancelLeavesTheFieldsButKeepsTheChangeBits) {
+    MapPropertiesDialog dialog(map, nullptr);
+    Field(dialog, "htmlFileEdit")->setText("/elsewhere.html");
+    Field(dialog, "nameEdit")->setText("other");
+    Click(dialog, "cancelButton");
+    window.DeliverPosted();
+    EXPECT_EQ(map.htmlFile, "/pages/index.html");
+    EXPECT_EQ(map.name, "navmap");
+    EXPECT_EQ(map.headerChanges, HeaderChange::HtmlFile | HeaderChange::MapName);
+    EXPECT_TRUE(window.commands.empty());
+    EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(MapPropertiesDialogTest, SetDefaultMapAreaAddsOneDefaultAreaEvenWhenCancelled) {
+    MapArea* hovered = FirstArea();
+    prompts.AnswerDialog([](QDialog& dialog) { dialog.reject(); });
+    prompts.AnswerDialog([](QDialog& dialog) {
+        Field(dialog, "urlEdit")->setText("fallback.html");
+        dialog.accept();
+    });
+    MapPropertiesDialog dialog(map, nullptr);
+    Click(dialog, "defaultAreaButton");
+    ASSERT_EQ(map.AreaCount(), 3);
+    MapArea* defaultArea = LastArea();
+    EXPECT_EQ(defaultArea->shape, AreaShape::Default);
+    EXPECT_EQ(map.editor.selectedArea, hovered) << "the hovered area is current again";
+
+    Click(dialog, "defaultAreaButton");
+    EXPECT_EQ(map.AreaCount(), 3) << "the second press edits the same default area";
+    EXPECT_EQ(defaultArea->url, "fallback.html");
+    EXPECT_EQ(map.editor.selectedArea, hovered);
+
+    ASSERT_EQ(prompts.Dialogs().size(), 2u);
+    EXPECT_EQ(prompts.Dialogs()[0].className, "AreaPropertiesDialog");
+    EXPECT_EQ(prompts.Dialogs()[0].title, "Area Properties - Map Default");
+}
+
+TEST_F(MapPropertiesDialogTest, SetDefaultMapAreaLeavesTheDefaultAreaCurrentWhenNoneWasSelected) {
+    map.editor.selectedArea = nullptr;
+    prompts.AnswerDialog([](QDialog& dialog) { dialog.accept(); });
+    MapPropertiesDialog dialog(map, nullptr);
+    Click(dialog, "defaultAreaButton");
+    ASSERT_EQ(map.AreaCount(), 3);
+    EXPECT_EQ(map.editor.selectedArea, LastArea());
+}
+
+}  // namespace

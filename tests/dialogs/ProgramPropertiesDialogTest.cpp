@@ -1,0 +1,112 @@
+// The Program Properties dialog: what it shows, what OK stores into the record and what Cancel
+// keeps. The dialog works on the record it is given, so these tests never touch appSettings.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <string>
+
+#include "dialogs/ProgramPropertiesDialog.h"
+#include "model/AppSettings.h"
+
+namespace {
+
+template <typename Widget>
+Widget* Child(QDialog& dialog, const char* name) {
+    auto* widget = dialog.findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << "no control " << name;
+    return widget;
+}
+
+void Click(QDialog& dialog, const char* name) { Child<QPushButton>(dialog, name)->click(); }
+
+AppSettings SampleSettings() {
+    AppSettings settings;
+    SetDefaultSettings(settings);
+    settings.htmlSuffix = "htm";
+    settings.invertAreas = 1;
+    settings.autoSaveHtml = 1;
+    settings.minimizeEditWindows = 0;
+    settings.borderSize = 2;
+    settings.minAreaSize = 4;
+    settings.currentTool = 3;
+    settings.frameRect = Rect{10, 20, 640, 480};
+    return settings;
+}
+
+TEST(ProgramPropertiesDialogTest, ShowsTheSettingsWithTheirRanges) {
+    AppSettings settings = SampleSettings();
+    ProgramPropertiesDialog dialog(settings, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Zonewright Properties");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "htmlSuffixEdit")->text(), "htm");
+    auto* invert = Child<QCheckBox>(dialog, "invertAreasBox");
+    EXPECT_TRUE(invert->isChecked());
+    EXPECT_FALSE(invert->isEnabled()) << "Invert Map Areas is shown, not edited";
+    EXPECT_TRUE(Child<QCheckBox>(dialog, "autoSaveHtmlBox")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(dialog, "minimizeEditWindowsBox")->isChecked());
+    auto* border = Child<QSpinBox>(dialog, "borderSizeField");
+    auto* minSize = Child<QSpinBox>(dialog, "minAreaSizeField");
+    EXPECT_EQ(border->value(), 2);
+    EXPECT_EQ(minSize->value(), 4);
+    EXPECT_EQ(border->minimum(), 1);
+    EXPECT_EQ(border->maximum(), 3);
+    EXPECT_EQ(minSize->minimum(), 1);
+    EXPECT_EQ(minSize->maximum(), 10);
+}
+
+TEST(ProgramPropertiesDialogTest, OkUntouchedKeepsEverySettingButCutsALongSuffix) {
+    AppSettings settings = SampleSettings();
+    settings.htmlSuffix = std::string(24, 's');  // possible from the store
+    AppSettings want = settings;
+    want.htmlSuffix = std::string(23, 's');
+    ProgramPropertiesDialog dialog(settings, nullptr);
+    Click(dialog, "okButton");
+    EXPECT_EQ(settings, want) << "have suffix of " << settings.htmlSuffix.size() << " characters";
+}
+
+TEST(ProgramPropertiesDialogTest, OkStoresTheEditedValues) {
+    AppSettings settings = SampleSettings();
+    ProgramPropertiesDialog dialog(settings, nullptr);
+    Child<QLineEdit>(dialog, "htmlSuffixEdit")->clear();
+    Child<QCheckBox>(dialog, "autoSaveHtmlBox")->setChecked(false);
+    Child<QCheckBox>(dialog, "minimizeEditWindowsBox")->setChecked(true);
+    Child<QSpinBox>(dialog, "borderSizeField")->setValue(3);
+    Child<QSpinBox>(dialog, "minAreaSizeField")->setValue(10);
+    Click(dialog, "okButton");
+    EXPECT_EQ(settings.htmlSuffix, "");
+    EXPECT_EQ(settings.autoSaveHtml, 0);
+    EXPECT_EQ(settings.minimizeEditWindows, 1);
+    EXPECT_EQ(settings.invertAreas, 1);
+    EXPECT_EQ(settings.borderSize, 3);
+    EXPECT_EQ(settings.minAreaSize, 10);
+    EXPECT_EQ(settings.currentTool, 3) << "the dialog has no say over the tool";
+}
+
+TEST(ProgramPropertiesDialogTest, NumericFieldsStayInsideTheirRanges) {
+    AppSettings settings = SampleSettings();
+    ProgramPropertiesDialog dialog(settings, nullptr);
+    auto* border = Child<QSpinBox>(dialog, "borderSizeField");
+    auto* minSize = Child<QSpinBox>(dialog, "minAreaSizeField");
+    border->setValue(7);
+    minSize->setValue(0);
+    Click(dialog, "okButton");
+    EXPECT_EQ(settings.borderSize, 3);
+    EXPECT_EQ(settings.minAreaSize, 1);
+}
+
+TEST(ProgramPropertiesDialogTest, CancelKeepsTheRecord) {
+    AppSettings settings = SampleSettings();
+    const AppSettings before = settings;
+    ProgramPropertiesDialog dialog(settings, nullptr);
+    Child<QLineEdit>(dialog, "htmlSuffixEdit")->setText("html");
+    Child<QCheckBox>(dialog, "autoSaveHtmlBox")->setChecked(false);
+    Child<QSpinBox>(dialog, "borderSizeField")->setValue(1);
+    Click(dialog, "cancelButton");
+    EXPECT_EQ(settings, before);
+    EXPECT_EQ(settings.autoSaveHtml, 1);
+}
+
+}  // namespace
