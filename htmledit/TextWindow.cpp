@@ -148,7 +148,14 @@ void TextWindow::resizeEvent(QResizeEvent* event) {
     if (QMdiSubWindow* sub = SubWindow(); sub != nullptr && sub->isMaximized()) RefreshTitle();
 }
 
-bool TextWindow::CloseRequested() { return PrepareToClose(true); }
+// Asked by the close box (through closeEvent) and by the frame before it closes every child.
+bool TextWindow::CloseRequested() { return PrepareToClose(closeBoxPressed_); }
+
+void TextWindow::closeEvent(QCloseEvent* event) {
+    closeBoxPressed_ = true;
+    ChildWindow::closeEvent(event);
+    closeBoxPressed_ = false;
+}
 
 bool TextWindow::PrepareToClose(bool alwaysExchange) {
     if (!record_) return true;

@@ -66,6 +66,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The close box: unlike a close of every child, it runs the closing exchange whatever
+    // autoSaveHtml says.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FillFromMap(ImageMap& map);
@@ -87,4 +90,5 @@ private:
     QPlainTextEdit* edit_ = nullptr;
     EditFilter* filter_ = nullptr;
     bool closingPrepared_ = false;
+    bool closeBoxPressed_ = false;
 };
