@@ -17,7 +17,9 @@ constexpr int kCtrlV = 22;
 MapEditor::MapEditor(ImageMap& map, EditorHost& host, CursorKind currentCursor)
     : map_(map), host_(host), scroller_(map.editor, host)
 {
-    map_.editor.tool = static_cast<AreaShape>(appSettings.currentTool);
+    // The stored tool may hold any number; only the three drawing tools make areas.
+    const int32_t stored = appSettings.currentTool;
+    map_.editor.tool = stored >= 1 && stored <= 3 ? static_cast<AreaShape>(stored) : AreaShape::Rect;
     map_.editor.savedCursor = currentCursor;
 }
 

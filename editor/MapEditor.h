@@ -49,7 +49,8 @@ public:
     // command is not the editor's.
     bool Command(int id, int highWord = 0);
 
-    // View.
+    // View. The window reports its client size before any mouse input and on every change:
+    // presses outside the client rectangle are ignored.
     void Resize(int clientWidth, int clientHeight);
     void Scroll(ScrollAxis axis, ScrollAction action, int thumbPosition = 0);
     // Brings the overlay up to date when a load left it pending, then copies the visible part
@@ -65,6 +66,8 @@ public:
 
 private:
     bool HasPicture() const;
+    // Scroll state reset, areas detached, picture freed: every load passes through here.
+    void ReleasePicture();
     // Ends whatever drag is under way without finishing it: a new picture discards it.
     void AbandonDrag();
     bool LoadImageFile(const std::string& path);

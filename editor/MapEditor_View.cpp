@@ -66,13 +66,19 @@ void MapEditor::Paint(DrawTarget& target)
                        client.left + state.hScrollPos, client.top + state.vScrollPos);
 }
 
-bool MapEditor::LoadImageFile(const std::string& path)
+void MapEditor::ReleasePicture()
 {
     scroller_.Reset();
     DetachAreasFromPicture(map_);
+    if (map_.picture)
+        map_.picture->Free();
+}
+
+bool MapEditor::LoadImageFile(const std::string& path)
+{
+    ReleasePicture();
     if (!map_.picture)
         map_.picture = std::make_unique<Picture>();
-    map_.picture->Free();
     if (!map_.picture->Load(path, &device_)) {
         map_.imageFile.clear();
         host_.Invalidate(true);
@@ -86,13 +92,11 @@ bool MapEditor::LoadImageFile(const std::string& path)
 bool MapEditor::LoadInitialPicture()
 {
     MapWindowState& state = map_.editor;
-    scroller_.Reset();
-    DetachAreasFromPicture(map_);
-    if (map_.picture)
-        map_.picture->Free();
     const std::string path = ResolvePicturePath(map_);
-    if (!IsExistingFile(path))
+    if (!IsExistingFile(path)) {
+        ReleasePicture();
         return false;
+    }
     if (!LoadImageFile(path))
         return false;
     AttachAreasToPicture(map_);
@@ -121,7 +125,10 @@ bool MapEditor::LoadPicture(const std::string& path, PictureSource source)
         }
         map_.SetImageFile(path);
     }
-    if (!LoadImageFile(ResolvePicturePath(map_)))
+    // The chosen path is loaded as it stands, even where the record keeps it cut to capacity.
+    const std::string loadPath =
+        source == PictureSource::ReloadCommand ? ResolvePicturePath(map_) : path;
+    if (!LoadImageFile(loadPath))
         return false;
     const bool drawing = state.dragMode == DragMode::Drawing && state.selectedArea != nullptr;
     if (map_.areas.Count() > 0 || drawing) {

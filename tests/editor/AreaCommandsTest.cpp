@@ -71,6 +71,18 @@ TEST_F(AreaCommandsTest, ToolbarToolCommandAcceptsOnlyItsThreeTools)
     EXPECT_EQ(appSettings.currentTool, 3);
 }
 
+TEST_F(AreaCommandsTest, NewWindowTakesTheStoredToolOrTheRectangleForAnUnknownOne)
+{
+    for (const auto& [stored, want] : {std::pair{3, AreaShape::Poly}, std::pair{9, AreaShape::Rect},
+                                       std::pair{0, AreaShape::Rect}}) {
+        appSettings.currentTool = stored;
+        auto other = ImageMap::CreateForWindow(nullptr);
+        RecordingHost otherHost;
+        MapEditor otherEditor(*other, otherHost);
+        EXPECT_EQ(other->editor.tool, want) << "stored " << stored;
+    }
+}
+
 TEST_F(AreaCommandsTest, PasteLandsAtTheLastMousePositionPushedBackIntoThePicture)
 {
     AddRect({10, 10, 110, 60});
