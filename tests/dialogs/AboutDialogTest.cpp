@@ -10,16 +10,10 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/RaisedCaption.h"
 #include "dialogs/TickerLabel.h"
+#include "tests/dialogs/DialogControls.h"
 #include "tests/support/ScriptedPrompts.h"
 
 namespace {
-
-template <typename Widget>
-Widget* Child(QDialog& dialog, const char* name) {
-    auto* widget = dialog.findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << "no control " << name;
-    return widget;
-}
 
 TEST(AboutDialogTest, ShowsNameVersionBuildNoticeAndEmail) {
     AboutDialog dialog(nullptr);

@@ -8,20 +8,9 @@
 
 #include "dialogs/AreaPropertiesDialog.h"
 #include "model/MapArea.h"
+#include "tests/dialogs/DialogControls.h"
 
 namespace {
-
-QLineEdit* Field(QDialog& dialog, const char* name) {
-    auto* edit = dialog.findChild<QLineEdit*>(name);
-    EXPECT_NE(edit, nullptr) << "no field " << name;
-    return edit;
-}
-
-void Click(QDialog& dialog, const char* buttonName) {
-    auto* button = dialog.findChild<QPushButton*>(buttonName);
-    ASSERT_NE(button, nullptr) << "no button " << buttonName;
-    button->click();
-}
 
 void FillArea(MapArea& area) {
     area.SetUrl("http://example.org/a.html");

@@ -14,22 +14,13 @@
 #include "app/Commands.h"
 #include "dialogs/MapPropertiesDialog.h"
 #include "model/ImageMap.h"
+#include "tests/dialogs/DialogControls.h"
 #include "tests/dialogs/RecordingMapWindow.h"
 #include "tests/support/ScriptedPrompts.h"
 
 namespace {
 
 const char* const ChangePictureQuestion = "Changing the image will remove your selection areas. Continue?";
-
-template <typename Widget>
-Widget* Child(QDialog& dialog, const char* name) {
-    auto* widget = dialog.findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << "no control " << name;
-    return widget;
-}
-
-QLineEdit* Field(QDialog& dialog, const char* name) { return Child<QLineEdit>(dialog, name); }
-void Click(QDialog& dialog, const char* name) { Child<QPushButton>(dialog, name)->click(); }
 
 class MapPropertiesDialogTest : public ::testing::Test {
 protected:

@@ -11,17 +11,9 @@
 
 #include "dialogs/ProgramPropertiesDialog.h"
 #include "model/AppSettings.h"
+#include "tests/dialogs/DialogControls.h"
 
 namespace {
-
-template <typename Widget>
-Widget* Child(QDialog& dialog, const char* name) {
-    auto* widget = dialog.findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << "no control " << name;
-    return widget;
-}
-
-void Click(QDialog& dialog, const char* name) { Child<QPushButton>(dialog, name)->click(); }
 
 AppSettings SampleSettings() {
     AppSettings settings;
