@@ -1,0 +1,159 @@
+#include "BenchPictures.h"
+
+#include <gif_lib.h>
+#include <jpeglib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "image/BmpFormat.h"
+
+namespace {
+
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+
+struct Rgb8 {
+    uint8_t r, g, b;
+};
+
+// Something like a photograph: smooth shading with sensor noise.
+Rgb8 PhotoPixel(int x, int y, std::mt19937& random)
+{
+    double fx = x / static_cast<double>(kWidth);
+    double fy = y / static_cast<double>(kHeight);
+    int noise = static_cast<int>(random() % 25) - 12;
+    auto clamp = [](double v) { return static_cast<uint8_t>(std::max(0.0, std::min(255.0, v))); };
+    return {clamp(128 + 100 * std::sin(fx * 9 + fy * 3) + noise),
+            clamp(128 + 90 * std::cos(fy * 7 - fx * 2) + noise),
+            clamp(110 + 80 * std::sin((fx + fy) * 5) + noise)};
+}
+
+void WriteGif(const std::string& path, bool photographic)
+{
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+    GifColorType colors[256];
+    for (int i = 0; i < 256; ++i) {
+        // 6 x 7 x 6 colour cube, then greys.
+        if (i < 252)
+            colors[i] = {static_cast<GifByteType>(i / 42 * 51), static_cast<GifByteType>(i / 6 % 7 * 42),
+                         static_cast<GifByteType>(i % 6 * 51)};
+        else
+            colors[i] = {static_cast<GifByteType>(i), static_cast<GifByteType>(i), static_cast<GifByteType>(i)};
+    }
+    ColorMapObject* map = GifMakeMapObject(256, colors);
+    EGifPutScreenDesc(gif, kWidth, kHeight, 8, 0, map);
+    EGifPutImageDesc(gif, 0, 0, kWidth, kHeight, false, nullptr);
+    std::mt19937 random(1);
+    std::vector<GifPixelType> line(kWidth);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (photographic) {
+                Rgb8 c = PhotoPixel(x, y, random);
+                line[x] = static_cast<GifPixelType>(c.r * 6 / 256 * 42 + c.g * 7 / 256 * 6 + c.b * 6 / 256);
+            } else {
+                line[x] = static_cast<GifPixelType>((x / 500 + y / 600 * 8) % 13 * 19);
+            }
+        }
+        EGifPutLine(gif, line.data(), kWidth);
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+}
+
+void WriteJpeg(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = kWidth;
+    info.image_height = kHeight;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 85, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::mt19937 random(2);
+    std::vector<JSAMPLE> row(kWidth * 3);
+    while (info.next_scanline < info.image_height) {
+        for (int x = 0; x < kWidth; ++x) {
+            Rgb8 c = PhotoPixel(x, static_cast<int>(info.next_scanline), random);
+            row[x * 3] = c.r;
+            row[x * 3 + 1] = c.g;
+            row[x * 3 + 2] = c.b;
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(file);
+}
+
+void WriteBmp24(const std::string& path)
+{
+    const uint32_t stride = (kWidth * 3 + 3) & ~3u;
+    ByteBuffer out;
+    bmp::AppendFileHeader(out, bmp::kHeadersSize + stride * kHeight, bmp::kHeadersSize);
+    bmp::InfoHeader header;
+    header.width = kWidth;
+    header.height = kHeight;
+    header.bitCount = 24;
+    header.imageSize = stride * kHeight;
+    bmp::AppendInfoHeader(out, header);
+    std::mt19937 random(3);
+    std::vector<uint8_t> row(stride, 0);
+    for (int y = kHeight - 1; y >= 0; --y) {
+        for (int x = 0; x < kWidth; ++x) {
+            Rgb8 c = PhotoPixel(x, y, random);
+            row[x * 3] = c.b;
+            row[x * 3 + 1] = c.g;
+            row[x * 3 + 2] = c.r;
+        }
+        out.insert(out.end(), row.begin(), row.end());
+    }
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()),
+                                                static_cast<std::streamsize>(out.size()));
+}
+
+struct Owner {
+    BenchPictures pictures;
+    Owner()
+    {
+        char pattern[] = "/tmp/zw-bench-image-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (made == nullptr)
+            std::abort();
+        pictures.folder = made;
+        pictures.photoGif = pictures.folder + "/photo.gif";
+        pictures.flatGif = pictures.folder + "/flat.gif";
+        pictures.photoJpeg = pictures.folder + "/photo.jpg";
+        pictures.photoBmp = pictures.folder + "/photo.bmp";
+        WriteGif(pictures.photoGif, true);
+        WriteGif(pictures.flatGif, false);
+        WriteJpeg(pictures.photoJpeg);
+        WriteBmp24(pictures.photoBmp);
+    }
+    ~Owner()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(pictures.folder, ignored);
+    }
+};
+
+}  // namespace
+
+const BenchPictures& Pictures()
+{
+    static Owner owner;
+    return owner.pictures;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The pictures the image benchmarks load, made once per run in a temporary folder.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct BenchPictures {
+    std::string folder;
+    std::string photoGif;  // 4000 x 3000, 256 colours of smooth gradients and noise
+    std::string flatGif;   // 4000 x 3000, a few large areas of flat colour
+    std::string photoJpeg; // 4000 x 3000 colour
+    std::string photoBmp;  // 4000 x 3000, 24 bits
+};
+
+// Made on first use; the folder is removed when the program ends.
+const BenchPictures& Pictures();

@@ -1,0 +1,144 @@
+// Our picture loads side by side with the libraries doing the same work, and the ratio of the
+// two for each pair at the end of the run.
+
+#include <benchmark/benchmark.h>
+#include <gif_lib.h>
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BenchPictures.h"
+#include "image/FileBytes.h"
+#include "image/Picture.h"
+#include "platform/Bitmap.h"
+
+namespace {
+
+void LoadPicture(benchmark::State& state, const std::string& path)
+{
+    for (auto _ : state) {
+        Picture picture;
+        bool loaded = picture.Load(path, nullptr);
+        if (!loaded)
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(picture.GetBitmap());
+    }
+}
+
+// giflib's whole-file read and decode, then every index through the colour map into
+// blue-green-red pixels: what a caller of giflib does to get a 24-bit picture.
+void GiflibSlurpAndExpand(benchmark::State& state, const std::string& path)
+{
+    for (auto _ : state) {
+        int error = 0;
+        GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+        if (gif == nullptr || DGifSlurp(gif) != GIF_OK) {
+            state.SkipWithError("giflib failed");
+            break;
+        }
+        const SavedImage& image = gif->SavedImages[0];
+        const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+        const size_t n = static_cast<size_t>(image.ImageDesc.Width) * image.ImageDesc.Height;
+        std::vector<uint8_t> bgr(n * 3);
+        for (size_t i = 0; i < n; ++i) {
+            const GifColorType& c = map->Colors[image.RasterBits[i]];
+            bgr[i * 3] = c.Blue;
+            bgr[i * 3 + 1] = c.Green;
+            bgr[i * 3 + 2] = c.Red;
+        }
+        benchmark::DoNotOptimize(bgr.data());
+        DGifCloseFile(gif, &error);
+    }
+}
+
+// libjpeg alone with the same one-pass quantisation to 256 colours, rows into one buffer.
+void LibjpegQuantisedDecode(benchmark::State& state, const std::string& path)
+{
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        jpeg_decompress_struct info;
+        jpeg_error_mgr errors;
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&info);
+        jpeg_stdio_src(&info, file);
+        jpeg_read_header(&info, TRUE);
+        info.quantize_colors = TRUE;
+        info.two_pass_quantize = FALSE;
+        info.desired_number_of_colors = 256;
+        jpeg_start_decompress(&info);
+        std::vector<uint8_t> pixels(static_cast<size_t>(info.output_width) * info.output_height);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW rows[1] = {pixels.data() + static_cast<size_t>(info.output_scanline) * info.output_width};
+            jpeg_read_scanlines(&info, rows, 1);
+        }
+        jpeg_finish_decompress(&info);
+        jpeg_destroy_decompress(&info);
+        std::fclose(file);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+
+void ReadBytes(benchmark::State& state, const std::string& path)
+{
+    for (auto _ : state) {
+        auto bytes = ReadFileBytes(path);
+        benchmark::DoNotOptimize(bytes->data());
+    }
+}
+
+// Pairs of (ours, reference) benchmark names, for the ratios printed at the end.
+const std::vector<std::pair<std::string, std::string>> kPairs = {
+    {"GifPhoto/ours", "GifPhoto/giflib"},
+    {"GifFlat/ours", "GifFlat/giflib"},
+    {"Jpeg/ours", "Jpeg/libjpeg"},
+    {"Bmp/ours", "Bmp/readbytes"},
+};
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios() const
+    {
+        for (const auto& [ours, reference] : kPairs) {
+            auto a = seconds_.find(ours);
+            auto b = seconds_.find(reference);
+            if (a != seconds_.end() && b != seconds_.end() && b->second > 0)
+                std::printf("ratio %-16s / %-18s %.2f\n", ours.c_str(), reference.c_str(),
+                            a->second / b->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const BenchPictures& p = Pictures();
+    auto ms = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("GifPhoto/ours", LoadPicture, p.photoGif)->Unit(ms);
+    benchmark::RegisterBenchmark("GifPhoto/giflib", GiflibSlurpAndExpand, p.photoGif)->Unit(ms);
+    benchmark::RegisterBenchmark("GifFlat/ours", LoadPicture, p.flatGif)->Unit(ms);
+    benchmark::RegisterBenchmark("GifFlat/giflib", GiflibSlurpAndExpand, p.flatGif)->Unit(ms);
+    benchmark::RegisterBenchmark("Jpeg/ours", LoadPicture, p.photoJpeg)->Unit(ms);
+    benchmark::RegisterBenchmark("Jpeg/libjpeg", LibjpegQuantisedDecode, p.photoJpeg)->Unit(ms);
+    benchmark::RegisterBenchmark("Bmp/ours", LoadPicture, p.photoBmp)->Unit(ms);
+    benchmark::RegisterBenchmark("Bmp/readbytes", ReadBytes, p.photoBmp)->Unit(ms);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
