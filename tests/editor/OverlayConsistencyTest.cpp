@@ -19,6 +19,7 @@ struct Variant {
     int borderSize;
     int invert;
     unsigned seed;
+    bool smallClient;   // the view scrolls, and drags outside it auto-scroll
 };
 
 class OverlayConsistencyTest : public EditorFixture, public ::testing::WithParamInterface<Variant> {
@@ -36,7 +37,7 @@ protected:
     void RandomEvent(std::mt19937& rng)
     {
         const Point p = RandomPoint(rng);
-        switch (std::uniform_int_distribution<int>(0, 15)(rng)) {
+        switch (std::uniform_int_distribution<int>(0, 16)(rng)) {
         case 0: case 1: case 2: case 3: editor->MouseMove(p, leftDown); break;
         case 4: case 5: case 6:
             if (!leftDown) {
@@ -57,6 +58,11 @@ protected:
         case 13: editor->CopyRequested(); break;
         case 14: editor->PasteRequested(); break;
         case 15: editor->LeftButtonDoubleClick(p); break;
+        case 16:
+            editor->Scroll(std::uniform_int_distribution<int>(0, 1)(rng) == 0 ? ScrollAxis::Horizontal
+                                                                              : ScrollAxis::Vertical,
+                           ScrollAction(std::uniform_int_distribution<int>(0, 7)(rng)), p.x);
+            break;
         }
     }
 
@@ -80,6 +86,8 @@ TEST_P(OverlayConsistencyTest, HidingMarksAndOutliningEveryAreaAgainRestoresTheP
     appSettings.invertAreas = v.invert;
     appSettings.minAreaSize = 3;
     LoadPicture(kWidth, kHeight, v.depth);
+    if (v.smallClient)
+        editor->Resize(70, 50);
     const std::vector<uint8_t> original = Pixels();
     std::mt19937 rng(v.seed);
     int areasSeen = 0;
@@ -100,8 +108,15 @@ TEST_P(OverlayConsistencyTest, HidingMarksAndOutliningEveryAreaAgainRestoresTheP
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, OverlayConsistencyTest,
-                         ::testing::Values(Variant{24, 1, 1, 1}, Variant{24, 3, 0, 2},
-                                           Variant{8, 2, 1, 3}, Variant{24, 1, 0, 4},
-                                           Variant{8, 1, 0, 5}));
+                         ::testing::Values(Variant{24, 1, 1, 1, false}, Variant{24, 3, 0, 2, false},
+                                           Variant{8, 2, 1, 3, false}, Variant{24, 1, 0, 4, true},
+                                           Variant{8, 1, 0, 5, true}, Variant{24, 2, 1, 6, true}),
+                         [](const ::testing::TestParamInfo<Variant>& info) {
+                             const Variant& v = info.param;
+                             return "depth" + std::to_string(v.depth) + "_border" +
+                                    std::to_string(v.borderSize) + (v.invert ? "_inverted" : "") +
+                                    (v.smallClient ? "_scrolled" : "") + "_seed" +
+                                    std::to_string(v.seed);
+                         });
 
 }  // namespace
