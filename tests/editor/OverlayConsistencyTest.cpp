@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, OverlayConsistencyTest,
                          ::testing::Values(Variant{24, 1, 1, 1, false}, Variant{24, 3, 0, 2, false},
                                            Variant{8, 2, 1, 3, false}, Variant{24, 1, 0, 4, true},
                                            Variant{8, 1, 0, 5, true}, Variant{24, 2, 1, 6, true}),
-                         [](const ::testing::TestParamInfo<Variant>& info) {
-                             const Variant& v = info.param;
+                         [](const ::testing::TestParamInfo<Variant>& param) {
+                             const Variant& v = param.param;
                              return "depth" + std::to_string(v.depth) + "_border" +
                                     std::to_string(v.borderSize) + (v.invert ? "_inverted" : "") +
                                     (v.smallClient ? "_scrolled" : "") + "_seed" +
