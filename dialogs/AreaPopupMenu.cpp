@@ -4,10 +4,7 @@
 #include <QMenu>
 #include <QPointer>
 
-#include "app/ChildWindow.h"
-#include "dialogs/AreaPropertiesDialog.h"
 #include "dialogs/DialogText.h"
-#include "dialogs/MapPropertiesDialog.h"
 #include "editor/AreaPopupItems.h"
 #include "model/ImageMap.h"
 
@@ -39,11 +36,4 @@ std::optional<int> RunAreaPopupMenu(const ImageMap& map, QWidget* owner, const Q
     }
     if (chosen == nullptr) return std::nullopt;
     return chosen->data().toInt();
-}
-
-void ShowSelectionProperties(ChildWindow* mapWindow, ImageMap& map) {
-    if (MapArea* area = map.editor.selectedArea)
-        EditAreaProperties(mapWindow, *area);
-    else
-        EditMapProperties(mapWindow, map);
 }

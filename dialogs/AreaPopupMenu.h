@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-class ChildWindow;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -18,6 +17,3 @@ std::unique_ptr<QMenu> BuildAreaPopupMenu(const ImageMap& map, QWidget* owner);
 // Shows the menu at `screenPos` (top-left corner there) and answers the command chosen, or none
 // when the menu was dismissed.
 std::optional<int> RunAreaPopupMenu(const ImageMap& map, QWidget* owner, const QPoint& screenPos);
-
-// The menu's "&Properties": the selected area's properties, or the map's when none is selected.
-void ShowSelectionProperties(ChildWindow* mapWindow, ImageMap& map);

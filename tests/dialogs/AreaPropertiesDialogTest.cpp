@@ -9,6 +9,7 @@
 #include "dialogs/AreaPropertiesDialog.h"
 #include "model/MapArea.h"
 #include "tests/dialogs/DialogControls.h"
+#include "tests/support/ScriptedPrompts.h"
 
 namespace {
 
@@ -116,6 +117,34 @@ TEST(AreaPropertiesDialogTest, CancelChangesNothing) {
     EXPECT_EQ(area.title, "old title");
     EXPECT_EQ(area.other, "onclick=\"go()\"");
     EXPECT_EQ(area.bounds, (Rect{1, 2, 30, 40}));
+}
+
+TEST(AreaPropertiesDialogTest, EditAreaPropertiesAnswersWhetherOkClosedIt) {
+    ScriptedPrompts prompts;
+    MapArea area;
+    FillArea(area);
+    prompts.AnswerDialog([](QDialog& dialog) {
+        Field(dialog, "urlEdit")->setText("b.html");
+        Click(dialog, "okButton");
+    });
+    prompts.AnswerDialog([](QDialog& dialog) {
+        Field(dialog, "urlEdit")->setText("c.html");
+        Click(dialog, "cancelButton");
+    });
+    EXPECT_TRUE(EditAreaProperties(nullptr, area));
+    EXPECT_FALSE(EditAreaProperties(nullptr, area));
+    EXPECT_EQ(area.url, "b.html");
+}
+
+TEST(AreaPropertiesDialogTest, AViewThatCannotBeShownLeavesTheAreaAsItWas) {
+    ScriptedPrompts prompts;
+    MapArea area;
+    FillArea(area);
+    prompts.FailDialog();
+    EXPECT_FALSE(EditAreaProperties(nullptr, area));
+    EXPECT_EQ(area.url, "http://example.org/a.html");
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].text, "Unable to display view");
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <QSpinBox>
 #include <string>
 
+#include "app/SettingsStore.h"
 #include "dialogs/ProgramPropertiesDialog.h"
 #include "model/AppSettings.h"
 #include "tests/dialogs/DialogControls.h"
+#include "tests/support/ScriptedPrompts.h"
 
 namespace {
 
@@ -99,6 +101,29 @@ TEST(ProgramPropertiesDialogTest, CancelKeepsTheRecord) {
     Click(dialog, "cancelButton");
     EXPECT_EQ(settings, before);
     EXPECT_EQ(settings.autoSaveHtml, 1);
+}
+
+// The program's record changes at once; the store only when the program ends.
+TEST(ProgramPropertiesDialogTest, EditingTheProgramsRecordLeavesTheStoreAlone) {
+    const AppSettings saved = appSettings;
+    appSettings = SampleSettings();
+    AppSettings storedBefore;
+    LoadSettings(storedBefore);
+
+    ScriptedPrompts prompts;
+    prompts.AnswerDialog([](QDialog& dialog) {
+        Child<QSpinBox>(dialog, "borderSizeField")->setValue(3);
+        Child<QLineEdit>(dialog, "htmlSuffixEdit")->setText("shtml");
+        dialog.accept();
+    });
+    EditProgramProperties(nullptr);
+
+    EXPECT_EQ(appSettings.borderSize, 3);
+    EXPECT_EQ(appSettings.htmlSuffix, "shtml");
+    AppSettings storedAfter;
+    LoadSettings(storedAfter);
+    EXPECT_EQ(storedAfter, storedBefore);
+    appSettings = saved;
 }
 
 }  // namespace
