@@ -1,27 +1,189 @@
 #include "app/Shell.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QResizeEvent>
+#include <QUrl>
+#include <algorithm>
 
+#include "app/ChildFactory.h"
 #include "app/ChildWindow.h"
+#include "app/FrameToolbar.h"
+#include "app/MdiFrame.h"
+#include "app/Prompts.h"
+#include "app/StatusLine.h"
+#include "app/VersionText.h"
+#include "model/AppSettings.h"
+#include "model/ImageMap.h"
 
-QWidget* FrameWindow() { return nullptr; }
-QMdiArea* MdiClient() { return nullptr; }
-ChildWindow* ActiveChild() { return nullptr; }
-QList<ChildWindow*> ChildWindows() { return {}; }
-ChildWindow* FindChildWindow(const QString&, const QString&) { return nullptr; }
-ChildWindow* CreateMapWindow(QWidget*, ImageMap*) { return nullptr; }
-ChildWindow* CreateTextWindow(ImageMap*, bool) { return nullptr; }
-void OpenTextWindowForMap(ImageMap*) {}
-void SendNewSizeToChild(QWidget*) {}
-int CountChildWindows() { return 0; }
-int WindowCount() { return 0; }
-void CloseAllChildren() {}
-std::optional<QString> ChooseHtmlFile(QWidget*) { return std::nullopt; }
-void OpenInBrowser(const QString&) {}
-QString GetProductVersionText() { return QStringLiteral("1.0.01"); }
-QString GetFileVersionText() { return QStringLiteral("5.17.200"); }
-void SetStatusText(const QString&) {}
-QString StatusText() { return {}; }
-void RefreshToolbar() {}
-void SetToolButtons(int) {}
-int ShowDialogView(QDialog* view) { return view != nullptr ? view->exec() : 0; }
+namespace {
+
+ChildWindow* ChildOf(QMdiSubWindow* sub) {
+    auto* child = qobject_cast<ChildWindow*>(sub->widget());
+    return (child != nullptr && !child->IsBeingDestroyed()) ? child : nullptr;
+}
+
+QList<ChildWindow*> ChildrenInOrder(QMdiArea::WindowOrder order) {
+    QList<ChildWindow*> children;
+    MdiFrame* frame = TheFrame();
+    if (frame == nullptr) return children;
+    for (QMdiSubWindow* sub : frame->Area()->subWindowList(order))
+        if (ChildWindow* child = ChildOf(sub)) children << child;
+    return children;
+}
+
+// Top of the stack first, the order in which the window system walks a window's children.
+QList<ChildWindow*> ChildrenTopFirst() {
+    QList<ChildWindow*> children = ChildrenInOrder(QMdiArea::StackingOrder);
+    std::reverse(children.begin(), children.end());
+    return children;
+}
+
+// A new child gets a sub-window three quarters the size of the area, placed by the area.
+void AddToArea(MdiFrame& frame, ChildWindow* child) {
+    QMdiSubWindow* sub = frame.Area()->addSubWindow(child);
+    const QSize space = frame.Area()->viewport()->size();
+    if (space.width() > 4 && space.height() > 4) sub->resize(space * 3 / 4);
+    sub->show();
+}
+
+const QList<FileFilter> kHtmlFilters{{QStringLiteral("Html File(*.htm,*.html)"), QStringLiteral("*.htm;*.html")}};
+
+void CannotCreate(QWidget* owner, const char* className) {
+    CurrentPrompts().MessageBox(owner, QStringLiteral("Unable to create MDI window"), QString::fromLatin1(className),
+                                PromptButtons::Ok, PromptIcon::None);
+}
+
+}  // namespace
+
+QWidget* FrameWindow() { return TheFrame(); }
+
+QMdiArea* MdiClient() { return TheFrame() != nullptr ? TheFrame()->Area() : nullptr; }
+
+ChildWindow* ActiveChild() { return TheFrame() != nullptr ? TheFrame()->ActiveChild() : nullptr; }
+
+QList<ChildWindow*> ChildWindows() { return ChildrenInOrder(QMdiArea::CreationOrder); }
+
+ChildWindow* FindChildWindow(const QString& className, const QString& title) {
+    for (ChildWindow* child : ChildrenTopFirst())
+        if (child->ClassName() == className && child->Title() == title) return child;
+    return nullptr;
+}
+
+ChildWindow* CreateMapWindow(QWidget* owner, ImageMap* map) {
+    MdiFrame* frame = TheFrame();
+    if (frame == nullptr) return nullptr;
+    ChildWindow* child = NewMapWindow(map);
+    if (child == nullptr) {
+        CannotCreate(owner, "OneMap");
+        return nullptr;
+    }
+    AddToArea(*frame, child);
+    SendNewSizeToChild(child);
+    PostMessage(owner, UM_CHILDCREATED);
+    return child;
+}
+
+ChildWindow* CreateTextWindow(ImageMap* map, bool minimize) {
+    MdiFrame* frame = TheFrame();
+    if (frame == nullptr) return nullptr;
+    ChildWindow* child = NewTextWindow(map);
+    if (child == nullptr) {
+        CannotCreate(frame->Area(), "EditHtm");
+        return nullptr;
+    }
+    AddToArea(*frame, child);
+    PostMessage(frame, UM_CHILDCREATED);
+    if (minimize) child->Minimize();
+    return child;
+}
+
+void OpenTextWindowForMap(ImageMap* map) {
+    if (map == nullptr) return;
+    ChildWindow* existing = FindChildWindow(QStringLiteral("EditHtm"), QString::fromStdString(map->htmlFile));
+    if (existing == nullptr) CreateTextWindow(map, appSettings.minimizeEditWindows != 0);
+    else if (appSettings.minimizeEditWindows != 0) existing->Minimize();
+}
+
+void SendNewSizeToChild(QWidget* window) {
+    if (window == nullptr) return;
+    QResizeEvent resize(window->size(), window->size());
+    QCoreApplication::sendEvent(window, &resize);
+    window->update();
+}
+
+int CountChildWindows() {
+    int count = 0;
+    for (ChildWindow* child : ChildWindows()) count += child->CountedWindows();
+    if (MdiFrame* frame = TheFrame()) frame->SetWindowCount(count);
+    return count;
+}
+
+int WindowCount() { return TheFrame() != nullptr ? TheFrame()->WindowCount() : 0; }
+
+// A child destroyed here may take others with it (a text window closes the map windows of its
+// file); those are already marked and are passed over. Text windows go first, so that their
+// closing exchange still finds the map windows of their file; a text window whose user cancels
+// saving its changes stays open, and the close stops there.
+void CloseAllChildren() {
+    QList<ChildWindow*> children = ChildrenTopFirst();
+    std::stable_partition(children.begin(), children.end(),
+                          [](ChildWindow* child) { return child->ClassName() == QLatin1String("EditHtm"); });
+    for (ChildWindow* child : children) {
+        if (child->IsBeingDestroyed()) continue;
+        if (child->ClassName() == QLatin1String("EditHtm") && !child->CloseRequested()) return;
+        child->DestroyWindow();
+    }
+}
+
+std::optional<QString> ChooseHtmlFile(QWidget* owner) {
+    FileDialogRequest request;
+    request.owner = owner;
+    request.title = QStringLiteral("Open HtmlFile");
+    request.filters = kHtmlFilters;
+    request.defaultExtension = QStringLiteral("htm");
+    request.overwritePrompt = true;
+    return CurrentPrompts().OpenFile(request);
+}
+
+void OpenInBrowser(const QString& text) {
+    CurrentPrompts().OpenUrl(QUrl::fromUserInput(text, QDir::currentPath(), QUrl::AssumeLocalFile));
+}
+
+QString GetProductVersionText() { return FormatVersionText(QString::fromLatin1(kProductVersion)); }
+
+QString GetFileVersionText() { return FormatVersionText(QString::fromLatin1(kFileVersion)); }
+
+void SetStatusText(const QString& text) {
+    if (MdiFrame* frame = TheFrame()) frame->Status()->SetMessage(text);
+}
+
+QString StatusText() { return TheFrame() != nullptr ? TheFrame()->Status()->PaneText() : QString(); }
+
+// The first six characters of the class name, compared case-sensitively.
+void RefreshToolbar() {
+    MdiFrame* frame = TheFrame();
+    if (frame == nullptr) return;
+    ChildWindow* child = frame->ActiveChild();
+    const bool mapActive = child != nullptr && child->ClassName().left(6) == QLatin1String("OneMap");
+    frame->Toolbar()->Refresh(mapActive, frame->WindowCount());
+}
+
+void SetToolButtons(int tool) {
+    if (MdiFrame* frame = TheFrame()) frame->Toolbar()->SetToolButtons(tool);
+}
+
+int ShowDialogView(QDialog* view) {
+    if (view == nullptr) return 0;
+    const int result = CurrentPrompts().RunDialog(*view);
+    if (result != -1) return result;
+    MessageBoxRequest request;
+    request.text = QStringLiteral("Unable to display view");
+    request.caption = QStringLiteral("System Error");
+    request.icon = PromptIcon::Error;
+    request.systemModal = true;
+    CurrentPrompts().MessageBox(request);
+    return 0;
+}

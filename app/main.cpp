@@ -1,6 +1,31 @@
+// Zonewright: an editor for HTML client-side image maps. The command line is not used.
 #include <QApplication>
+#include <QIcon>
+#include <QSessionManager>
+
+#include "app/MdiFrame.h"
+#include "app/Shell.h"
+#include "app/Startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Zonewright"));
+    QApplication::setApplicationVersion(GetProductVersionText());
+    QApplication::setDesktopFileName(QStringLiteral("zonewright"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zonewright/icons/zonewright.png")));
+
+    std::unique_ptr<MdiFrame> frame = StartUp();
+    QObject::connect(frame.get(), &MdiFrame::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // The session ending closes the children as a close of the frame does; one that stays open
+    // keeps the session from ending.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, frame.get(), [](QSessionManager& manager) {
+        CloseAllChildren();
+        if (!ChildWindows().isEmpty()) manager.cancel();
+    });
+    frame->show();
+
+    const int exitCode = QApplication::exec();
+    ShutDown();
+    frame.reset();
+    return exitCode;
 }

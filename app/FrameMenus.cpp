@@ -1,0 +1,214 @@
+#include "app/FrameMenus.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <vector>
+
+#include "app/ChildWindow.h"
+#include "app/Commands.h"
+#include "app/Shell.h"
+#include "app/StringTable.h"
+
+namespace {
+
+enum class EntryKind { Popup, Item, Separator, End };
+
+struct MenuEntry {
+    EntryKind kind;
+    int number;  // command of an item; string-table entry of a popup's help text (0: none)
+    const char* text;
+};
+
+constexpr MenuEntry Popup(const char* text, int help = 0) { return {EntryKind::Popup, help, text}; }
+constexpr MenuEntry Item(int command, const char* text) { return {EntryKind::Item, command, text}; }
+constexpr MenuEntry Separator() { return {EntryKind::Separator, 0, nullptr}; }
+constexpr MenuEntry End() { return {EntryKind::End, 0, nullptr}; }
+
+// "&Window" and "&Help" are the same in all three menus.
+const std::vector<MenuEntry> windowAndHelp{
+    Popup("&Window", STR_POPUP_WINDOW),
+    Item(CMD_CASCADE, "&Cascade"),
+    Item(CMD_TILE, "&Tile"),
+    Item(CMD_ARRANGE_ICONS, "Arrange &Icons"),
+    Item(CMD_CLOSE_ALL, "Close &All"),
+    End(),
+    Popup("&Help", STR_POPUP_HELP),
+    Item(CMD_HELP_CONTENTS, "&Contents"),
+    Separator(),
+    Item(CMD_ABOUT, "&About Zonewright..."),
+    End(),
+};
+
+const std::vector<MenuEntry> saveMapTo{
+    Popup("Save Map &To...", STR_POPUP_SAVE_MAP_TO),
+    Item(CMD_SAVE_MAP_TO_CLIPBOARD, "ClipBoard"),
+    Item(CMD_SAVE_MAP_TO_FILE, "File"),
+    End(),
+};
+
+const std::vector<MenuEntry> frameMenu{
+    Popup("&File", STR_POPUP_FILE),
+    Item(CMD_NEW_MAP, "&New Map\tCtrl+N"),
+    Item(CMD_OPEN_HTML_FILE, "&Open Html File...\tCtrl+O"),
+    Separator(),
+    Item(CMD_PROPERTIES, "&Properties..."),
+    Separator(),
+    Item(CMD_LOG_BUG, "&Log Bug_Enhancement"),
+    Separator(),
+    Item(CMD_EXIT, "E&xit"),
+    End(),
+};
+
+const std::vector<MenuEntry> mapMenuHead{
+    Popup("&File", STR_POPUP_FILE),
+    Item(CMD_NEW_MAP, "&New Map"),
+    Item(CMD_OPEN_HTML_FILE, "&Open Html File..."),
+};
+
+const std::vector<MenuEntry> mapMenuTail{
+    Separator(),
+    Item(CMD_OPEN_IMAGE_FILE, "Open &Image File..."),
+    Item(CMD_MAP_PROPERTIES, "&Map Properties..."),
+    Separator(),
+    Item(CMD_PROPERTIES, "&Properties..."),
+    Item(CMD_LOG_BUG, "&Log Bug_Enhancement"),
+    Separator(),
+    Item(CMD_EXIT, "E&xit"),
+    End(),
+};
+
+const std::vector<MenuEntry> textMenuHead{
+    Popup("&File", STR_POPUP_FILE),
+    Item(CMD_OPEN_TEXT_FILE, "&Open Text File...\tCtrl+O"),
+    Item(CMD_SAVE_TEXT_FILE, "&Save Text File...\tCtrl+S"),
+    Item(CMD_SAVE_TEXT_AS, "Save Text &As...\tCtrl+A"),
+    Separator(),
+    Item(CMD_PROPERTIES, "&Properties..."),
+    Item(CMD_LOG_BUG, "&Log Bug_Enhancement"),
+    Separator(),
+    Item(CMD_CLOSE, "&Close"),
+    Item(CMD_EXIT, "E&xit"),
+    End(),
+    Popup("&Edit"),
+    Item(CMD_UNDO, "&Undo\tCtrl+Z"),
+    Separator(),
+    Item(CMD_CUT, "Cu&t\tCtrl+X"),
+    Item(CMD_COPY, "&Copy\tCtrl+C"),
+    Item(CMD_PASTE, "&Paste\tCtrl+V"),
+    Item(CMD_DEL, "&Del"),
+    Separator(),
+    Item(CMD_SELECT_ALL, "Select &All"),
+    End(),
+    Popup("&Map Actions"),
+    Item(CMD_NEW_MAP, "&New Map"),
+    Item(CMD_OPEN_HTML_FILE, "&Open Html File..."),
+};
+
+const std::vector<MenuEntry> textMenuTail{
+    Item(CMD_RELOAD_MAPS, "&Re-Load Maps"),
+    Separator(),
+    Item(CMD_MAP_PROPERTIES, "&Map Properties..."),
+    End(),
+};
+
+std::vector<MenuEntry> Joined(std::initializer_list<const std::vector<MenuEntry>*> parts) {
+    std::vector<MenuEntry> all;
+    for (const auto* part : parts) all.insert(all.end(), part->begin(), part->end());
+    return all;
+}
+
+std::vector<MenuEntry> TableOf(MenuKind kind) {
+    switch (kind) {
+    case MenuKind::Frame: return Joined({&frameMenu, &windowAndHelp});
+    case MenuKind::Map: return Joined({&mapMenuHead, &saveMapTo, &mapMenuTail, &windowAndHelp});
+    case MenuKind::Text: return Joined({&textMenuHead, &saveMapTo, &textMenuTail, &windowAndHelp});
+    }
+    return {};
+}
+
+// The "&Window" popup of the "edithtm" menu sits at position 3, the others at position 1.
+int WindowPopupPosition(MenuKind kind) { return kind == MenuKind::Text ? 3 : 1; }
+
+}  // namespace
+
+FrameMenus::FrameMenus(QWidget* owner, Dispatch dispatch) : QObject(owner), dispatch_(std::move(dispatch)) {
+    for (MenuKind kind : {MenuKind::Frame, MenuKind::Map, MenuKind::Text}) Build(kind, owner);
+}
+
+const QList<QMenu*>& FrameMenus::Popups(MenuKind kind) const { return sets_[int(kind)].popups; }
+
+QMenu* FrameMenus::WindowPopup(MenuKind kind) const { return sets_[int(kind)].windowPopup; }
+
+QAction* FrameMenus::FindAction(MenuKind kind, int command) const {
+    QList<QMenu*> pending = Popups(kind);
+    while (!pending.isEmpty()) {
+        QMenu* menu = pending.takeFirst();
+        for (QAction* action : menu->actions()) {
+            if (action->menu() != nullptr) pending << action->menu();
+            else if (action->data().toInt() == command && !action->isSeparator()) return action;
+        }
+    }
+    return nullptr;
+}
+
+void FrameMenus::Build(MenuKind kind, QWidget* owner) {
+    MenuSet& set = sets_[int(kind)];
+    std::vector<QMenu*> open;
+    for (const MenuEntry& entry : TableOf(kind)) {
+        switch (entry.kind) {
+        case EntryKind::Popup: {
+            auto* menu = new QMenu(QString::fromUtf8(entry.text), open.empty() ? owner : open.back());
+            if (entry.number != 0) menu->menuAction()->setStatusTip(StringTableText(entry.number));
+            if (open.empty()) set.popups << menu;
+            else open.back()->addMenu(menu);
+            open.push_back(menu);
+            break;
+        }
+        case EntryKind::Item: NewItem(open.back(), entry.number, entry.text); break;
+        case EntryKind::Separator: open.back()->addSeparator(); break;
+        case EntryKind::End: open.pop_back(); break;
+        }
+    }
+    set.windowPopup = set.popups.value(WindowPopupPosition(kind));
+    QMenu* windowPopup = set.windowPopup;
+    connect(windowPopup, &QMenu::aboutToShow, this, [this, windowPopup] { FillWindowList(windowPopup); });
+}
+
+QAction* FrameMenus::NewItem(QMenu* menu, int command, const char* text) {
+    const QString full = QString::fromUtf8(text);
+    const qsizetype tab = full.indexOf(QLatin1Char('\t'));
+    auto* action = new QAction(tab < 0 ? full : full.left(tab), menu);
+    if (tab >= 0) action->setShortcut(QKeySequence(full.mid(tab + 1)));
+    action->setData(command);
+    action->setStatusTip(StringTableText(command));
+    connect(action, &QAction::triggered, this, [this, command] { dispatch_(command); });
+    menu->addAction(action);
+    return action;
+}
+
+// The children are listed after the fixed items as "&1 title", "&2 title" ..., numbered from
+// CMD_WINDOW_LIST_FIRST in creation order, the active one checked.
+void FrameMenus::FillWindowList(QMenu* windowPopup) {
+    for (QAction* action : windowPopup->actions())
+        if (action->property("windowList").toBool()) delete action;
+    const QList<ChildWindow*> children = ChildWindows();
+    if (children.isEmpty()) return;
+    QAction* separator = windowPopup->addSeparator();
+    separator->setProperty("windowList", true);
+    int index = 0;
+    for (ChildWindow* child : children) {
+        const int command = CMD_WINDOW_LIST_FIRST + index;
+        ++index;
+        QString label = child->Title();
+        label.replace(QLatin1Char('&'), QLatin1String("&&"));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(index).arg(label), windowPopup);
+        action->setProperty("windowList", true);
+        action->setData(command);
+        action->setCheckable(true);
+        action->setChecked(child == ActiveChild());
+        connect(action, &QAction::triggered, this, [this, command] { dispatch_(command); });
+        windowPopup->addAction(action);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The three menu bars: "ZONFRM" (no child active), "onemap" (a map window active) and "edithtm"
+// (an HTML text window active), built from tables of (number, text). Every item calls the
+// dispatch it was built with, with its command number. Shortcut texts after a tab become bound
+// shortcuts; the item's string-table text becomes its status tip.
+
+#include <QList>
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+enum class MenuKind { Frame, Map, Text };
+
+class FrameMenus : public QObject {
+    Q_OBJECT
+
+public:
+    using Dispatch = std::function<void(int command)>;
+
+    FrameMenus(QWidget* owner, Dispatch dispatch);
+
+    // The popups of the menu bar of that kind, left to right.
+    const QList<QMenu*>& Popups(MenuKind kind) const;
+    // The "&Window" popup of that kind, which lists the open children.
+    QMenu* WindowPopup(MenuKind kind) const;
+    // The item with that number in the menu of that kind, or none.
+    QAction* FindAction(MenuKind kind, int command) const;
+
+private:
+    struct MenuSet {
+        QList<QMenu*> popups;
+        QMenu* windowPopup = nullptr;
+    };
+
+    void Build(MenuKind kind, QWidget* owner);
+    QAction* NewItem(QMenu* menu, int command, const char* text);
+    void FillWindowList(QMenu* windowPopup);
+
+    Dispatch dispatch_;
+    MenuSet sets_[3];
+};

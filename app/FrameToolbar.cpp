@@ -1,0 +1,158 @@
+#include "app/FrameToolbar.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "app/ChildWindow.h"
+#include "app/Commands.h"
+#include "app/Messages.h"
+#include "app/SettingsStore.h"
+#include "app/Shell.h"
+#include "model/AppSettings.h"
+
+namespace {
+
+constexpr int kNarrowGap = 5;
+
+QString IconPath(const char* name) { return QStringLiteral(":/zonewright/icons/%1.png").arg(QLatin1String(name)); }
+
+// The command a plain button posts to the frame, or 0 for none.
+int CommandFor(int id, bool mapActive, bool childActive) {
+    switch (id) {
+    case TB_NEW_MAP: return CMD_NEW_MAP;
+    case TB_OPEN_HTML_FILE: return (!childActive || mapActive) ? CMD_OPEN_HTML_FILE : CMD_OPEN_TEXT_FILE;
+    case TB_HELP: return CMD_HELP_CONTENTS;
+    case TB_SAVE: return mapActive ? CMD_SAVE_MAP_TO_FILE : CMD_SAVE_TEXT_FILE;
+    case TB_MAP_PROPERTIES: return CMD_MAP_PROPERTIES;
+    case TB_SAVE_TO_CLIPBOARD: return CMD_SAVE_MAP_TO_CLIPBOARD;
+    case TB_SAVE_AS: return mapActive ? 0 : CMD_SAVE_TEXT_AS;
+    case TB_OPEN_IMAGE_FILE: return CMD_OPEN_IMAGE_FILE;
+    default: return 0;
+    }
+}
+
+// The tool number (1 rectangle, 2 circle, 3 polygon) of a tool button, or 0.
+int ToolOfButton(int id) {
+    switch (id) {
+    case TB_RECTANGLE: return 1;
+    case TB_CIRCLE: return 2;
+    case TB_POLYGON: return 3;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+bool ActiveChildIsMapWindowAnyCase() {
+    ChildWindow* child = ActiveChild();
+    return child != nullptr && child->ClassName().compare(QLatin1String("OneMap"), Qt::CaseInsensitive) == 0;
+}
+
+FrameToolbar::FrameToolbar(QWidget* parent) : QToolBar(parent), toolGroup_(new QActionGroup(this)) {
+    setObjectName(QStringLiteral("TopToolbar"));
+    setMovable(false);
+    setFloatable(false);
+    setIconSize(QSize(16, 16));
+    toolGroup_->setExclusive(true);
+
+    AddButton(TB_NEW_MAP, IconPath("new-file"), true, false, "New Map");
+    AddButton(TB_OPEN_HTML_FILE, IconPath("open-file"), true, false, "Open Html File");
+    AddButton(TB_OPEN_IMAGE_FILE, IconPath("picture"), false, false, "Open Image File");
+    AddButton(TB_SAVE, IconPath("save"), false, false, "File Save...");
+    AddButton(TB_SAVE_AS, IconPath("save-as"), false, false, "File Save As...");
+    AddButton(TB_SAVE_TO_CLIPBOARD, IconPath("paste"), false, false, "Save to ClipBoard");
+    AddFixedGap(kNarrowGap);
+    AddButton(TB_MAP_PROPERTIES, IconPath("properties"), true, false, "Map Properties");
+    addSeparator();
+    AddButton(TB_RECTANGLE, IconPath("rectangle"), true, true, "Rectangle");
+    AddButton(TB_CIRCLE, IconPath("circle"), true, true, "Circle");
+    AddButton(TB_POLYGON, IconPath("polygon"), true, true, "Polygon");
+    AddFixedGap(kNarrowGap);
+    addSeparator();
+    AddButton(TB_HELP, IconPath("question"), true, false, "Help");
+}
+
+QAction* FrameToolbar::Button(int id) const { return buttons_.value(id, nullptr); }
+
+void FrameToolbar::AddButton(int id, const QString& icon, bool enabled, bool checkGroup, const char* toolTip) {
+    QAction* action = addAction(QIcon(icon), QString::fromUtf8(toolTip));
+    action->setData(id);
+    action->setEnabled(enabled);
+    if (checkGroup) {
+        action->setCheckable(true);
+        toolGroup_->addAction(action);
+    }
+    connect(action, &QAction::triggered, this, [this, id] { Press(id); });
+    buttons_.insert(id, action);
+    if (QWidget* button = widgetForAction(action)) {
+        button->setProperty("toolbarId", id);
+        button->installEventFilter(this);
+    }
+}
+
+void FrameToolbar::AddFixedGap(int width) {
+    auto* gap = new QWidget(this);
+    gap->setFixedWidth(width);
+    addWidget(gap);
+}
+
+QString FrameToolbar::ToolTipFor(int id) const {
+    const bool mapActive = ActiveChildIsMapWindowAnyCase();
+    switch (id) {
+    case TB_SAVE: return mapActive ? QStringLiteral("Save Html File") : QStringLiteral("File Save...");
+    case TB_SAVE_AS: return mapActive ? QString() : QStringLiteral("File Save As...");
+    default: break;
+    }
+    QAction* action = Button(id);
+    return action != nullptr ? action->text() : QString();
+}
+
+// Tooltips are worked out when asked for, since two of them depend on the active child.
+bool FrameToolbar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* button = qobject_cast<QWidget*>(watched);
+        const QString text = ToolTipFor(watched->property("toolbarId").toInt());
+        if (text.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, button);
+        return true;
+    }
+    return QToolBar::eventFilter(watched, event);
+}
+
+void FrameToolbar::Refresh(bool activeIsMapWindow, int windowCount) {
+    const bool anyWindow = windowCount != 0;
+    Button(TB_SAVE)->setEnabled(anyWindow);
+    Button(TB_SAVE_TO_CLIPBOARD)->setEnabled(activeIsMapWindow && anyWindow);
+    Button(TB_OPEN_IMAGE_FILE)->setEnabled(activeIsMapWindow && anyWindow);
+    Button(TB_SAVE_AS)->setEnabled(!activeIsMapWindow && anyWindow);
+}
+
+void FrameToolbar::SetToolButtons(int tool) {
+    int id = 0;
+    switch (tool) {
+    case 0:
+    case 1: id = TB_RECTANGLE; break;
+    case 2: id = TB_CIRCLE; break;
+    case 3: id = TB_POLYGON; break;
+    default: return;
+    }
+    Button(id)->setChecked(true);
+}
+
+void FrameToolbar::Press(int id) {
+    QAction* action = Button(id);
+    if (action == nullptr || !action->isEnabled()) return;
+    if (const int tool = ToolOfButton(id); tool != 0) {
+        action->setChecked(true);
+        appSettings.currentTool = tool;
+        SaveSettings();
+        SendCommand(FrameWindow(), MakeWParam(CMD_SELECT_TOOL, unsigned(tool - 1)));
+        return;
+    }
+    const int command = CommandFor(id, ActiveChildIsMapWindowAnyCase(), ActiveChild() != nullptr);
+    if (command != 0) PostCommand(FrameWindow(), MakeWParam(unsigned(command), 0));
+}

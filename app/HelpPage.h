@@ -1,0 +1,8 @@
+#pragma once
+// Where the program's help page lies: installed under the data folder beside the program's
+// folder (<prefix>/share/zonewright), or in the build tree the same way.
+
+#include <QString>
+
+// The first candidate that exists, else the installed location.
+QString HelpPagePath();

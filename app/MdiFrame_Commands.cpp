@@ -1,0 +1,93 @@
+// The frame's command table; everything it does not handle goes to the active child.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "app/ChildFactory.h"
+#include "app/ChildWindow.h"
+#include "app/Commands.h"
+#include "app/HelpPage.h"
+#include "app/MdiFrame.h"
+#include "app/Prompts.h"
+#include "app/Shell.h"
+#include "app/StringTable.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/ProgramPropertiesDialog.h"
+
+void MdiFrame::Command(WParam wParam, LParam lParam) {
+    if (lParam != 0) return;
+    switch (int(LowWord(wParam))) {
+    case CMD_NEW_MAP:
+        CreateMapWindow(area_, nullptr);
+        PostMessage(this, UM_CHILDCREATED);
+        break;
+    case CMD_OPEN_HTML_FILE: OpenHtmlFile(); break;
+    case CMD_PROPERTIES: EditProgramProperties(this); break;
+    case CMD_LOG_BUG: LogBugEnhancement(); break;
+    case CMD_EXIT: close(); break;
+    case CMD_CASCADE: area_->cascadeSubWindows(); break;
+    case CMD_TILE: area_->tileSubWindows(); break;
+    case CMD_ARRANGE_ICONS: ArrangeIcons(); break;
+    case CMD_CLOSE_ALL: CloseAllChildren(); break;
+    case CMD_HELP_CONTENTS: OpenHelpContents(); break;
+    case CMD_ABOUT: ShowAboutBox(this); break;
+    default: ForwardToActiveChild(wParam, lParam); break;
+    }
+}
+
+// A window-list number then activates the chosen child, after the active one has seen it.
+void MdiFrame::ForwardToActiveChild(WParam wParam, LParam lParam) {
+    if (ChildWindow* child = ActiveChild()) SendMessage(child, WM_COMMAND_EVENT, wParam, lParam);
+    const int command = int(LowWord(wParam));
+    if (command < CMD_WINDOW_LIST_FIRST || command > CMD_WINDOW_LIST_LAST) return;
+    const QList<ChildWindow*> children = ChildWindows();
+    const int index = command - CMD_WINDOW_LIST_FIRST;
+    if (index >= children.size()) return;
+    if (QMdiSubWindow* sub = children.at(index)->SubWindow()) {
+        if (sub->isMinimized()) sub->showNormal();
+        area_->setActiveSubWindow(sub);
+    }
+}
+
+void MdiFrame::OpenHtmlFile() {
+    const std::optional<QString> path = ChooseHtmlFile(this);
+    if (path) OpenMapsOfHtmlFile(*path, this);
+}
+
+void MdiFrame::LogBugEnhancement() {
+    QUrl address(StringTableText(STR_BUG_REPORT_PAGE));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("vrsn"), GetProductVersionText());
+    query.addQueryItem(QStringLiteral("bld"), GetFileVersionText());
+    address.setQuery(query);
+    OpenInBrowser(address.toString());
+}
+
+// The wait cursor covers the hand-over to the help viewer only; it is taken down again at once.
+void MdiFrame::OpenHelpContents() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CurrentPrompts().OpenUrl(QUrl::fromLocalFile(HelpPagePath()));
+    QApplication::restoreOverrideCursor();
+}
+
+// Minimised children lined up along the bottom of the area, left to right, rows growing upwards.
+void MdiFrame::ArrangeIcons() {
+    const QRect space = area_->viewport()->rect();
+    int x = 0;
+    int y = space.bottom() + 1;
+    int rowHeight = 0;
+    for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized()) continue;
+        const QSize size = sub->size();
+        if (x > 0 && x + size.width() > space.width()) {
+            x = 0;
+            y -= rowHeight;
+            rowHeight = 0;
+        }
+        if (rowHeight == 0) rowHeight = size.height();
+        sub->move(x, y - rowHeight);
+        x += size.width();
+    }
+}

@@ -1,0 +1,227 @@
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+#include "app/Commands.h"
+#include "app/MdiFrame.h"
+#include "app/Shell.h"
+#include "model/AppSettings.h"
+#include "model/ImageMap.h"
+#include "tests/app/TestChildWindow.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TestFrame.h"
+
+namespace {
+
+class FrameCommands : public ::testing::Test {
+protected:
+    void Command(WParam wParam, LParam lParam = 0) {
+        SendMessage(frame.get(), WM_COMMAND_EVENT, wParam, lParam);
+        DrainEvents();
+    }
+
+    ScriptedPrompts prompts;
+    std::unique_ptr<MdiFrame> frame = MakeTestFrame();
+};
+
+}  // namespace
+
+TEST_F(FrameCommands, UnhandledCommandReachesOnlyTheActiveChildUnchanged) {
+    TestChildWindow* first = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("first"));
+    TestChildWindow* second = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("second"));
+    ASSERT_EQ(ActiveChild(), second);
+
+    Command(CMD_MAP_PROPERTIES);
+    Command(MakeWParam(CMD_SELECT_TOOL, 2));
+    Command(CMD_CASCADE);                 // the frame's own
+    Command(CMD_SAVE_MAP_TO_FILE, 1234);  // a control notification, not a command
+    EXPECT_EQ(second->commands, (QList<WParam>{CMD_MAP_PROPERTIES, MakeWParam(CMD_SELECT_TOOL, 2)}));
+    EXPECT_TRUE(first->commands.isEmpty());
+}
+
+TEST_F(FrameCommands, WithNoChildAnUnhandledCommandGoesNowhere) {
+    TestChildWindow* gone = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("gone"));
+    QPointer<TestChildWindow> watch = gone;
+    CloseAllChildren();
+    Command(CMD_SAVE_MAP_TO_CLIPBOARD);
+    EXPECT_TRUE(watch.isNull() || watch->commands.isEmpty());
+    EXPECT_EQ(ActiveChild(), nullptr);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+TEST_F(FrameCommands, OpenHtmlFileCancelledDoesNothing) {
+    prompts.AnswerFile(std::nullopt);
+    Command(CMD_OPEN_HTML_FILE);
+    ASSERT_EQ(prompts.Files().size(), 1u);
+    const FileDialogRequest& asked = prompts.Files()[0].request;
+    EXPECT_EQ(prompts.Files()[0].kind, ScriptedPrompts::FileDialogKind::Open);
+    EXPECT_EQ(asked.title.toStdString(), "Open HtmlFile");
+    ASSERT_EQ(asked.filters.size(), 1);
+    EXPECT_EQ(asked.filters[0].name.toStdString(), "Html File(*.htm,*.html)");
+    EXPECT_EQ(asked.filters[0].patterns.toStdString(), "*.htm;*.html");
+    EXPECT_EQ(asked.defaultExtension.toStdString(), "htm");
+    EXPECT_TRUE(ChildWindows().isEmpty());
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+TEST_F(FrameCommands, WindowCountIsZeroWithNoChildAndTwoForOneTextWindow) {
+    EXPECT_EQ(CountChildWindows(), 0);
+    AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("page.htm"));
+    EXPECT_EQ(WindowCount(), 2) << "itself and its editor";
+    AddTestChild(QStringLiteral("OneMap"), QStringLiteral("map"));
+    EXPECT_EQ(WindowCount(), 3);
+}
+
+TEST_F(FrameCommands, NewMapOpensAMapWindowTitledUntitled) {
+    Command(CMD_NEW_MAP);
+    ASSERT_EQ(ChildWindows().size(), 1);
+    ChildWindow* map = ChildWindows().first();
+    EXPECT_EQ(map->ClassName().toStdString(), "OneMap");
+    EXPECT_EQ(map->Title().toStdString(), "Untitled");
+    EXPECT_EQ(ActiveChild(), map);
+    EXPECT_EQ(WindowCount(), 1);
+    EXPECT_EQ(frame->ShownMenu(), MenuKind::Map);
+}
+
+TEST_F(FrameCommands, MenusFollowTheActiveChildsKind) {
+    EXPECT_EQ(frame->ShownMenu(), MenuKind::Frame);
+    EXPECT_EQ(frame->menuBar()->actions().size(), 3);
+    TestChildWindow* text = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("t"));
+    EXPECT_EQ(frame->ShownMenu(), MenuKind::Text);
+    EXPECT_EQ(frame->menuBar()->actions().size(), 5);
+    TestChildWindow* map = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("m"));
+    EXPECT_EQ(frame->ShownMenu(), MenuKind::Map);
+    EXPECT_EQ(text->activations, (QList<bool>{true, false}));
+    EXPECT_EQ(map->activations, QList<bool>{true});
+    map->DestroyWindow();
+    text->DestroyWindow();
+    DrainEvents();
+    EXPECT_EQ(frame->ShownMenu(), MenuKind::Frame);
+}
+
+TEST_F(FrameCommands, MenuItemsCarryTheirNumbersTextsAndShortcuts) {
+    const struct {
+        MenuKind kind;
+        int command;
+        const char* text;
+        const char* shortcut;
+    } items[] = {
+        {MenuKind::Frame, CMD_NEW_MAP, "&New Map", "Ctrl+N"},
+        {MenuKind::Frame, CMD_OPEN_HTML_FILE, "&Open Html File...", "Ctrl+O"},
+        {MenuKind::Frame, CMD_LOG_BUG, "&Log Bug_Enhancement", ""},
+        {MenuKind::Frame, CMD_ARRANGE_ICONS, "Arrange &Icons", ""},
+        {MenuKind::Frame, CMD_ABOUT, "&About Zonewright...", ""},
+        {MenuKind::Map, CMD_NEW_MAP, "&New Map", ""},
+        {MenuKind::Map, CMD_SAVE_MAP_TO_CLIPBOARD, "ClipBoard", ""},
+        {MenuKind::Map, CMD_OPEN_IMAGE_FILE, "Open &Image File...", ""},
+        {MenuKind::Text, CMD_SAVE_TEXT_AS, "Save Text &As...", "Ctrl+A"},
+        {MenuKind::Text, CMD_PASTE, "&Paste", "Ctrl+V"},
+        {MenuKind::Text, CMD_DEL, "&Del", ""},
+        {MenuKind::Text, CMD_RELOAD_MAPS, "&Re-Load Maps", ""},
+        {MenuKind::Text, CMD_SAVE_MAP_TO_FILE, "File", ""},
+    };
+    for (const auto& item : items) {
+        QAction* action = frame->Menus()->FindAction(item.kind, item.command);
+        ASSERT_NE(action, nullptr) << "command " << item.command;
+        EXPECT_EQ(action->text().toStdString(), item.text);
+        EXPECT_EQ(action->shortcut().toString().toStdString(), item.shortcut) << item.text;
+    }
+    EXPECT_EQ(frame->Menus()->FindAction(MenuKind::Frame, CMD_OPEN_IMAGE_FILE), nullptr);
+    EXPECT_EQ(frame->Menus()->WindowPopup(MenuKind::Text), frame->Menus()->Popups(MenuKind::Text).at(3));
+    EXPECT_EQ(frame->Menus()->WindowPopup(MenuKind::Map)->title().toStdString(), "&Window");
+}
+
+TEST_F(FrameCommands, WindowListNumbersTheChildrenAndActivatesTheChosenOne) {
+    TestChildWindow* first = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("first"));
+    TestChildWindow* second = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("second"));
+    QMenu* windowPopup = frame->Menus()->WindowPopup(MenuKind::Text);
+    emit windowPopup->aboutToShow();
+    QStringList listed;
+    for (QAction* action : windowPopup->actions())
+        if (action->property("windowList").toBool() && !action->isSeparator()) listed << action->text();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("&1 first"), QStringLiteral("&2 second")}));
+
+    Command(CMD_WINDOW_LIST_FIRST);
+    EXPECT_EQ(second->commands, QList<WParam>{CMD_WINDOW_LIST_FIRST}) << "the active child sees it first";
+    EXPECT_EQ(ActiveChild(), first);
+}
+
+TEST_F(FrameCommands, MenuHelpShowsTheStringTableTextInPane101AndThenTheMessageAgain) {
+    SetStatusText(QStringLiteral("Saving data into page.htm"));
+    frame->Menus()->FindAction(MenuKind::Frame, CMD_NEW_MAP)->showStatusText(frame.get());
+    EXPECT_EQ(StatusText().toStdString(), "Open a New Map Window");
+    frame->Menus()->Popups(MenuKind::Frame).first()->menuAction()->showStatusText(frame.get());
+    EXPECT_EQ(StatusText().toStdString(), "File operations");
+    QStatusTipEvent closed{QString()};
+    QCoreApplication::sendEvent(frame.get(), &closed);
+    EXPECT_EQ(StatusText().toStdString(), "Saving data into page.htm");
+}
+
+TEST_F(FrameCommands, HelpContentsOpensOurHelpPageAndPutsTheCursorBack) {
+    Command(CMD_HELP_CONTENTS);
+    ASSERT_EQ(prompts.OpenedUrls().size(), 1u);
+    EXPECT_TRUE(prompts.OpenedUrls()[0].isLocalFile());
+    EXPECT_EQ(prompts.OpenedUrls()[0].fileName().toStdString(), "zonwr.html");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor must not outlive the command";
+}
+
+TEST_F(FrameCommands, LogBugOpensTheReportPageWithVersionAndBuild) {
+    Command(CMD_LOG_BUG);
+    ASSERT_EQ(prompts.OpenedUrls().size(), 1u);
+    const QUrl url = prompts.OpenedUrls()[0];
+    EXPECT_EQ(url.scheme().toStdString(), "https");
+    EXPECT_TRUE(url.host().endsWith(QLatin1String("example.org"))) << url.toString().toStdString();
+    const QUrlQuery query(url);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("vrsn")).toStdString(), "1.0.01");
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("bld")).toStdString(), "5.17.200");
+}
+
+TEST_F(FrameCommands, ShowDialogViewReportsAViewThatCannotBeShown) {
+    QDialog dialog(frame.get());
+    prompts.FailDialog();
+    EXPECT_EQ(ShowDialogView(&dialog), 0);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    const auto& box = prompts.Messages()[0];
+    EXPECT_EQ(box.text.toStdString(), "Unable to display view");
+    EXPECT_EQ(box.caption.toStdString(), "System Error");
+    EXPECT_EQ(box.icon, PromptIcon::Error);
+    EXPECT_TRUE(box.systemModal);
+    EXPECT_EQ(box.owner, nullptr);
+
+    prompts.AnswerDialog([](QDialog& shown) { shown.accept(); });
+    EXPECT_EQ(ShowDialogView(&dialog), QDialog::Accepted);
+    EXPECT_EQ(ShowDialogView(nullptr), 0);
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+}
+
+TEST_F(FrameCommands, TextWindowOfTheMapsFileIsFoundNotOpenedTwice) {
+    const QString path = QStringLiteral("/pages/site/index.htm");
+    TestChildWindow* text = AddTestChild(QStringLiteral("EditHtm"), path);
+    AddTestChild(QStringLiteral("OneMap"), QStringLiteral("map - index.htm"));
+    ImageMap map;
+    map.htmlFile = path.toStdString();
+
+    appSettings.minimizeEditWindows = 0;
+    OpenTextWindowForMap(&map);
+    EXPECT_EQ(ChildWindows().size(), 2);
+    EXPECT_FALSE(text->IsMinimized());
+
+    appSettings.minimizeEditWindows = 1;
+    OpenTextWindowForMap(&map);
+    EXPECT_EQ(ChildWindows().size(), 2);
+    EXPECT_TRUE(text->IsMinimized());
+}
+
+TEST_F(FrameCommands, OpenTextForMapIsIgnoredWhenNoWindowOwnsTheMap) {
+    ImageMap orphan;
+    orphan.htmlFile = "/pages/gone.htm";
+    PostMessage(frame.get(), UM_OPENTEXTFORMAP, 0, LParam(&orphan));
+    DrainEvents();
+    EXPECT_TRUE(ChildWindows().isEmpty());
+}

@@ -1,0 +1,134 @@
+#include <QAction>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/Commands.h"
+#include "app/FrameToolbar.h"
+#include "app/MdiFrame.h"
+#include "app/SettingsStore.h"
+#include "app/Shell.h"
+#include "app/Startup.h"
+#include "editor/AreaClipboard.h"
+#include "model/AppSettings.h"
+#include "model/MapArea.h"
+#include "tests/app/TestChildWindow.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TestFrame.h"
+
+namespace {
+
+AppSettings Defaults() {
+    AppSettings settings;
+    SetDefaultSettings(settings);
+    return settings;
+}
+
+// Puts the record into the store as a previous run would have left it.
+void Store(const AppSettings& settings) { SaveSettings(settings); }
+
+void EmptyTheStore() {
+    Store(Defaults());  // every value present, all at their defaults: as good as empty
+}
+
+AppSettings Stored() {
+    AppSettings settings;
+    LoadSettings(settings);
+    return settings;
+}
+
+}  // namespace
+
+TEST(FrameStartup, EmptyStoreGivesTheDefaultsAndLeavesTheFrameWhereTheSystemPutsIt) {
+    ScriptedPrompts prompts;
+    EmptyTheStore();
+    appSettings.drawHandles = 0;
+    std::unique_ptr<MdiFrame> frame = StartUp();
+
+    EXPECT_EQ(appSettings, Defaults());
+    EXPECT_EQ(appSettings.drawHandles, 1);
+    EXPECT_FALSE(frame->testAttribute(Qt::WA_Moved)) << "the frame was moved with no stored rectangle";
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Zonewright");
+    EXPECT_FALSE(frame->isVisible()) << "start-up leaves the showing to the caller";
+    EXPECT_TRUE(prompts.Messages().empty()) << "no library to load, so no message";
+}
+
+TEST(FrameStartup, StoredRectangleIsAppliedBeforeShowingAndStoredToolIsCheckedByTimer504) {
+    ScriptedPrompts prompts;
+    AppSettings previous = Defaults();
+    previous.frameRect = Rect{10, 20, 810, 620};
+    previous.currentTool = 3;
+    Store(previous);
+    std::unique_ptr<MdiFrame> frame = StartUp();
+
+    EXPECT_EQ(frame->frameGeometry(), QRect(10, 20, 800, 600)) << "before the first show";
+    QAction* polygon = frame->Toolbar()->Button(TB_POLYGON);
+    EXPECT_FALSE(polygon->isChecked()) << "the stored tool is shown by the timer, not at once";
+    EXPECT_TRUE(frame->Timer(504)->isActive());
+    EXPECT_EQ(frame->Timer(504)->interval(), 300);
+
+    frame->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return polygon->isChecked(); }, 2000));
+    EXPECT_FALSE(frame->Toolbar()->Button(TB_RECTANGLE)->isChecked());
+    EXPECT_FALSE(frame->Timer(504)->isActive()) << "one-shot";
+}
+
+TEST(FrameShutdown, ClosingTheFrameDestroysTheChildrenThenShutDownFreesTheClipboardAndSaves) {
+    ScriptedPrompts prompts;
+    EmptyTheStore();
+    std::unique_ptr<MdiFrame> frame = StartUp();
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    QPointer<TestChildWindow> text = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("t"));
+    QPointer<TestChildWindow> map = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("m"));
+    frame->move(30, 40);
+    frame->resize(700, 500);
+    DrainEvents();
+    const QRect outer = frame->frameGeometry();
+    MapArea area;
+    CopyToAreaClipboard(&area);
+    ASSERT_NE(AreaClipboardContent(), nullptr);
+
+    QSignalSpy closed(frame.get(), &MdiFrame::Closed);
+    frame->close();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(frame->isVisible());
+    ASSERT_FALSE(text.isNull());
+    EXPECT_EQ(text->destroyingCalls, 1);
+    EXPECT_EQ(map->destroyingCalls, 1);
+    EXPECT_TRUE(text->commands.isEmpty() && map->commands.isEmpty()) << "destroyed without being asked";
+    EXPECT_TRUE(ChildWindows().isEmpty());
+
+    ShutDown();
+    EXPECT_TRUE(text.isNull() && map.isNull()) << "the windows are deleted by the end";
+    EXPECT_EQ(AreaClipboardContent(), nullptr);
+    const Rect saved = Stored().frameRect;
+    EXPECT_EQ(QRect(QPoint(saved.left, saved.top), QPoint(saved.right - 1, saved.bottom - 1)), outer)
+        << "the rectangle last seen on a move or resize";
+}
+
+TEST(FrameShutdown, CloseThatLeavesAChildOpenIsAbandoned) {
+    ScriptedPrompts prompts;
+    std::unique_ptr<MdiFrame> frame = MakeTestFrame();
+    TestChildWindow* stubborn = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("t"));
+    stubborn->onDestroying = [] { AddTestChild(QStringLiteral("OneMap"), QStringLiteral("born late")); };
+    QSignalSpy closed(frame.get(), &MdiFrame::Closed);
+
+    frame->close();
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(frame->isVisible());
+    ASSERT_EQ(ChildWindows().size(), 1);
+    EXPECT_EQ(ChildWindows().first()->Title().toStdString(), "born late");
+}
+
+TEST(FrameShutdown, ExitCommandClosesTheFrameFromAnyMenu) {
+    ScriptedPrompts prompts;
+    std::unique_ptr<MdiFrame> frame = MakeTestFrame();
+    AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("t"));
+    ASSERT_EQ(frame->ShownMenu(), MenuKind::Text);
+    QSignalSpy closed(frame.get(), &MdiFrame::Closed);
+    frame->Menus()->FindAction(MenuKind::Text, CMD_EXIT)->trigger();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(ChildWindows().isEmpty());
+}

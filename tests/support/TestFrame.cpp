@@ -1,0 +1,24 @@
+#include "tests/support/TestFrame.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
+#include "model/AppSettings.h"
+
+std::unique_ptr<MdiFrame> MakeTestFrame() {
+    appSettings = AppSettings{};
+    SetDefaultSettings();
+    auto frame = std::make_unique<MdiFrame>();
+    frame->resize(800, 600);
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get())) qWarning("the test frame was not exposed");
+    return frame;
+}
+
+void DrainEvents() {
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

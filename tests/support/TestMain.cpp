@@ -1,0 +1,21 @@
+// main() of the window test programs: a QApplication on the offscreen platform, a private
+// configuration folder for the settings store, and scripted prompts in force, so that no test
+// waits for a real dialog or touches the user's files.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/support/ScriptedPrompts.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir configHome;
+    if (!configHome.isValid()) return 2;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+
+    QApplication app(argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
+    ScriptedPrompts fallback;
+    return RUN_ALL_TESTS();
+}
