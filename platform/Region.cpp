@@ -15,17 +15,10 @@ __extension__ typedef unsigned __int128 UInt128;
 // far larger than any picture: a hostile file with coordinates near the 32-bit limits must
 // not make one region take gigabytes. Rectangles cost one band whatever their size and are
 // not limited.
-constexpr int64_t kRowWindow = int64_t(1) << 19;
+constexpr int64_t kRowWindow = int64_t(1) << 18;
 
 int32_t Saturate(int64_t v) {
     return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-UInt128 SquareRootFloor(UInt128 q) {
-    UInt128 r = UInt128(std::sqrt(static_cast<long double>(q)));
-    while (r > 0 && r * r > q) --r;
-    while ((r + 1) * (r + 1) <= q) ++r;
-    return r;
 }
 
 Int128 FloorDiv(Int128 n, Int128 d) {  // d > 0
@@ -34,32 +27,28 @@ Int128 FloorDiv(Int128 n, Int128 d) {  // d > 0
     return q;
 }
 
-Int128 CeilDiv(Int128 n, Int128 d) { return -FloorDiv(-n, d); }
-
 }  // namespace
 
 // Appends rows in increasing order, folding a row into the band above it when that band ends
 // just above and holds the same runs, so equal coverage always gives equal bands.
 class RegionBuilder {
 public:
-    void AddRow(int32_t y, std::vector<Span> row) {
-        AddRows(y, y + 1, std::move(row));
-    }
-
-    void AddRows(int32_t top, int32_t bottom, std::vector<Span> row) {
-        spanlist::Normalize(row);
-        if (row.empty() || bottom <= top) return;
+    // Rows [top, bottom) covered by the runs [first, first + count), already in span-list form.
+    void AddRows(int32_t top, int32_t bottom, const Span* first, size_t count) {
+        if (count == 0 || bottom <= top) return;
         if (!region.bands.empty()) {
             Region::Band& last = region.bands.back();
-            if (last.bottom == top && last.count == row.size() &&
-                std::equal(row.begin(), row.end(), region.spans.begin() + last.first)) {
+            if (last.bottom == top && last.count == count &&
+                std::equal(first, first + count, region.spans.begin() + last.first)) {
                 last.bottom = bottom;
                 return;
             }
         }
-        region.bands.push_back({top, bottom, uint32_t(region.spans.size()), uint32_t(row.size())});
-        region.spans.insert(region.spans.end(), row.begin(), row.end());
+        region.bands.push_back({top, bottom, uint32_t(region.spans.size()), uint32_t(count)});
+        region.spans.insert(region.spans.end(), first, first + count);
     }
+
+    void AddRow(int32_t y, const Span* first, size_t count) { AddRows(y, y + 1, first, count); }
 
     Region Finish() {
         if (!region.bands.empty()) {
@@ -81,7 +70,8 @@ private:
 Region Region::FromRect(const Rect& rect) {
     const Rect r = rect.Normalized();
     RegionBuilder builder;
-    builder.AddRows(r.top, r.bottom, {{r.left, r.right}});
+    const Span run{r.left, r.right};
+    if (r.left < r.right) builder.AddRows(r.top, r.bottom, &run, 1);
     return builder.Finish();
 }
 
@@ -100,10 +90,16 @@ Region Region::FromEllipse(const Rect& rect) {
     if (width <= 0 || height <= 0) return builder.Finish();
     const int64_t a = width - 1;
     const int64_t b = height - 1;
-    // Largest |X| with X^2 <= a^2 (b^2 - y^2) / b^2, for 0 <= y <= b.
+    // Largest |X| with X^2 b^2 <= a^2 (b^2 - y^2), for 0 <= y <= b: estimated in floating
+    // point, settled exactly.
     const auto reachAt = [a, b](int64_t y) {
-        const UInt128 q = UInt128(Int128(a) * a) * UInt128(Int128(b) * b - Int128(y) * y);
-        return int64_t(SquareRootFloor(q) / UInt128(b));
+        const UInt128 limit = UInt128(a) * UInt128(a) * UInt128(UInt128(b) * UInt128(b) - UInt128(y) * UInt128(y));
+        const auto fits = [&](int64_t x) { return UInt128(x) * UInt128(x) * UInt128(b) * UInt128(b) <= limit; };
+        const double ratio = double(y) / double(b);
+        int64_t x = std::clamp<int64_t>(int64_t(double(a) * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))), 0, a);
+        while (x > 0 && !fits(x)) --x;
+        while (x < a && fits(x + 1)) ++x;
+        return x;
     };
     const int64_t firstRow = std::max<int64_t>(r.top, -kRowWindow);
     const int64_t endRow = std::min<int64_t>(r.bottom, kRowWindow);
@@ -119,7 +115,8 @@ Region Region::FromEllipse(const Rect& rect) {
         }
         const int64_t firstPixel = (a - reach) / 2;
         const int64_t lastPixel = (a + reach) / 2;
-        builder.AddRow(int32_t(y), {{Saturate(r.left + firstPixel), Saturate(r.left + lastPixel + 1)}});
+        const Span run{Saturate(r.left + firstPixel), Saturate(r.left + lastPixel + 1)};
+        builder.AddRow(int32_t(y), &run, 1);
     }
     return builder.Finish();
 }
@@ -129,11 +126,17 @@ Region Region::FromEllipse(const Rect& rect) {
 // lie between successive pairs of sorted switch points. Edges are taken with their endpoints in
 // one order so that an edge walked back and forth yields the same switch point twice and
 // cancels: a polygon folded onto a line covers nothing.
+//
+// An edge from (x1, y1) down to (x2, y2) switches row y at x1 + ceil(n / d) with
+// n = dx (2 (y - y1) + 1) - dy and d = 2 dy; n grows by 2 dx a row, so each edge keeps the
+// quotient and remainder of n / d and steps them without dividing.
 Region Region::FromPolygon(const Point* points, int count) {
     RegionBuilder builder;
     if (points == nullptr || count < 3) return builder.Finish();
     struct Edge {
-        int64_t x1, y1, x2, y2;
+        int64_t x1, y1, y2, dx, d;
+        int64_t quotient, remainder;  // of n / d for the current row; 0 <= remainder < d
+        int64_t stepQuotient, stepRemainder;  // of 2 dx / d
     };
     std::vector<Edge> edges;
     int64_t minY = std::numeric_limits<int64_t>::max();
@@ -145,26 +148,54 @@ Region Region::FromPolygon(const Point* points, int count) {
         maxY = std::max<int64_t>(maxY, p.y);
         if (p.y == q.y) continue;
         if (p.y > q.y) std::swap(p, q);
-        edges.push_back({p.x, p.y, q.x, q.y});
+        const int64_t dx = int64_t(q.x) - p.x, dy = int64_t(q.y) - p.y;
+        const int64_t d = 2 * dy;
+        const int64_t stepQuotient = int64_t(FloorDiv(2 * Int128(dx), d));
+        edges.push_back({p.x, p.y, q.y, dx, d, 0, 0, stepQuotient, 2 * dx - stepQuotient * d});
     }
     const int64_t firstRow = std::max(minY, -kRowWindow);
     const int64_t endRow = std::min(maxY, kRowWindow);
+    // Edges in the order their first row is reached.
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y1 < b.y1; });
+    std::vector<Edge> active;
+    size_t nextEdge = 0;
     std::vector<int64_t> switches;
     std::vector<Span> row;
     for (int64_t y = firstRow; y < endRow; ++y) {
-        switches.clear();
-        for (const Edge& e : edges) {
-            if (y < e.y1 || y >= e.y2) continue;
-            const Int128 dy = e.y2 - e.y1;
-            const Int128 numerator = 2 * dy * e.x1 + Int128(e.x2 - e.x1) * (2 * (y - e.y1) + 1) - dy;
-            switches.push_back(int64_t(CeilDiv(numerator, 2 * dy)));
+        if (std::any_of(active.begin(), active.end(), [y](const Edge& e) { return e.y2 <= y; })) {
+            std::erase_if(active, [y](const Edge& e) { return e.y2 <= y; });
         }
+        for (Edge& e : active) {
+            e.quotient += e.stepQuotient;
+            e.remainder += e.stepRemainder;
+            if (e.remainder >= e.d) {
+                e.remainder -= e.d;
+                ++e.quotient;
+            }
+        }
+        for (; nextEdge < edges.size() && edges[nextEdge].y1 <= y; ++nextEdge) {
+            Edge e = edges[nextEdge];
+            if (e.y2 <= y) continue;
+            const Int128 n = Int128(e.dx) * (2 * Int128(y - e.y1) + 1) - e.d / 2;
+            e.quotient = int64_t(FloorDiv(n, e.d));
+            e.remainder = int64_t(n - Int128(e.quotient) * e.d);
+            active.push_back(e);
+        }
+        switches.clear();
+        for (const Edge& e : active) switches.push_back(e.x1 + e.quotient + (e.remainder > 0 ? 1 : 0));
         std::sort(switches.begin(), switches.end());
+        // Sorted pairs are already in order; only empty runs drop and touching ones join.
         row.clear();
         for (size_t i = 0; i + 1 < switches.size(); i += 2) {
-            row.push_back({Saturate(switches[i]), Saturate(switches[i + 1])});
+            const Span run{Saturate(switches[i]), Saturate(switches[i + 1])};
+            if (run.left >= run.right) continue;
+            if (!row.empty() && row.back().right >= run.left) {
+                row.back().right = run.right;
+            } else {
+                row.push_back(run);
+            }
         }
-        builder.AddRow(int32_t(y), row);
+        builder.AddRow(int32_t(y), row.data(), row.size());
     }
     return builder.Finish();
 }

@@ -7,8 +7,8 @@
 // rectangle and touches all four of its sides, a polygon is filled by the alternate
 // (even-odd) rule sampled at pixel centres. A shape that covers no pixel is empty.
 //
-// Elliptic and polygonal regions hold only their rows between -2^19 and 2^19, far beyond any
-// picture, so that coordinates near the 32-bit limits cannot make one take gigabytes;
+// Elliptic and polygonal regions hold only their rows between -2^18 and 2^18, beyond any
+// picture the program is given, so that coordinates near the 32-bit limits cannot make one take gigabytes;
 // rectangles are exact whatever their size.
 //
 // The region is kept as horizontal runs per row, the form that point tests, framing and

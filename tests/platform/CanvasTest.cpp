@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <functional>
 #include <random>
@@ -280,6 +281,45 @@ TEST(Canvas, CopyKeepsColoursAcrossDepthsAndStopsAtBothEdges) {
             EXPECT_EQ(same.PixelAt(x, y), want) << x << "," << y;
             EXPECT_EQ(deep.ColorAt(x, y), copied ? source.ColorAt(x - 3, y - 3) : (Rgb{1, 2, 3})) << x << "," << y;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Shapes anywhere in the coordinate range, near the bitmap or far off: every one stays
+// inside the bitmap's memory and undoes itself.
+TEST(Canvas, RandomShapesAnywhereStayInsideAndUndoThemselves) {
+    std::mt19937 random(77);
+    std::uniform_int_distribution<int> pick(0, 3);
+    const auto coordinate = [&]() -> int32_t {
+        switch (pick(random)) {
+            case 0: return std::uniform_int_distribution<int32_t>(-8, 40)(random);
+            case 1: return std::uniform_int_distribution<int32_t>(-3000, 3000)(random);
+            case 2: return std::uniform_int_distribution<int32_t>(INT_MIN, INT_MAX)(random);
+            default: return std::uniform_int_distribution<int32_t>(-20, 20)(random) * 100000;
+        }
+    };
+    for (int round = 0; round < 60; ++round) {
+        Bitmap bitmap = NoisyBitmap(std::array{1, 4, 8, 16, 24, 32}[size_t(round % 6)], 23, 17);
+        const std::vector<uint8_t> original = Bytes(bitmap);
+        const Point a{coordinate(), coordinate()}, b{coordinate(), coordinate()};
+        const Point pts[] = {a, b, {coordinate(), coordinate()}, {coordinate(), coordinate()}};
+        const int kind = round % 5;
+        const auto draw = [&](Canvas& c) {
+            switch (kind) {
+                case 0: c.Line(a, b, kOverlay, 1 + round % 3, MixMode::NotXorPen); break;
+                case 1: c.FrameRegion(Region::FromRect({a.x, a.y, b.x, b.y}), kOverlay, 2, 3, MixMode::NotXorPen); break;
+                case 2: c.EllipseOutline({a.x, a.y, b.x, b.y}, kOverlay, 1, MixMode::NotXorPen); break;
+                case 3: c.HatchRegion(Region::FromPolygon(pts, 4), HatchStyle::DiagCross, kOverlay, MixMode::NotXorPen); break;
+                default: c.FrameRegion(Region::FromPolygon(pts, 4), kOverlay, 1, 1, MixMode::NotXorPen); break;
+            }
+        };
+        Canvas canvas(bitmap);
+        draw(canvas);
+        draw(canvas);
+        ASSERT_EQ(Bytes(bitmap), original) << "round " << round;
     }
 }
 
