@@ -18,8 +18,15 @@ QSize TickerLabel::sizeHint() const {
     return QSize(metrics.horizontalAdvance(text_), metrics.height() + 4);
 }
 
-// The ticker only runs while somebody can see it.
-void TickerLabel::showEvent(QShowEvent*) { timer_.start(); }
+// The ticker only runs while somebody can see it. It starts with the text whole at the left
+// edge, so the first look at the box reads it at once.
+void TickerLabel::showEvent(QShowEvent*) {
+    if (!started_) {
+        offset_ = width();
+        started_ = true;
+    }
+    timer_.start();
+}
 void TickerLabel::hideEvent(QHideEvent*) { timer_.stop(); }
 
 void TickerLabel::Step() {

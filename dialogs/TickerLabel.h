@@ -23,5 +23,6 @@ private:
 
     QString text_;
     int offset_ = 0;   // pixels the text has moved left from the right edge
+    bool started_ = false;
     QTimer timer_;
 };
