@@ -61,6 +61,14 @@ BitmapImage BitmapImage::Of(const Bitmap& bitmap, const Rect& rect) {
             uchar* line = view.image.scanLine(y);
             for (int x = 0; x < width; ++x) line[x] = uchar(bitmap.PixelAt(left + x, top + y));
         }
+    } else if (bitmap.Depth() == 32 && bitmap.Masks() == Bitmap::kDefault32) {
+        // Qt's 32-bit RGB wants 0xFF in the byte the bitmap leaves undefined.
+        view.image = QImage(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            const uint8_t* from = bitmap.Row(top + y) + size_t(left) * 4;
+            QRgb* line = reinterpret_cast<QRgb*>(view.image.scanLine(y));
+            for (int x = 0; x < width; ++x, from += 4) line[x] = qRgb(from[2], from[1], from[0]);
+        }
     } else {
         view.image = QImage(width, height, QImage::Format_RGB32);
         for (int y = 0; y < height; ++y) {
