@@ -1,0 +1,106 @@
+// Painting a map window: a 4000x3000 24-bit picture shown through a 1000x800 client area,
+// with 10, 1 000 and 10 000 areas in the map. The paint is one copy of the visible rectangle
+// (the overlay lives in the picture's bitmap), so the times must stay flat across the counts.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "editor/PictureView.h"
+#include "editor/qt/MapClientView.h"
+#include "editor/qt/MapWindow.h"
+#include "model/AppSettings.h"
+#include "model/ImageMap.h"
+#include "model/MapArea.h"
+
+namespace {
+
+constexpr int kPictureWidth = 4000;
+constexpr int kPictureHeight = 3000;
+constexpr int kClientWidth = 1000;
+constexpr int kClientHeight = 800;
+
+// Written once for the whole run: the window loads its picture from a file, as a user's does.
+QString PictureFile(const QTemporaryDir& folder)
+{
+    const QString path = QDir(folder.path()).filePath("large.bmp");
+    if (QFileInfo::exists(path))
+        return path;
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB888);
+    for (int y = 0; y < kPictureHeight; ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < kPictureWidth; ++x) {
+            line[3 * x] = uchar(x * 7 + y);
+            line[3 * x + 1] = uchar(y * 3);
+            line[3 * x + 2] = uchar(x ^ y);
+        }
+    }
+    image.save(path, "BMP");
+    return path;
+}
+
+void AddRectangles(ImageMap& map, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        auto area = std::make_unique<MapArea>();
+        area->AttachSettings(&appSettings);
+        area->shape = AreaShape::Rect;
+        const int x = (i * 37) % (kPictureWidth - 40);
+        const int y = (i * 53) % (kPictureHeight - 30);
+        area->bounds = Rect{x, y, x + 30, y + 20};
+        area->RebuildRegion();
+        map.AppendArea(std::move(area));
+    }
+    AttachAreasToPicture(map);
+    map.editor.overlayPending = true;
+}
+
+void BM_PaintVisibleRectangle(benchmark::State& state)
+{
+    static QTemporaryDir folder;
+    SetDefaultSettings();
+    appSettings.drawHandles = 1;
+    MapWindow window(nullptr);
+    window.resize(kClientWidth + 40, kClientHeight + 40);
+    window.show();
+    QCoreApplication::processEvents();
+    window.LoadDroppedFile(PictureFile(folder));
+    AddRectangles(*window.Map(), int(state.range(0)));
+    window.Map()->editor.hScrollPos = 1500;
+    window.Map()->editor.vScrollPos = 1100;
+    window.Map()->editor.clientWidth = kClientWidth;
+    window.Map()->editor.clientHeight = kClientHeight;
+
+    QImage screen(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    {
+        QPainter first(&screen);
+        window.PaintClient(first);  // draws every outline once, as the first paint after a load
+    }
+    for (auto _ : state) {
+        QPainter painter(&screen);
+        window.PaintClient(painter);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kClientWidth * kClientHeight);
+}
+BENCHMARK(BM_PaintVisibleRectangle)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
