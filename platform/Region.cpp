@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/SpanList.h"
 
 namespace {
 

@@ -84,6 +84,12 @@ TEST(Region, ShapesCoveringNoPixelAreEmptyWithAllZeroBox) {
     }
 }
 
+// Edges along pixel borders take the pixels right of and below them, as rectangles do.
+TEST(Region, PolygonAlongARectanglesCornersCoversTheRectangle) {
+    EXPECT_EQ(Polygon({{2, 1}, {9, 1}, {9, 6}, {2, 6}}), Region::FromRect({2, 1, 9, 6}));
+    EXPECT_EQ(Polygon({{9, 6}, {9, 1}, {2, 1}, {2, 6}}), Region::FromRect({2, 1, 9, 6}));
+}
+
 TEST(Region, BoxIsTheSmallestRectangleHoldingTheCoverage) {
     EXPECT_EQ(Region::FromRect({100, 100, 40, 60}).Box(), (Rect{40, 60, 100, 100}));
     EXPECT_EQ(Polygon({{0, 0}, {8, 0}, {0, 8}}).Box(), (Rect{0, 0, 7, 7}));
