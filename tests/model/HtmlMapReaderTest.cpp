@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "model/AppSettings.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
+#include "TempFolder.h"
 #include "WorkedExample.h"
 
 namespace {
@@ -32,23 +31,8 @@ struct RecordingWindows {
     std::vector<std::unique_ptr<ImageMap>> windows;
 };
 
-class HtmlMapReaderTest : public ::testing::Test {
+class HtmlMapReaderTest : public TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "zw-reader-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string Write(const std::string& name, const std::string& bytes)
-    {
-        const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
     // Reads bytes as "Open Html File" does and answers the maps in the order their windows opened.
     std::vector<std::unique_ptr<ImageMap>> Open(const std::string& bytes)
     {
@@ -56,8 +40,6 @@ protected:
         EXPECT_TRUE(OpenMapsFromHtmlFile(Write("page.htm", bytes), shell.Creator()));
         return std::move(shell.windows);
     }
-
-    fs::path folder;
 };
 
 std::vector<std::string> Names(const std::vector<std::unique_ptr<ImageMap>>& maps)

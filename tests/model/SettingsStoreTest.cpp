@@ -5,26 +5,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/RegistryKey.h"
+#include "TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Points the user's configuration folder at a fresh temporary folder for each test.
-class SettingsStoreTest : public ::testing::Test {
+class SettingsStoreTest : public TempFolderTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "zw-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        TempFolderTest::SetUp();
         setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     fs::path StoreFile() const { return folder / "Orvalis" / "ZONWR.conf"; }
 
@@ -34,13 +31,7 @@ protected:
         std::ofstream(StoreFile()) << "[General]\n" << lines;
     }
 
-    std::string StoreText() const
-    {
-        std::ifstream in(StoreFile());
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string StoreText() const { return Slurp(StoreFile()); }
 
     static AppSettings Defaults()
     {
@@ -48,8 +39,6 @@ protected:
         SetDefaultSettings(settings);
         return settings;
     }
-
-    fs::path folder;
 };
 
 TEST_F(SettingsStoreTest, EmptyStoreLoadsTheDefaultsAndTheFirstSaveWritesEveryValue)

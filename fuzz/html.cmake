@@ -1,0 +1,3 @@
+# The HTML map reader: a whole file's bytes, and one AREA line.
+zw_add_fuzzer(fuzz_html_reader ${CMAKE_CURRENT_LIST_DIR}/fuzz_html_reader.cpp)
+zw_add_fuzzer(fuzz_area_tag ${CMAKE_CURRENT_LIST_DIR}/fuzz_area_tag.cpp)
