@@ -1,0 +1,145 @@
+// Drawing, hovering, moving and resizing through the window, with the mouse as a user moves
+// it: the cursors, the mouse kept by an open polygon, the messages, the popup and the dialog
+// a double click opens.
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include "MapWindowFixture.h"
+#include "app/Commands.h"
+#include "editor/qt/MapClientView.h"
+#include "model/AppSettings.h"
+#include "tests/support/TestFrame.h"
+
+namespace {
+
+class MapWindowEditing : public MapWindowFixture {
+protected:
+    void SetUp() override
+    {
+        OpenNewWindow(300, 200);
+        OpenPictureFromMenu(WritePicture("p.bmp", 300, 200));
+    }
+    Qt::CursorShape Cursor() const { return View().cursor().shape(); }
+};
+
+TEST_F(MapWindowEditing, RectangleDragShowsTheCrossAndAddsTheArea)
+{
+    mouse->Move({100, 100});
+    mouse->Press({100, 100});
+    EXPECT_EQ(Cursor(), Qt::CrossCursor);
+    mouse->Move({40, 60});
+    mouse->Release({40, 60});
+    EXPECT_EQ(Cursor(), Qt::ArrowCursor);
+    ASSERT_EQ(Areas().size(), 1u);
+    EXPECT_EQ(Areas()[0]->bounds, (Rect{100, 100, 40, 60})) << "bounds are not normalised";
+    EXPECT_EQ(State().selectedArea, nullptr);
+}
+
+TEST_F(MapWindowEditing, PlainClickIsDiscardedWithTheSizeMessage)
+{
+    mouse->Move({50, 50});
+    mouse->Click({50, 50});
+    EXPECT_TRUE(Areas().empty());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].text, "Area is smaller than minimum configured size, Discarding.");
+    EXPECT_EQ(prompts.Messages()[0].caption, "Area Size Error");
+    EXPECT_EQ(prompts.Messages()[0].icon, PromptIcon::Error);
+    EXPECT_EQ(prompts.Messages()[0].buttons, PromptButtons::Ok);
+}
+
+TEST_F(MapWindowEditing, PolygonKeepsTheMouseBetweenClicksAndClosesWithTheRightButton)
+{
+    Command(CMD_POPUP_POLYGON);
+    mouse->Move({20, 20});
+    mouse->Click({20, 20});
+    EXPECT_EQ(QWidget::mouseGrabber(), &View());
+    mouse->Click({120, 20});
+    // A press outside the client area (the toolbar, the menu bar) does nothing meanwhile.
+    mouse->Click({-30, -10});
+    mouse->Click({70, 100});
+    mouse->Click({70, 100}, Qt::RightButton);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    ASSERT_EQ(Areas().size(), 1u);
+    EXPECT_EQ(Areas()[0]->pointCount, 4);
+    EXPECT_EQ(Areas()[0]->points[2], (Point{70, 100}));
+    EXPECT_EQ(Areas()[0]->points[3], (Point{70, 100}));
+    EXPECT_EQ(State().dragMode, DragMode::None);
+}
+
+TEST_F(MapWindowEditing, MoveAndResizeShowTheirCursorsAndCtrlDragFromACornerMoves)
+{
+    DrawRect({50, 50}, {100, 90});
+    mouse->Move({70, 70});
+    ASSERT_EQ(State().selectedArea, Areas()[0]);
+    mouse->Press({70, 70});
+    EXPECT_EQ(Cursor(), Qt::SizeAllCursor);
+    mouse->Move({80, 75});
+    mouse->Release({80, 75});
+    EXPECT_EQ(Cursor(), Qt::ArrowCursor);
+    EXPECT_EQ(Areas()[0]->bounds, (Rect{60, 55, 110, 95}));
+
+    mouse->Move({110, 95});  // the bottom-right corner handle
+    mouse->Press({110, 95});
+    EXPECT_EQ(Cursor(), Qt::SizeFDiagCursor);
+    mouse->Move({130, 120});
+    mouse->Release({130, 120});
+    EXPECT_EQ(Areas()[0]->bounds, (Rect{60, 55, 130, 120}));
+
+    mouse->Move({60, 55});  // top-left corner, with Ctrl: a move, not a resize
+    mouse->Press({60, 55}, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(Cursor(), Qt::SizeAllCursor);
+    mouse->Move({70, 65});
+    mouse->Release({70, 65});
+    EXPECT_EQ(Areas()[0]->bounds, (Rect{70, 65, 140, 130}));
+}
+
+TEST_F(MapWindowEditing, ResizeEndingTooSmallIsUndoneWithTheMessage)
+{
+    appSettings.minAreaSize = 4;
+    DrawRect({50, 50}, {100, 90});
+    mouse->Move({100, 90});
+    mouse->Press({100, 90});
+    mouse->Move({52, 80});
+    mouse->Release({52, 80});
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].text, "Area is smaller than minimum configured size");
+    EXPECT_EQ(prompts.Messages()[0].caption, "Area Size Error");
+    EXPECT_EQ(Areas()[0]->bounds, (Rect{50, 50, 100, 90}));
+}
+
+TEST_F(MapWindowEditing, DoubleClickOnAnAreaOpensItsProperties)
+{
+    DrawRect({50, 50}, {100, 90});
+    mouse->Move({70, 70});
+    prompts.AnswerDialog([](QDialog& dialog) { dialog.reject(); });
+    mouse->DoubleClick({70, 70});
+    ASSERT_EQ(prompts.Dialogs().size(), 1u);
+    EXPECT_EQ(prompts.Dialogs()[0].className, "AreaPropertiesDialog");
+    EXPECT_EQ(Areas()[0]->bounds, (Rect{50, 50, 100, 90})) << "the press and release moved nothing";
+}
+
+TEST_F(MapWindowEditing, RightClickPopupChoiceComesBackAsACommand)
+{
+    QString shownFirst;
+    // The popup runs its own loop; choose "&Circle" as soon as it is up.
+    QTimer::singleShot(0, [&shownFirst] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        shownFirst = menu->actions().value(0)->text();
+        for (QAction* action : menu->actions())
+            if (action->text() == "&Circle")
+                menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    mouse->Move({150, 150});
+    mouse->Click({150, 150}, Qt::RightButton);
+    DrainEvents();
+    EXPECT_EQ(shownFirst, "&Rectangle") << "the popup was not shown";
+    EXPECT_EQ(State().tool, AreaShape::Circle);
+    EXPECT_EQ(appSettings.currentTool, 2);
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// A map window's life: creation from a prepared map, destruction, its messages and commands,
+// the keys of the area clipboard and dropped files.
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include "MapWindowFixture.h"
+#include "app/Commands.h"
+#include "app/Shell.h"
+#include "editor/AreaClipboard.h"
+#include "editor/qt/MapClientView.h"
+#include "model/AppSettings.h"
+#include "tests/support/TestFrame.h"
+
+namespace {
+
+class MapWindowLife : public MapWindowFixture {
+protected:
+    std::unique_ptr<ImageMap> PreparedMap(const std::string& pictureName)
+    {
+        auto map = ImageMap::CreateForReader(QDir(folder.path()).filePath("page.htm").toStdString());
+        map->SetName("nav");
+        map->SetImageFile(pictureName);
+        auto area = std::make_unique<MapArea>();
+        area->shape = AreaShape::Rect;
+        area->bounds = Rect{10, 10, 50, 40};
+        area->AttachSettings(&appSettings);
+        area->RebuildRegion();
+        map->areas.Append(area.release(), 1);
+        return map;
+    }
+
+    void Key(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(type, key, modifiers);
+        QCoreApplication::sendEvent(window.get(), &event);
+    }
+
+    void Drop(const QList<QUrl>& urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        // Qt hands a drop only to the widget that accepted the drag's entry.
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &drop);
+    }
+};
+
+// Receives what a map window posts to its linked text window.
+class TextWindowStandIn : public ChildWindow {
+public:
+    QString ClassName() const override { return QStringLiteral("EditHtm"); }
+    bool HandleMessage(WindowMessage& message) override
+    {
+        received.push_back(message.type());
+        return true;
+    }
+    std::vector<QEvent::Type> received;
+};
+
+TEST_F(MapWindowLife, PreparedMapIsAdoptedWithItsPictureOutlinesAndPageTitle)
+{
+    WritePicture("nav.bmp", 120, 90, [](int, int) { return QColor(255, 255, 255); });
+    // A picture named relative to the page is found beside the page.
+    std::unique_ptr<ImageMap> prepared = PreparedMap("nav.bmp");
+    const int areasBefore = MapArea::LiveCount();
+    OpenPreparedWindow(std::move(prepared));
+    EXPECT_EQ(MapArea::LiveCount(), areasBefore) << "the areas moved, none were copied";
+    EXPECT_EQ(window->Title(), "nav - page.htm");
+    ASSERT_EQ(Areas().size(), 1u);
+    EXPECT_EQ(Areas()[0]->dc, Map().picture->MemoryDc());
+    EXPECT_EQ(Areas()[0]->moveLimit, (Rect{0, 0, 120, 90}));
+    EXPECT_EQ(Map().readFromHtml, 1);
+    const QImage screen = Screen();
+    EXPECT_EQ(screen.pixel(10, 20), qRgb(125, 125, 125)) << "outline drawn at the first paint";
+    EXPECT_EQ(screen.pixel(30, 20), qRgb(255, 255, 255));
+}
+
+TEST_F(MapWindowLife, PreparedMapWithAMissingPictureStillOpensTitledWithItsAreas)
+{
+    OpenPreparedWindow(PreparedMap("absent.gif"));
+    EXPECT_EQ(window->Title(), "nav - page.htm");
+    EXPECT_EQ(Areas().size(), 1u);
+    EXPECT_EQ(Map().picture->MemoryDc(), nullptr);
+    EXPECT_EQ(Map().readFromHtml, 0);
+}
+
+TEST_F(MapWindowLife, PreparedMapWhosePictureFailsToLoadStaysUntitledAndForgetsTheFile)
+{
+    QFile broken(QDir(folder.path()).filePath("broken.bmp"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("BM\x10\0\0\0 truncated", 17);
+    broken.close();
+    OpenPreparedWindow(PreparedMap("broken.bmp"));
+    EXPECT_EQ(window->Title(), "Untitled");
+    EXPECT_TRUE(Map().imageFile.empty());
+    EXPECT_EQ(Map().picture->MemoryDc(), nullptr);
+}
+
+TEST_F(MapWindowLife, DestructionTellsTheTextWindowAndDestroysAnOpenPolygon)
+{
+    OpenNewWindow();
+    OpenPictureFromMenu(WritePicture("p.bmp", 100, 100));
+    TextWindowStandIn text;
+    Map().textWindow = &text;
+    const int areasBefore = MapArea::LiveCount();
+    Command(CMD_POPUP_POLYGON);
+    mouse->Click({10, 10});
+    mouse->Click({60, 10});
+    ASSERT_EQ(State().dragMode, DragMode::Drawing);
+    EXPECT_EQ(QWidget::mouseGrabber(), &View()) << "an open polygon keeps the mouse";
+
+    window->DestroyWindow();
+    EXPECT_EQ(window->Map(), nullptr);
+    EXPECT_EQ(MapArea::LiveCount(), areasBefore);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_TRUE(text.received.empty()) << "posted, not sent";
+    mouse.reset();
+    (void)window.release();  // DestroyWindow deletes it from the event loop
+    DrainEvents();
+    ASSERT_EQ(text.received.size(), 1u);
+    EXPECT_EQ(text.received[0], UM_MAPCLOSED);
+}
+
+TEST_F(MapWindowLife, MapNameChangedRetitlesWithTheBareName)
+{
+    OpenNewWindow();
+    Map().SetName("menu");
+    Map().SetHtmlFile("/tmp/page.htm");
+    SendMessage(window.get(), UM_MAPNAMECHANGED);
+    EXPECT_EQ(window->Title(), "menu");
+}
+
+TEST_F(MapWindowLife, SelectToolTakesTheHighWordAndKeepsTheToolOnOtherValues)
+{
+    OpenNewWindow();
+    Command(CMD_SELECT_TOOL, 1);
+    EXPECT_EQ(State().tool, AreaShape::Circle);
+    EXPECT_EQ(appSettings.currentTool, 2);
+    Command(CMD_SELECT_TOOL, 7);
+    EXPECT_EQ(State().tool, AreaShape::Circle);
+}
+
+TEST_F(MapWindowLife, CtrlCCopiesCtrlVPastesAtTheLastMousePositionDeleteRemoves)
+{
+    OpenNewWindow();
+    OpenPictureFromMenu(WritePicture("p.bmp", 200, 150));
+    DrawRect({10, 10}, {40, 30});
+    mouse->Move({20, 20});
+    ASSERT_NE(State().selectedArea, nullptr);
+    Key(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(AreaClipboardContent(), nullptr) << "the copy is posted, not done at once";
+    DrainEvents();
+    ASSERT_NE(AreaClipboardContent(), nullptr);
+
+    mouse->Move({100, 80});
+    Key(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    DrainEvents();
+    ASSERT_EQ(Areas().size(), 2u);
+    EXPECT_EQ(Areas()[1]->bounds, (Rect{100, 80, 130, 100}));
+
+    Key(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier);
+    DrainEvents();
+    EXPECT_EQ(Areas().size(), 2u) << "Ctrl+X does nothing";
+
+    mouse->Move({110, 90});
+    ASSERT_EQ(State().selectedArea, Areas()[1]);
+    Key(QEvent::KeyPress, Qt::Key_Delete);
+    EXPECT_EQ(Areas().size(), 2u) << "Delete acts on the key's release";
+    Key(QEvent::KeyRelease, Qt::Key_Delete);
+    EXPECT_EQ(Areas().size(), 1u);
+    EXPECT_NE(AreaClipboardContent(), nullptr) << "the Delete key leaves the clipboard alone";
+}
+
+TEST_F(MapWindowLife, DropTakesOnlyTheFirstFileAndIgnoresAFileThatIsNoPicture)
+{
+    OpenNewWindow();
+    const QString notes = QDir(folder.path()).filePath("notes.txt");
+    QFile text(notes);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("hello");
+    text.close();
+    Drop({QUrl::fromLocalFile(notes)});
+    EXPECT_TRUE(Map().imageFile.empty());
+
+    const QString first = WritePicture("first.pic.bmp", 40, 30);
+    const QString second = WritePicture("second.bmp", 50, 50);
+    Drop({QUrl(QStringLiteral("https://example.invalid/x.gif")), QUrl::fromLocalFile(first),
+          QUrl::fromLocalFile(second)});
+    EXPECT_EQ(Map().imageFile, first.toStdString());
+    EXPECT_EQ(Map().imageBounds, (Rect{0, 0, 40, 30}));
+    EXPECT_EQ(window->Title(), "first");
+    EXPECT_EQ(Map().name, "first");
+}
+
+// Inside the frame: the window is counted, tells the frame it is gone, and its menu commands
+// arrive forwarded from the frame.
+TEST_F(MapWindowLife, InsideTheFrameOpenImageFileArrivesForwardedFromTheFrame)
+{
+    std::unique_ptr<MdiFrame> frame = MakeTestFrame();
+    ChildWindow* child = CreateMapWindow(frame.get(), nullptr);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->ClassName(), "OneMap");
+    DrainEvents();
+    EXPECT_EQ(ActiveChild(), child);
+    prompts.AnswerFile(WritePicture("framed.bmp", 64, 48));
+    frame->Command(MakeWParam(CMD_OPEN_IMAGE_FILE, 0), 0);
+    ASSERT_NE(child->OwnedMap(), nullptr);
+    EXPECT_EQ(child->OwnedMap()->imageBounds, (Rect{0, 0, 64, 48}));
+    EXPECT_EQ(child->Title(), "framed");
+    const int before = CountChildWindows();
+    child->DestroyWindow();
+    DrainEvents();
+    QTest::qWait(300);  // the frame recounts 200 ms after a child closed
+    EXPECT_EQ(WindowCount(), before - 1);
+}
+
+}  // namespace
