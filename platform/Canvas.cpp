@@ -36,7 +36,18 @@ public:
         const int32_t to = int32_t(std::min<int64_t>(right, bitmap.Width()));
         if (from >= to) return;
         if (bitmap.Depth() < 8) {
-            for (int32_t x = from; x < to; ++x) Pixel(x, y);
+            // Single pixels up to the first whole byte and after the last; the whole bytes
+            // between take the value repeated across the byte.
+            const int32_t perByte = 8 / bitmap.Depth();
+            int32_t x = from;
+            for (; x < to && x % perByte != 0; ++x) Pixel(x, y);
+            const int32_t wholeEnd = x + (to - x) / perByte * perByte;
+            uint8_t repeated = 0;
+            for (int i = 0; i < perByte; ++i) repeated = uint8_t(repeated << bitmap.Depth() | value);
+            for (uint8_t* p = bitmap.Row(y) + x / perByte; x < wholeEnd; x += perByte, ++p) {
+                *p = uint8_t(Mix(mode, repeated, *p));
+            }
+            for (; x < to; ++x) Pixel(x, y);
             return;
         }
         const size_t bytesPerPixel = size_t(bitmap.Depth() / 8);
