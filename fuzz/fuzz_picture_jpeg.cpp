@@ -1,0 +1,55 @@
+// JPEG bytes into Picture::Load's path: libjpeg with the quantiser, the 8-bit BMP, the reader.
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "fuzz_picture_check.h"
+
+namespace {
+
+struct QuietErrors {
+    jpeg_error_mgr library;
+    std::jmp_buf escape;
+};
+
+void Escape(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<QuietErrors*>(info->err)->escape, 1);
+}
+
+void Silent(j_common_ptr) {}
+
+// The picture size the header claims, or false when there is no readable header.
+bool ClaimedSize(const uint8_t* data, size_t size, uint64_t& width, uint64_t& height)
+{
+    jpeg_decompress_struct info;
+    QuietErrors errors;
+    info.err = jpeg_std_error(&errors.library);
+    errors.library.error_exit = Escape;
+    errors.library.output_message = Silent;
+    if (setjmp(errors.escape)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    width = info.image_width;
+    height = info.image_height;
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    uint64_t width = 0;
+    uint64_t height = 0;
+    if (ClaimedSize(data, size, width, height) && !fuzz_picture::WithinFuzzBudget(width, height))
+        return 0;
+    fuzz_picture::LoadAndCheck(std::span<const uint8_t>(data, size));
+    return 0;
+}
