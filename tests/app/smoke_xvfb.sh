@@ -21,7 +21,7 @@ unset QT_QPA_PLATFORM
 fail() { echo "smoke: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log" >&2; fail "install failed"; }
-for installed in bin/zonewright share/applications/zonewright.desktop share/zonewright/zonwr.html \
+for installed in bin/zonewright bin/zonewright-tool share/applications/zonewright.desktop share/zonewright/zonwr.html \
                  share/icons/hicolor/scalable/apps/zonewright.svg share/icons/hicolor/64x64/apps/zonewright.png; do
   [ -s "$prefix/$installed" ] || fail "not installed: $installed"
 done
