@@ -301,3 +301,24 @@ TEST_F(HtmlMapReaderTest, PageOfTenThousandMaps)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HtmlMapReaderTest, PageThatWouldMakeMillionsOfAreasStopsAtTheLimit)
+{
+    // Every nameless map collects every block: 300 maps times 1000 lines would be 300 000 areas.
+    std::string page = "<MAP NAME=\"x\">\n";
+    for (int i = 0; i < 1000; ++i)
+        page += "<AREA SHAPE=RECT COORDS=\"0,0,1,1\">\n";
+    page += "</MAP>\n";
+    for (int i = 0; i < 300; ++i)
+        page += "<IMG SRC=\"a.gif\" USEMAP >\n";
+    const auto maps = Open(page);
+    size_t areas = 0;
+    for (const auto& map : maps)
+        areas += static_cast<size_t>(map->AreaCount());
+    EXPECT_EQ(areas, kMaxAreasPerRead);
+    EXPECT_EQ(maps.size(), kMaxAreasPerRead / 1000) << "the read stops once the limit is reached";
+}
+
+}  // namespace
