@@ -10,11 +10,15 @@
 
 namespace {
 
-// The new window copies what it needs from the reader's record while it is created and takes over
-// its areas; without a window the areas go with the record.
+// A new map window takes the reader's record over (it adopts the areas and destroys the record);
+// without a window the areas go with the record.
 MapWindowCreator WindowCreator(QWidget* owner) {
     return [owner](std::unique_ptr<ImageMap> map) {
-        if (CreateMapWindow(owner, map.get()) == nullptr) ImageMap::DiscardTemporary(std::move(map));
+        if (CreateMapWindow(owner, map.get()) != nullptr) {
+            map.release();
+        } else {
+            ImageMap::DiscardTemporary(std::move(map));
+        }
     };
 }
 

@@ -1,0 +1,126 @@
+#include "HtmlEditFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/Commands.h"
+#include "app/MdiFrame.h"
+#include "app/Shell.h"
+#include "htmledit/MapExchange.h"
+#include "htmledit/TextWindow.h"
+#include "model/AppSettings.h"
+#include "model/FileNameOf.h"
+#include "tests/support/TestFrame.h"
+
+StandInMapWindow::StandInMapWindow() : map_(ImageMap::CreateForWindow(this)) {
+    SetTitle(QStringLiteral("Untitled"));
+}
+
+void StandInMapWindow::HandleCommand(int id, WParam, LParam) {
+    if (!map_) return;
+    if (id == CMD_SAVE_MAP_TO_CLIPBOARD) SaveMapToClipboard(*this, *map_);
+    if (id == CMD_SAVE_MAP_TO_FILE) SaveMapToFile(*this, *map_);
+}
+
+void StandInMapWindow::WindowDestroying() {
+    PostMessage(FrameWindow(), UM_CHILDCLOSED);
+    ChildWindow* textWindow = map_->textWindow;
+    map_.reset();
+    if (textWindow != nullptr) PostMessage(textWindow, UM_MAPCLOSED);
+}
+
+void HtmlEditTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    frame_ = MakeTestFrame();
+}
+
+void HtmlEditTest::TearDown() {
+    for (ChildWindow* child : ChildWindows()) child->DestroyWindow();
+    Settle(0);
+    frame_.reset();
+    Settle(0);
+}
+
+std::vector<FileDialogRequest> HtmlEditTest::SaveDialogs() const {
+    std::vector<FileDialogRequest> saves;
+    for (const ScriptedPrompts::AskedFile& asked : prompts_.Files()) {
+        if (asked.kind == ScriptedPrompts::FileDialogKind::Save) saves.push_back(asked.request);
+    }
+    return saves;
+}
+
+std::string HtmlEditTest::PathOf(const std::string& name) const {
+    return (dir_.path() + QLatin1Char('/') + QString::fromStdString(name)).toStdString();
+}
+
+std::string HtmlEditTest::WriteFile(const std::string& name, const std::string& bytes) {
+    const std::string path = PathOf(name);
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+    return path;
+}
+
+std::string HtmlEditTest::ReadFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+    return file.readAll().toStdString();
+}
+
+StandInMapWindow* HtmlEditTest::AddMapWindow(const std::string& name, const std::string& htmlFile,
+                                             int areaCount, bool readFromHtml) {
+    auto* window = new StandInMapWindow;
+    ImageMap& map = window->Map();
+    map.SetName(name);
+    map.SetHtmlFile(htmlFile);
+    map.readFromHtml = readFromHtml ? 1 : 0;
+    for (int i = 0; i < areaCount; ++i) {
+        auto area = std::make_unique<MapArea>();
+        area->shape = AreaShape::Rect;
+        area->bounds = Rect{10 * i, 10 * i, 10 * i + 5, 10 * i + 5};
+        area->SetUrl("a" + std::to_string(i) + ".htm");
+        map.AppendArea(std::move(area));
+    }
+    if (!htmlFile.empty()) {
+        window->SetTitle(QString::fromStdString(name + " - " + FileNameOf(htmlFile, true)));
+    }
+    frame_->Area()->addSubWindow(window)->show();
+    return window;
+}
+
+TextWindow* HtmlEditTest::OpenTextWindow(ImageMap* map) {
+    return dynamic_cast<TextWindow*>(CreateTextWindow(map, false));
+}
+
+TextWindow* HtmlEditTest::OpenTextWindowOnFile(const std::string& path) {
+    auto map = ImageMap::CreateForReader(path);
+    TextWindow* window = OpenTextWindow(map.get());
+    if (window != nullptr) window->LinkMap(nullptr);
+    return window;
+}
+
+void HtmlEditTest::Settle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ms > 0) QTest::qWait(10);
+    } while (clock.elapsed() < ms);
+}
+
+std::string HtmlEditTest::Text(const TextWindow& window) {
+    return window.Edit()->toPlainText().toStdString();
+}
+
+int HtmlEditTest::ChildCount(const QString& className) {
+    int count = 0;
+    for (ChildWindow* child : ChildWindows()) count += child->ClassName() == className ? 1 : 0;
+    return count;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A frame with its MDI area, the scripted prompts and a temporary folder for the pages the tests write.
+// Map windows are stand-ins that own a map and do what a map window does toward its text window
+// (link, 4001, 4002, UM_MAPCLOSED when it goes), so these tests see only the text window's side.
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ChildWindow.h"
+#include "app/Prompts.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "model/ImageMap.h"
+
+#include "app/MdiFrame.h"
+
+class TextWindow;
+
+class StandInMapWindow : public ChildWindow {
+    Q_OBJECT
+public:
+    StandInMapWindow();
+    QString ClassName() const override { return QStringLiteral("OneMap"); }
+    ImageMap* OwnedMap() const override { return map_.get(); }
+    void HandleCommand(int id, WParam wParam, LParam lParam) override;
+    void WindowDestroying() override;
+    ImageMap& Map() { return *map_; }
+
+private:
+    std::unique_ptr<ImageMap> map_;
+};
+
+class HtmlEditTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A file in the temporary folder holding bytes exactly; its path.
+    std::string WriteFile(const std::string& name, const std::string& bytes);
+    std::string PathOf(const std::string& name) const;
+    static std::string ReadFile(const std::string& path);
+
+    // A map window stand-in with the map named name, of the HTML file htmlFile, with one Rect area
+    // per (left, top) given, titled "%s - %s" as a map window read from a page is.
+    StandInMapWindow* AddMapWindow(const std::string& name, const std::string& htmlFile, int areaCount,
+                                   bool readFromHtml = true);
+    // A text window made the way the frame makes one.
+    TextWindow* OpenTextWindow(ImageMap* map);
+    // A text window showing the file at path (mode 0), linked to no map.
+    TextWindow* OpenTextWindowOnFile(const std::string& path);
+
+    // Runs the event loop until the exchange steps, queued messages and deferred deletions are done.
+    static void Settle(int ms = 400);
+
+    static std::string Text(const TextWindow& window);
+    static int ChildCount(const QString& className);
+
+    // The requests of the Save dialogs asked so far.
+    std::vector<FileDialogRequest> SaveDialogs() const;
+
+    QTemporaryDir dir_;
+    std::unique_ptr<MdiFrame> frame_;
+    ScriptedPrompts prompts_;
+};

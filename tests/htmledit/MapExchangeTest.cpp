@@ -1,0 +1,302 @@
+// The exchange of map text between map windows and the text window of their page.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+
+#include "HtmlEditFixture.h"
+#include "app/Commands.h"
+#include "app/Shell.h"
+#include "htmledit/AtomicFileWriter.h"
+#include "htmledit/MapExchange.h"
+#include "htmledit/TextWindow.h"
+#include "model/AppSettings.h"
+#include "model/HtmlMapWriter.h"
+
+namespace {
+
+void Command(ChildWindow& window, int id) { SendCommand(&window, WParam(id)); }
+
+QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A page in the layout the program writes, with the maps nav (one area) and logo (one area).
+const std::string kPage =
+    "<HTML>\r\n<BODY>\r\n"
+    "<IMG SRC=\"nav.gif\" USEMAP=\"#nav\" BORDER=0>\r\n"
+    "<MAP NAME=\"nav\" >\r\n"
+    "<AREA SHAPE=RECT COORDS=\"1,1,9,9\" HREF=\"old.htm\" >\r\n"
+    "</MAP>\r\n"
+    "<IMG SRC=\"logo.gif\" USEMAP=\"#logo\" BORDER=0>\r\n"
+    "<MAP NAME=\"logo\" >\r\n"
+    "<AREA SHAPE=RECT COORDS=\"2,2,8,8\" HREF=\"logo.htm\" >\r\n"
+    "</MAP>\r\n"
+    "</BODY>\r\n</HTML>\r\n";
+
+// The block of map as a text window holds it (plain line breaks), as a paste leaves it.
+std::string BlockInText(ImageMap& map) {
+    std::string block;
+    WriteMapBlock(map, block);
+    std::string text;
+    for (char c : block)
+        if (c != '\r') text += c;
+    return text;
+}
+
+TEST_F(HtmlEditTest, FileReplacesTheMapsOldBlockAndMarksTheText) {
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    StandInMapWindow* nav = AddMapWindow("nav", path, 2);
+    QGuiApplication::clipboard()->clear();
+
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    EXPECT_EQ(ActiveChild(), window) << "the text window comes to the front";
+    Settle();
+
+    const std::string text = Text(*window);
+    const std::string newBlock = BlockInText(nav->Map());
+    EXPECT_NE(text.find(newBlock), std::string::npos) << text;
+    EXPECT_EQ(text.find("old.htm"), std::string::npos) << "the old block is gone: " << text;
+    EXPECT_NE(text.find("logo.htm"), std::string::npos) << "the other map stays: " << text;
+    EXPECT_EQ(Count(text, "<IMG"), 2u) << "no IMG header while headerChanges is 0";
+    EXPECT_EQ(text.find("</MAP>\n</MAP>"), std::string::npos) << text;
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(window->Title(), QString::fromStdString(path + "*"));
+    EXPECT_EQ(nav->Map().textWindow, window);
+    EXPECT_EQ(nav->Map().replaceBlock, 0);
+    EXPECT_TRUE(ClipboardText().isEmpty()) << "every exchange empties the clipboard";
+    EXPECT_EQ(ReadFile(path), kPage) << "only a save writes the page";
+}
+
+TEST_F(HtmlEditTest, FileInsertsAtTheCaretWhenTheBlockWasDeleted) {
+    const std::string path = WriteFile("page.htm", "<HTML>\r\n</HTML>\r\n");
+    TextWindow* window = OpenTextWindowOnFile(path);
+    StandInMapWindow* nav = AddMapWindow("nav", path, 1);
+    QTextCursor caret = window->Edit()->textCursor();
+    caret.movePosition(QTextCursor::Down);
+    window->Edit()->setTextCursor(caret);
+
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    Settle();
+
+    std::string block = BlockInText(nav->Map());
+    block.pop_back();  // the clipboard text has no line end after "</MAP>"
+    EXPECT_EQ(Text(*window), "<HTML>\n" + block + "</HTML>\n");
+}
+
+TEST_F(HtmlEditTest, FileForANewMapAndANewFileBuildsAPage) {
+    StandInMapWindow* nav = AddMapWindow("nav", "", 1, false);
+    const std::string chosen = PathOf("new.htm");
+    prompts_.AnswerFile(QString::fromStdString(chosen));
+
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    Settle(0);
+
+    ASSERT_EQ(SaveDialogs().size(), 1u);
+    EXPECT_FALSE(SaveDialogs().front().overwritePrompt);
+    EXPECT_EQ(SaveDialogs().front().owner, nav);
+    EXPECT_EQ(nav->Map().htmlFile, chosen);
+    EXPECT_EQ(nav->Title(), QStringLiteral("nav - new.htm"));
+    auto* window = dynamic_cast<TextWindow*>(nav->Map().textWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Path(), chosen);
+    const std::string text = Text(*window);
+    EXPECT_NE(text.find("<IMG SRC="), std::string::npos) << text;
+    EXPECT_NE(text.find(BlockInText(nav->Map())), std::string::npos) << text;
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(chosen))) << "written only when saved";
+}
+
+TEST_F(HtmlEditTest, FileForANewMapAndAnExistingFileAsksForThePaste) {
+    const std::string chosen = WriteFile("existing.htm", "<HTML>\r\n</HTML>\r\n");
+    StandInMapWindow* nav = AddMapWindow("nav", "", 1, false);
+    prompts_.AnswerFile(QString::fromStdString(chosen));
+
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    Settle(0);
+
+    auto* window = dynamic_cast<TextWindow*>(nav->Map().textWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Text(*window), "<HTML>\n</HTML>\n");
+    EXPECT_EQ(nav->Map().newTextMode, NewTextMode::LoadAndAskToPaste);
+    EXPECT_EQ(ClipboardText().toStdString(), MapClipboardText(nav->Map(), true));
+    EXPECT_TRUE(ClipboardText().startsWith(QStringLiteral("<!-- Image Map created by Zonewright -->")));
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    EXPECT_EQ(prompts_.Messages().front().text,
+              QStringLiteral("Please paste (control-v) the map data into the window <existing.htm>"));
+    EXPECT_EQ(prompts_.Messages().front().caption, QStringLiteral("New Map Save"));
+}
+
+TEST_F(HtmlEditTest, FileForANewMapWhoseFileIsAlreadyOpenLinksThatWindow) {
+    const std::string chosen = WriteFile("open.htm", "<HTML>\r\n</HTML>\r\n");
+    TextWindow* window = OpenTextWindowOnFile(chosen);
+    StandInMapWindow* nav = AddMapWindow("nav", "", 1, false);
+    prompts_.AnswerFile(QString::fromStdString(chosen));
+
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    Settle(0);
+
+    EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), 1);
+    EXPECT_EQ(nav->Map().textWindow, window);
+    EXPECT_EQ(window->LinkedMap(), &nav->Map());
+    EXPECT_EQ(nav->Title(), QStringLiteral("nav - open.htm"));
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    EXPECT_EQ(prompts_.Messages().front().owner, nav);
+    EXPECT_TRUE(ClipboardText().contains(QStringLiteral("<MAP NAME=\"nav\" >")));
+}
+
+TEST_F(HtmlEditTest, SaveMapCommandsOnAMapWithoutAreasChangeNothing) {
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    StandInMapWindow* empty = AddMapWindow("nav", path, 0);
+    empty->Map().headerChanges = 2;
+    for (int id : {CMD_SAVE_MAP_TO_CLIPBOARD, CMD_SAVE_MAP_TO_FILE}) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        SetStatusText(QString());
+        Command(*empty, id);
+        Settle();
+        EXPECT_EQ(ClipboardText(), QStringLiteral("kept")) << id;
+        EXPECT_EQ(StatusText(), QStringLiteral("No Selection Areas")) << id;
+        EXPECT_EQ(empty->Map().headerChanges, 2) << id;
+        EXPECT_EQ(empty->Map().textWindow, nullptr) << id;
+        EXPECT_FALSE(window->IsModified()) << id;
+    }
+}
+
+TEST_F(HtmlEditTest, ClipBoardCopiesHeaderAndBlock) {
+    StandInMapWindow* nav = AddMapWindow("nav", "", 2, false);
+    Command(*nav, CMD_SAVE_MAP_TO_CLIPBOARD);
+    EXPECT_EQ(ClipboardText().toStdString(), MapClipboardText(nav->Map(), true));
+}
+
+TEST_F(HtmlEditTest, CloseBoxWithTwoMapWindowsAndAutoSaveWritesBothMapsAndSavesOnce) {
+    appSettings.autoSaveHtml = 1;
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    StandInMapWindow* nav = AddMapWindow("nav", path, 2);
+    StandInMapWindow* logo = AddMapWindow("logo", path, 3);
+    const std::string navBlock = BlockInText(nav->Map());
+    const std::string logoBlock = BlockInText(logo->Map());
+
+    int saves = 0;
+    ScopedSaveFileMaker counting([&saves](const QString& target) {
+        ++saves;
+        return std::make_unique<QSaveFile>(target);
+    });
+    window->SubWindow()->close();
+    Settle(0);
+
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 0);
+    EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), 0);
+    EXPECT_TRUE(prompts_.Messages().empty()) << "saved, so nothing to ask";
+    std::string saved;
+    for (char c : ReadFile(path))
+        if (c != '\r') saved += c;
+    EXPECT_NE(saved.find(navBlock), std::string::npos) << saved;
+    EXPECT_NE(saved.find(logoBlock), std::string::npos) << saved;
+    EXPECT_EQ(Count(saved, "<MAP NAME="), 2u) << saved;
+}
+
+TEST_F(HtmlEditTest, CloseAllWithAutoSaveWritesTheMapsInBeforeTheirWindowsGo) {
+    appSettings.autoSaveHtml = 1;
+    const std::string path = WriteFile("page.htm", kPage);
+    OpenTextWindowOnFile(path);
+    // Opened after the text window, so they are on top of it.
+    StandInMapWindow* nav = AddMapWindow("nav", path, 2);
+    StandInMapWindow* logo = AddMapWindow("logo", path, 3);
+    frame_->Area()->setActiveSubWindow(logo->SubWindow());
+    const std::string navBlock = BlockInText(nav->Map());
+    const std::string logoBlock = BlockInText(logo->Map());
+
+    frame_->Command(MakeWParam(CMD_CLOSE_ALL, 0), 0);
+    Settle(0);
+
+    EXPECT_TRUE(ChildWindows().isEmpty());
+    std::string saved;
+    for (char c : ReadFile(path))
+        if (c != '\r') saved += c;
+    EXPECT_NE(saved.find(navBlock), std::string::npos) << saved;
+    EXPECT_NE(saved.find(logoBlock), std::string::npos) << saved;
+}
+
+TEST_F(HtmlEditTest, CloseWithoutAutoSaveClosesTheMapWindowsUnwritten) {
+    appSettings.autoSaveHtml = 0;
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    AddMapWindow("nav", path, 2);
+    StandInMapWindow* other = AddMapWindow("nav", PathOf("other.htm"), 1);
+    Command(*window, CMD_CLOSE);
+    Settle(0);
+    EXPECT_EQ(ChildWindows(), QList<ChildWindow*>{other}) << "only the map of another file stays";
+    EXPECT_EQ(ReadFile(path), kPage);
+}
+
+TEST_F(HtmlEditTest, ReloadAnsweredNoOpensNothingWhenEveryMapHasItsWindow) {
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    AddMapWindow("nav", path, 1);
+    AddMapWindow("logo", path, 1)->SetTitle(QStringLiteral("logo - page.htm*"));
+    prompts_.AnswerMessage(PromptAnswer::No);
+
+    Command(*window, CMD_RELOAD_MAPS);
+    Settle(0);
+
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    EXPECT_EQ(prompts_.Messages().front().text, QStringLiteral("Do you wish to Reload ALL maps?"));
+    EXPECT_EQ(prompts_.Messages().front().caption, QStringLiteral("Map Reload"));
+    EXPECT_EQ(prompts_.Messages().front().buttons, PromptButtons::YesNo);
+    EXPECT_EQ(prompts_.Messages().front().icon, PromptIcon::Question);
+    EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 2);
+    EXPECT_EQ(ReadFile(path), kPage) << "the text was saved as it stands";
+}
+
+TEST_F(HtmlEditTest, ReloadAnsweredYesReplacesEveryMapWindowOfTheFile) {
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    StandInMapWindow* nav = AddMapWindow("nav", path, 1);
+    window->LinkMap(&nav->Map());
+    prompts_.AnswerMessage(PromptAnswer::Yes);
+
+    Command(*window, CMD_RELOAD_MAPS);
+    Settle(0);
+
+    const QList<ChildWindow*> children = ChildWindows();
+    EXPECT_FALSE(children.contains(nav));
+    EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 2) << "one new window per map of the page";
+    EXPECT_EQ(window->LinkedMap(), nullptr);
+}
+
+TEST_F(HtmlEditTest, MapClosedLinksAnotherMapWindowOfTheFile) {
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    StandInMapWindow* nav = AddMapWindow("nav", path, 1);
+    StandInMapWindow* logo = AddMapWindow("logo", path, 1);
+    nav->Map().textWindow = window;
+    window->LinkMap(&nav->Map());
+
+    nav->DestroyWindow();
+    EXPECT_EQ(window->LinkedMap(), nullptr) << "a map whose window went is not followed";
+    Settle(0);
+    EXPECT_EQ(window->LinkedMap(), &logo->Map());
+    EXPECT_EQ(logo->Map().textWindow, nullptr) << "the newly linked map's own link is left alone";
+}
+
+TEST_F(HtmlEditTest, ClosingTheTextWindowUnlinksTheMapsOfItsFile) {
+    appSettings.autoSaveHtml = 0;
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    StandInMapWindow* nav = AddMapWindow("nav", PathOf("elsewhere.htm"), 1);
+    nav->Map().textWindow = window;  // linked before a Save As moved the text to another file
+    window->DestroyWindow();
+    EXPECT_EQ(nav->Map().textWindow, nullptr);
+    Settle(0);
+}
+
+}  // namespace

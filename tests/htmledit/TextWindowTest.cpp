@@ -1,0 +1,349 @@
+// The HTML text window on its own: loading, saving, the title's "*", its commands and its close.
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTest>
+#include <QTextCursor>
+
+#include "HtmlEditFixture.h"
+#include "app/ChildFactory.h"
+#include "app/Commands.h"
+#include "app/Shell.h"
+#include "htmledit/AtomicFileWriter.h"
+#include "htmledit/TextWindow.h"
+#include "model/AppSettings.h"
+
+namespace {
+
+void Command(ChildWindow& window, int id) { SendCommand(&window, WParam(id)); }
+
+void Type(TextWindow& window, const QString& keys) {
+    QTest::keyClicks(window.Edit(), keys);
+}
+
+// A save target whose open is refused, as a folder the user may not write to refuses it.
+class RefusingSaveFile : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+    bool open(OpenMode) override {
+        setErrorString(QStringLiteral("Permission denied"));
+        return false;
+    }
+};
+
+// A save target on a disk with room for only a few bytes: later writes fail as ENOSPC makes them.
+class FullDiskSaveFile : public QSaveFile {
+public:
+    FullDiskSaveFile(const QString& path, qint64 room) : QSaveFile(path), room_(room) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override {
+        const qint64 fits = std::min(length, room_);
+        if (fits <= 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        room_ -= fits;
+        return QSaveFile::writeData(data, fits);
+    }
+
+private:
+    qint64 room_;
+};
+
+struct SaveCase {
+    const char* what;
+    std::string fileBytes;
+    std::string savedBytes;
+};
+
+TEST_F(HtmlEditTest, SaveWritesEveryLineWithCrLfAndKeepsTheEncoding) {
+    const std::string longLine(3000, 'x');
+    const SaveCase cases[] = {
+        {"three lines, the last without a line end", "a\nb\nc", "a\r\nb\r\nc\r\n"},
+        {"three CR LF lines come back unchanged", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
+        {"an empty line at the end stays one line", "a\n\n", "a\r\n\r\n"},
+        {"a long line is neither cut nor broken", longLine + "\n", longLine + "\r\n"},
+        {"Windows-1252 is written back in Windows-1252", "caf\xe9\n", "caf\xe9\r\n"},
+        {"UTF-8 is written back in UTF-8", "caf\xc3\xa9\n", "caf\xc3\xa9\r\n"},
+        {"an empty file stays empty", "", ""},
+    };
+    for (const SaveCase& c : cases) {
+        const std::string path = WriteFile("page.htm", c.fileBytes);
+        TextWindow* window = OpenTextWindowOnFile(path);
+        ASSERT_NE(window, nullptr);
+        window->SetModified(true);
+        Command(*window, CMD_SAVE_TEXT_FILE);
+        EXPECT_EQ(ReadFile(path), c.savedBytes) << c.what;
+        EXPECT_FALSE(window->IsModified()) << c.what;
+        window->DestroyWindow();
+        Settle(0);
+    }
+}
+
+TEST_F(HtmlEditTest, TitleGetsItsStarFromTheSecondEditAndLosesItWithASave) {
+    const std::string path = WriteFile("page.htm", "<HTML>\n</HTML>\n");
+    TextWindow* window = OpenTextWindowOnFile(path);
+    const QString plain = QString::fromStdString(path);
+    EXPECT_EQ(window->Title(), plain);
+    EXPECT_FALSE(window->IsModified());
+
+    // The filter looks before the control acts: the first key finds the text unmodified.
+    Type(*window, QStringLiteral("a"));
+    EXPECT_EQ(window->Title(), plain) << "after the first key";
+    Type(*window, QStringLiteral("b"));
+    EXPECT_EQ(window->Title(), plain + QLatin1Char('*')) << "after the second key";
+    window->RefreshTitle();
+    EXPECT_EQ(window->Title(), plain + QLatin1Char('*')) << "a marked title stays while modified";
+
+    Command(*window, CMD_SAVE_TEXT_FILE);
+    EXPECT_EQ(window->Title(), plain) << "after the save";
+    EXPECT_EQ(ReadFile(path), "ab<HTML>\r\n</HTML>\r\n");
+}
+
+TEST_F(HtmlEditTest, OpenTextFileInsertsTheSecondFileAtTheCaretAndTakesItsPath) {
+    const std::string first = WriteFile("first.htm", "one\ntwo\n");
+    const std::string second = WriteFile("second.htm", "new\n");
+    TextWindow* window = OpenTextWindowOnFile(first);
+    QTextCursor cursor = window->Edit()->textCursor();
+    cursor.movePosition(QTextCursor::Down);
+    window->Edit()->setTextCursor(cursor);
+
+    prompts_.AnswerFile(QString::fromStdString(second));
+    Command(*window, CMD_OPEN_TEXT_FILE);
+
+    EXPECT_EQ(Text(*window), "one\nnew\ntwo\n");
+    EXPECT_EQ(window->Path(), second);
+    EXPECT_EQ(window->Title(), QString::fromStdString(second));
+    EXPECT_EQ(window->Edit()->textCursor().position(), 0) << "caret back at the start";
+
+    // A file that cannot be read changes nothing.
+    prompts_.AnswerFile(QString::fromStdString(PathOf("missing.htm")));
+    Command(*window, CMD_OPEN_TEXT_FILE);
+    EXPECT_EQ(Text(*window), "one\nnew\ntwo\n");
+    EXPECT_EQ(window->Path(), second);
+}
+
+TEST_F(HtmlEditTest, SaveWithoutAPathAsksForOneAndCancellingSavesNothing) {
+    TextWindow* window = OpenTextWindow(nullptr);
+    ASSERT_NE(window, nullptr);
+    Type(*window, QStringLiteral("text"));
+
+    Command(*window, CMD_SAVE_TEXT_FILE);
+    ASSERT_EQ(SaveDialogs().size(), 1u);
+    const FileDialogRequest asked = SaveDialogs().front();
+    EXPECT_EQ(asked.title, QStringLiteral("Save Html File"));
+    ASSERT_EQ(asked.filters.size(), 1);
+    EXPECT_EQ(asked.filters.front().name, QStringLiteral("Html File(*.htm,*.html)"));
+    EXPECT_EQ(asked.filters.front().patterns, QStringLiteral("*.htm;*.html"));
+    EXPECT_EQ(asked.defaultExtension, QStringLiteral("htm"));
+    EXPECT_TRUE(asked.initialPath.isEmpty());
+    EXPECT_TRUE(asked.overwritePrompt);
+    EXPECT_EQ(window->Path(), "");
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
+
+    // Chosen this time: the text goes to the chosen file, which becomes the path.
+    const std::string chosen = PathOf("chosen.htm");
+    prompts_.AnswerFile(QString::fromStdString(chosen));
+    Command(*window, CMD_SAVE_TEXT_FILE);
+    EXPECT_EQ(window->Path(), chosen);
+    EXPECT_EQ(ReadFile(chosen), "text\r\n");
+    EXPECT_EQ(window->Title(), QString::fromStdString(chosen));
+}
+
+TEST_F(HtmlEditTest, SaveMapCommandsDoNothingInATextWindow) {
+    const std::string path = WriteFile("page.htm", "<HTML>\n");
+    TextWindow* window = OpenTextWindowOnFile(path);
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    for (int id : {CMD_SAVE_MAP_TO_CLIPBOARD, CMD_SAVE_MAP_TO_FILE}) {
+        Command(*window, id);
+        Settle(0);
+        EXPECT_EQ(Text(*window), "<HTML>\n") << id;
+        EXPECT_FALSE(window->IsModified()) << id;
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept")) << id;
+    }
+    EXPECT_TRUE(SaveDialogs().empty());
+    EXPECT_TRUE(prompts_.Messages().empty());
+}
+
+TEST_F(HtmlEditTest, NewPageModeStaysTitledHtmlEditUntilTheNextRefresh) {
+    StandInMapWindow* mapWindow = AddMapWindow("nav", "", 2, false);
+    ImageMap& map = mapWindow->Map();
+    map.SetHtmlFile(PathOf("new.htm"));
+    map.newTextMode = NewTextMode::BuildNewPage;
+    std::unique_ptr<TextWindow> window(dynamic_cast<TextWindow*>(NewTextWindow(&map)));
+    ASSERT_NE(window, nullptr);
+
+    EXPECT_EQ(window->Title(), QStringLiteral("HTML Edit"));
+    EXPECT_TRUE(window->IsModified()) << "a new page starts modified";
+    EXPECT_EQ(map.textWindow, window.get());
+    EXPECT_EQ(map.headerChanges, 1);
+    const std::string text = Text(*window);
+    EXPECT_EQ(text.rfind("<HTML>\n<TITLE>\nNew Map\n</TITLE>\n<BODY>\n<!-- Image Map created by Zonewright -->\n", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("<MAP NAME=\"nav\" >\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("</MAP>\n\n</BODY>\n</HTML>\n")) << text;
+
+    // Coming to the front in the MDI area refreshes the title.
+    TextWindow* shown = window.release();
+    frame_->Area()->addSubWindow(shown)->show();
+    frame_->Area()->setActiveSubWindow(shown->SubWindow());
+    EXPECT_EQ(shown->Title(), QString::fromStdString(map.htmlFile + "*"));
+}
+
+TEST_F(HtmlEditTest, LoadAndPasteModeAsksForThePasteNamingTheFile) {
+    const std::string path = WriteFile("existing.htm", "<HTML>\n</HTML>\n");
+    StandInMapWindow* mapWindow = AddMapWindow("nav", path, 1);
+    mapWindow->Map().newTextMode = NewTextMode::LoadAndAskToPaste;
+    TextWindow* window = OpenTextWindow(&mapWindow->Map());
+    Settle(0);
+
+    EXPECT_EQ(window->Title(), QString::fromStdString(path + "*")) << "waiting for the paste";
+    EXPECT_EQ(Text(*window), "<HTML>\n</HTML>\n");
+    EXPECT_TRUE(window->IsModified());
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    EXPECT_EQ(prompts_.Messages().front().text,
+              QStringLiteral("Please paste (control-v) the map data into the window <existing.htm>"));
+    EXPECT_EQ(prompts_.Messages().front().caption, QStringLiteral("New Map Save"));
+    EXPECT_EQ(prompts_.Messages().front().buttons, PromptButtons::Ok);
+}
+
+TEST_F(HtmlEditTest, FailedSaveIsReportedAndKeepsTheTextModified) {
+    QDir(dir_.path()).mkdir(QStringLiteral("locked"));
+    const QString lockedDir = dir_.path() + QStringLiteral("/locked");
+    QFile::setPermissions(lockedDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // Root writes into a read-only folder all the same; the refusal is then played by the writer.
+    std::unique_ptr<ScopedSaveFileMaker> refusing;
+    if (QFileInfo(lockedDir).isWritable()) {
+        refusing = std::make_unique<ScopedSaveFileMaker>(
+            [](const QString& path) { return std::make_unique<RefusingSaveFile>(path); });
+    }
+
+    const std::string path = WriteFile("page.htm", "old\n");
+    TextWindow* window = OpenTextWindowOnFile(path);
+    Type(*window, QStringLiteral("new "));
+    const std::string target = (lockedDir + QStringLiteral("/page.htm")).toStdString();
+    prompts_.AnswerFile(QString::fromStdString(target));
+    Command(*window, CMD_SAVE_TEXT_AS);
+
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(window->Title().endsWith(QLatin1Char('*'))) << window->Title().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(target)));
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    const ScriptedPrompts::AskedMessage& shown = prompts_.Messages().front();
+    EXPECT_TRUE(shown.text.contains(QString::fromStdString(target))) << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("Permission denied"))) << shown.text.toStdString();
+    EXPECT_EQ(shown.owner, window);
+    QFile::setPermissions(lockedDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(HtmlEditTest, SaveOntoAFullDiskLeavesTheOldFileByteIdentical) {
+    const std::string old = "<HTML>\r\n<BODY>\r\n" + std::string(5000, 'o') + "\r\n</BODY>\r\n</HTML>\r\n";
+    const std::string path = WriteFile("page.htm", old);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    Type(*window, QStringLiteral("changed "));
+    {
+        ScopedSaveFileMaker fullDisk(
+            [](const QString& target) { return std::make_unique<FullDiskSaveFile>(target, 100); });
+        Command(*window, CMD_SAVE_TEXT_FILE);
+    }
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.htm")})
+        << "no temporary file is left behind";
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    EXPECT_TRUE(prompts_.Messages().front().text.startsWith(QStringLiteral("Unable to save %1").arg(QString::fromStdString(path))))
+        << prompts_.Messages().front().text.toStdString();
+
+    // With room again the same save goes through.
+    Command(*window, CMD_SAVE_TEXT_FILE);
+    EXPECT_EQ(ReadFile(path).rfind("changed <HTML>\r\n", 0), 0u);
+    EXPECT_FALSE(window->IsModified());
+}
+
+struct CloseCase {
+    const char* what;
+    PromptAnswer answer;
+    bool staysOpen;
+    bool fileChanged;
+};
+
+TEST_F(HtmlEditTest, ClosingAModifiedWindowAsksAndCancelKeepsItOpen) {
+    appSettings.autoSaveHtml = 0;
+    const CloseCase cases[] = {
+        {"Cancel", PromptAnswer::Cancel, true, false},
+        {"No", PromptAnswer::No, false, false},
+        {"Yes", PromptAnswer::Yes, false, true},
+    };
+    const std::function<void(TextWindow&)> closers[] = {
+        [](TextWindow& w) { Command(w, CMD_CLOSE); },
+        [](TextWindow& w) { w.SubWindow()->close(); },
+    };
+    for (const auto& close : closers) {
+        for (const CloseCase& c : cases) {
+            const std::string path = WriteFile("page.htm", "old\n");
+            TextWindow* window = OpenTextWindowOnFile(path);
+            Type(*window, QStringLiteral("new "));
+            prompts_.ClearRecords();
+            prompts_.AnswerMessage(c.answer);
+            close(*window);
+            Settle(0);
+
+            ASSERT_EQ(prompts_.Messages().size(), 1u) << c.what;
+            EXPECT_EQ(prompts_.Messages().front().text,
+                      QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path)));
+            EXPECT_EQ(prompts_.Messages().front().buttons, PromptButtons::YesNoCancel);
+            EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), c.staysOpen ? 1 : 0) << c.what;
+            EXPECT_EQ(ReadFile(path), c.fileChanged ? "new old\r\n" : "old\n") << c.what;
+            if (c.staysOpen) {
+                EXPECT_EQ(Text(*window), "new old\n") << c.what;
+                window->SetModified(false);
+                window->DestroyWindow();
+                Settle(0);
+            }
+        }
+    }
+}
+
+TEST_F(HtmlEditTest, ExitWithAModifiedTextCancelledKeepsTheProgramOpen) {
+    appSettings.autoSaveHtml = 0;
+    const std::string path = WriteFile("page.htm", "old\n");
+    TextWindow* window = OpenTextWindowOnFile(path);
+    StandInMapWindow* map = AddMapWindow("nav", PathOf("other.htm"), 1);
+    Type(*window, QStringLiteral("new "));
+    bool closed = false;
+    QObject::connect(frame_.get(), &MdiFrame::Closed, [&closed] { closed = true; });
+
+    prompts_.AnswerMessage(PromptAnswer::Cancel);
+    frame_->Command(MakeWParam(CMD_EXIT, 0), 0);
+    Settle(0);
+
+    EXPECT_FALSE(closed) << "the close of the frame is abandoned";
+    EXPECT_TRUE(frame_->isVisible());
+    ASSERT_EQ(ChildWindows(), (QList<ChildWindow*>{window, map})) << "text windows are asked before anything closes";
+    EXPECT_EQ(Text(*window), "new old\n");
+
+    prompts_.AnswerMessage(PromptAnswer::Yes);
+    frame_->Command(MakeWParam(CMD_EXIT, 0), 0);
+    Settle(0);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(ReadFile(path), "new old\r\n");
+}
+
+TEST_F(HtmlEditTest, ClosingAnUnchangedWindowAsksNothing) {
+    const std::string path = WriteFile("page.htm", "old\n");
+    TextWindow* window = OpenTextWindowOnFile(path);
+    Command(*window, CMD_CLOSE);
+    Settle(0);
+    EXPECT_TRUE(prompts_.Messages().empty());
+    EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), 0);
+}
+
+}  // namespace
