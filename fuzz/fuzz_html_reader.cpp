@@ -2,53 +2,27 @@
 // written back as HTML.
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "model/ImageMap.h"
-#include "model/MapArea.h"
-#include "model/TextLimits.h"
 #include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
+#include "model/ImageMap.h"
+#include "model/RecordLimits.h"
 
 namespace {
-
-// What the records promise never to hold.
-void FuzzRequire(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
-void CheckAreaLimits(const MapArea& area)
-{
-    FuzzRequire(area.pointCount >= 0 && area.pointCount <= MapArea::MaxPoints);
-    FuzzRequire(CountCharacters(area.url) <= TextCapacity::Url);
-    FuzzRequire(CountCharacters(area.alt) <= TextCapacity::Alt);
-    FuzzRequire(CountCharacters(area.title) <= TextCapacity::Title);
-    FuzzRequire(CountCharacters(area.target) <= TextCapacity::Target);
-    FuzzRequire(CountCharacters(area.other) <= TextCapacity::Other);
-}
-
-void CheckMapLimits(const ImageMap& map)
-{
-    FuzzRequire(CountCharacters(map.name) <= TextCapacity::MapName);
-    FuzzRequire(CountCharacters(map.imageFile) <= TextCapacity::Path);
-    FuzzRequire(CountCharacters(map.htmlFile) <= TextCapacity::Path);
-    for (const MapArea* area : map.areas)
-        CheckAreaLimits(*area);
-}
 
 void AdoptAndWrite(std::unique_ptr<ImageMap> found)
 {
     ImageMap map;
     map.Adopt(std::move(found));
-    CheckMapLimits(map);
-    const std::string text = MapClipboardText(map, true);
-    FuzzRequire(text.size() >= 2);
+    if (!MapWithinLimits(map))
+        std::abort();
+    if (MapClipboardText(map, true).rfind("<!-- Image Map created by Zonewright -->\r\n", 0) != 0)
+        std::abort();
 }
 
 }  // namespace
