@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
+#include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -224,4 +225,13 @@ TEST_F(FrameCommands, OpenTextForMapIsIgnoredWhenNoWindowOwnsTheMap) {
     PostMessage(frame.get(), UM_OPENTEXTFORMAP, 0, LParam(&orphan));
     DrainEvents();
     EXPECT_TRUE(ChildWindows().isEmpty());
+}
+
+TEST_F(FrameCommands, CtrlNIsBoundToNewMapWhileNoChildIsActive) {
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+    DrainEvents();
+    ASSERT_EQ(ChildWindows().size(), 1);
+    EXPECT_EQ(ChildWindows().first()->ClassName().toStdString(), "OneMap");
 }
