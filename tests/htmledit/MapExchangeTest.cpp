@@ -299,4 +299,17 @@ TEST_F(HtmlEditTest, ClosingTheTextWindowUnlinksTheMapsOfItsFile) {
     Settle(0);
 }
 
+TEST_F(HtmlEditTest, MapPropertiesEditsTheLinkedMapOnly) {
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    Command(*window, CMD_MAP_PROPERTIES);
+    EXPECT_TRUE(prompts_.Dialogs().empty()) << "no map linked, nothing to edit";
+
+    StandInMapWindow* nav = AddMapWindow("nav", path, 1);
+    window->LinkMap(&nav->Map());
+    Command(*window, CMD_MAP_PROPERTIES);
+    ASSERT_EQ(prompts_.Dialogs().size(), 1u);
+    EXPECT_EQ(prompts_.Dialogs().front().className, QStringLiteral("MapPropertiesDialog"));
+}
+
 }  // namespace
