@@ -25,9 +25,13 @@ Canvas* DibImage::SelectIntoMemoryDc(const DisplayDevice* device)
 {
     if (!loaded)
         return nullptr;
-    memoryDc.reset();
     palette = ChoosePalette(device);
-    memoryDc = std::make_unique<Canvas>(*bitmap);
+    // An earlier surface is put on the bitmap in place rather than replaced, so that no area
+    // is left holding a dead one.
+    if (memoryDc)
+        *memoryDc = Canvas(*bitmap);
+    else
+        memoryDc = std::make_unique<Canvas>(*bitmap);
     return memoryDc.get();
 }
 

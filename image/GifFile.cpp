@@ -1,5 +1,6 @@
 #include "image/GifFile.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "image/ByteReader.h"
@@ -181,8 +182,12 @@ void GifFile::ReadExtension(ByteReader& reader)
     case kApplicationLabel: {
         auto application = std::make_unique<GifApplication>();
         application->blockSize = ReadU8(reader);
+        // The block size decides where the sub-blocks start, whatever it is: a short block
+        // holds only part of an identifier, a long one more authentication than is kept.
         char identifier[GifApplication::kIdentifierSize] = {};
-        size_t got = reader.ReadBytes(reinterpret_cast<uint8_t*>(identifier), sizeof identifier);
+        const int identifierSize = std::min<int>(application->blockSize, GifApplication::kIdentifierSize);
+        size_t got = reader.ReadBytes(reinterpret_cast<uint8_t*>(identifier),
+                                      static_cast<size_t>(identifierSize));
         application->identifier.assign(identifier, got);
         int rest = application->blockSize - GifApplication::kIdentifierSize;
         if (rest > 0) {

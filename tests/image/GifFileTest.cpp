@@ -210,8 +210,10 @@ TEST(GifFile, ExtensionsAreReadAndUnknownOnesPassedOverWhole)
     for (int i = 0; i < 12; ++i)
         application.push_back(static_cast<uint8_t>('a' + i));
     application.insert(application.end(), {3, 1, 0, 0, 1, 0x2C, 0});
+    // Block size 3: a short identifier, and the sub-block (holding 0x2C) right after it.
+    std::vector<uint8_t> shortApplication = {0x21, 0xFF, 3, 'A', 'B', 'C', 1, 0x2C, 0};
     std::vector<uint8_t> before;
-    for (const auto* part : {&unknown, &control, &comment, &application})
+    for (const auto* part : {&unknown, &control, &comment, &application, &shortApplication})
         before.insert(before.end(), part->begin(), part->end());
 
     GifParts parts;
@@ -224,7 +226,7 @@ TEST(GifFile, ExtensionsAreReadAndUnknownOnesPassedOverWhole)
     ASSERT_TRUE(file.ParseBytes(BuildGif(parts)));
     EXPECT_FALSE(file.Truncated());
     ASSERT_EQ(file.images.Count(), 1);
-    ASSERT_EQ(file.blocks.Count(), 4) << "control, comment, application and image";
+    ASSERT_EQ(file.blocks.Count(), 5) << "control, comment, two applications and image";
 
     auto* gce = dynamic_cast<GifControl*>(file.blocks.GoTo(1));
     ASSERT_NE(gce, nullptr);
@@ -238,6 +240,10 @@ TEST(GifFile, ExtensionsAreReadAndUnknownOnesPassedOverWhole)
     EXPECT_EQ(app->authenticationSize, 10);
     EXPECT_EQ(app->authentication[9], 'j');
     EXPECT_EQ(app->subBlocks.Count(), 3) << "two data sub-blocks and the zero one";
+    auto* shortApp = dynamic_cast<GifApplication*>(file.blocks.GoTo(4));
+    ASSERT_NE(shortApp, nullptr);
+    EXPECT_EQ(shortApp->identifier, "ABC");
+    EXPECT_EQ(shortApp->subBlocks.Count(), 2);
 
     ByteBuffer bmp;
     ASSERT_TRUE(file.WriteFirstImageAsBmp(bmp));

@@ -181,3 +181,27 @@ TEST(Picture, OnePixelPictureBounds)
     ASSERT_TRUE(picture.LoadFromMemory(SmallGif(1, 1), nullptr));
     EXPECT_EQ(picture.Bounds(), (std::optional<Rect>(Rect{0, 0, 1, 1})));
 }
+
+TEST(Picture, ImageLoadersByPathLoadAndResetOnFailure)
+{
+    TempFolder folder;
+    const std::string bmp = folder.Write("a.bmp", SmallBmp());
+    const std::string gif = folder.Write("a.gif", SmallGif(3, 3));
+    const std::string jpeg = folder.Write("a.jpg", EncodeJpeg(JpegParts{5, 5}));
+    const std::string missing = folder.PathOf("missing");
+    DibImage image;
+    EXPECT_TRUE(image.LoadBmpFile(bmp));
+    EXPECT_TRUE(image.IsLoaded());
+    EXPECT_FALSE(image.LoadBmpFile(missing));
+    EXPECT_FALSE(image.IsLoaded());
+    EXPECT_EQ(image.GetBitmap(), nullptr);
+    EXPECT_TRUE(image.LoadJpegFile(jpeg));
+    EXPECT_EQ(image.Bounds(), (std::optional<Rect>(Rect{0, 0, 5, 5})));
+    EXPECT_FALSE(image.LoadJpegFile(bmp)) << "a BMP is no JPEG";
+    EXPECT_EQ(image.GetBitmap(), nullptr);
+    GifImage gifImage;
+    EXPECT_TRUE(gifImage.LoadGifFile(gif));
+    EXPECT_EQ(gifImage.GetBitmap()->Width(), 3);
+    EXPECT_FALSE(gifImage.LoadGifFile(missing));
+    EXPECT_EQ(gifImage.GetBitmap(), nullptr);
+}
