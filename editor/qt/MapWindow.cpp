@@ -40,6 +40,7 @@ void MapWindow::Create(ImageMap* handedOver)
 
     map_ = ImageMap::CreateForWindow(this);
     editor_ = std::make_unique<MapEditor>(*map_, *this, CursorKind::Arrow);
+    ClientResized();  // the editor knows the client rectangle before any mouse input
     const bool fromPage = prepared != nullptr;
     if (fromPage)
         map_->Adopt(std::move(prepared));
@@ -82,7 +83,7 @@ void MapWindow::WindowDestroying()
         return;
     SetCursor(map_->editor.savedCursor);
     // An open polygon keeps the mouse; the window going must give it back.
-    view_->releaseMouse();
+    ReleaseMouse();
     ChildWindow* textWindow = map_->textWindow;
     editor_.reset();
     map_.reset();  // the picture, every area, and an area still being drawn

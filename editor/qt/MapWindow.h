@@ -102,4 +102,7 @@ private:
     // Set while the window itself puts values into a bar, so the bar's own signals are not
     // taken for the user's.
     bool settingBar_ = false;
+    // The editor holds the mouse (an open polygon, a drag); otherwise every move brings the
+    // window's own arrow back, as a window whose class cursor is the arrow shows it.
+    bool captured_ = false;
 };

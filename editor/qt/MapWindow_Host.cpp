@@ -42,9 +42,17 @@ MessageAnswer MessageAnswerFor(PromptAnswer answer)
 
 // Qt already keeps the mouse for the widget from a press to its release; an open polygon
 // needs it between presses too, so the grab is explicit.
-void MapWindow::CaptureMouse() { view_->grabMouse(); }
+void MapWindow::CaptureMouse()
+{
+    captured_ = true;
+    view_->grabMouse();
+}
 
-void MapWindow::ReleaseMouse() { view_->releaseMouse(); }
+void MapWindow::ReleaseMouse()
+{
+    captured_ = false;
+    view_->releaseMouse();
+}
 
 void MapWindow::SetCursor(CursorKind kind) { view_->setCursor(CursorFor(kind)); }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "editor/CursorKind.h"
 #include "editor/MapEditor.h"
 #include "editor/qt/MapWindow.h"
 
@@ -23,8 +24,12 @@ constexpr int kCtrlV = 22;
 
 void MapWindow::ClientMouseMove(const QMouseEvent& event)
 {
-    if (editor_)
-        editor_->MouseMove(ClientPoint(event), event.buttons().testFlag(Qt::LeftButton));
+    if (!editor_)
+        return;
+    // A drawing cursor left up by a closed polygon goes at the next move.
+    if (!captured_ && event.buttons() == Qt::NoButton)
+        SetCursor(CursorKind::Arrow);
+    editor_->MouseMove(ClientPoint(event), event.buttons().testFlag(Qt::LeftButton));
 }
 
 void MapWindow::ClientMousePress(const QMouseEvent& event)

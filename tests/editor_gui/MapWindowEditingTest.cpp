@@ -59,8 +59,13 @@ TEST_F(MapWindowEditing, PolygonKeepsTheMouseBetweenClicksAndClosesWithTheRightB
     // A press outside the client area (the toolbar, the menu bar) does nothing meanwhile.
     mouse->Click({-30, -10});
     mouse->Click({70, 100});
+    mouse->Move({70, 100});
+    EXPECT_EQ(Cursor(), Qt::CrossCursor) << "the mouse is held between clicks";
     mouse->Click({70, 100}, Qt::RightButton);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(Cursor(), Qt::CrossCursor) << "the close does not set the cursor back";
+    mouse->Move({150, 150});
+    EXPECT_EQ(Cursor(), Qt::ArrowCursor) << "the next move brings the arrow back";
     ASSERT_EQ(Areas().size(), 1u);
     EXPECT_EQ(Areas()[0]->pointCount, 4);
     EXPECT_EQ(Areas()[0]->points[2], (Point{70, 100}));
