@@ -268,6 +268,19 @@ TEST_F(HtmlEditTest, SaveOntoAFullDiskLeavesTheOldFileByteIdentical) {
     EXPECT_FALSE(window->IsModified());
 }
 
+TEST_F(HtmlEditTest, SaveShowsTheFileInTheStatusLineWhileItWrites) {
+    const std::string path = WriteFile("page.htm", "text\n");
+    TextWindow* window = OpenTextWindowOnFile(path);
+    QString duringSave;
+    ScopedSaveFileMaker watching([&duringSave](const QString& target) {
+        duringSave = StatusText();
+        return std::make_unique<QSaveFile>(target);
+    });
+    Command(*window, CMD_SAVE_TEXT_FILE);
+    EXPECT_EQ(duringSave, QStringLiteral("Saving data into page.htm"));
+    EXPECT_EQ(StatusText(), QString()) << "the default text is back afterwards";
+}
+
 struct CloseCase {
     const char* what;
     PromptAnswer answer;
