@@ -118,3 +118,22 @@ TEST(JpegDecoder, ReadsFromAFilePathToo)
     EXPECT_EQ(fromFile, fromBytes);
     EXPECT_FALSE(DecodeJpegToBmp(folder.PathOf("missing.jpg"), fromFile));
 }
+
+TEST(JpegDecoder, RefusesAHeaderClaimingMoreThanTwoToTheTwentyEightPixels)
+{
+    std::vector<uint8_t> jpeg = EncodeJpeg(JpegParts{16, 16});
+    // The frame header (SOF0): length, precision, then height and width, big-endian.
+    size_t sof = 0;
+    for (size_t i = 0; i + 9 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            sof = i;
+            break;
+        }
+    ASSERT_NE(sof, 0u);
+    const uint16_t side = 20000;  // 4 x 10^8 pixels
+    jpeg[sof + 5] = jpeg[sof + 7] = static_cast<uint8_t>(side >> 8);
+    jpeg[sof + 6] = jpeg[sof + 8] = static_cast<uint8_t>(side & 0xFF);
+    ByteBuffer bmp;
+    EXPECT_FALSE(DecodeJpegBytesToBmp(jpeg, bmp));
+    EXPECT_EQ(bmp.capacity(), 0u) << "refused before anything large was allocated";
+}
