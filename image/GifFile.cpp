@@ -117,12 +117,11 @@ bool GifFile::ParseBytes(std::span<const uint8_t> bytes)
     screen.tableBits = static_cast<uint8_t>((screen.packed & kTableBitsMask) + 1);
 
     int entryCount = 1 << screen.tableBits;
-    if (!screen.hasGlobalTable || !ReadColorTable(reader, globalColorTable, entryCount)) {
-        if (screen.hasGlobalTable) {
-            truncated = true;
-            return true;
-        }
+    if (!screen.hasGlobalTable) {
         globalColorTable = GifColorTable::GreyRamp(entryCount);
+    } else if (!ReadColorTable(reader, globalColorTable, entryCount)) {
+        truncated = true;  // nothing after the table could be read
+        return true;
     }
 
     uint8_t byte = 0;
