@@ -30,14 +30,18 @@ QMdiSubWindow* ChildWindow::SubWindow() const {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
-QString ChildWindow::Title() const { return windowTitle(); }
+// A title here is literal text (a text window marks changes with a plain "*"), while Qt reads
+// "[*]" in a window title as the place of the modified mark; "[*][*]" shows one literal "[*]".
+QString ChildWindow::Title() const {
+    QString literal = windowTitle();
+    literal.replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
+    return literal;
+}
 
-// QMdiSubWindow follows its widget's title; "[*]" would be read as the modified mark, and a
-// title here is literal text (a text window marks changes with a plain "*").
 void ChildWindow::SetTitle(const QString& title) {
-    QString literal = title;
-    literal.replace(QLatin1String("[*]"), QLatin1String("[**]"));
-    setWindowTitle(literal);
+    QString escaped = title;
+    escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(escaped);
 }
 
 void ChildWindow::Minimize() {

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -234,4 +235,37 @@ TEST_F(FrameCommands, CtrlNIsBoundToNewMapWhileNoChildIsActive) {
     DrainEvents();
     ASSERT_EQ(ChildWindows().size(), 1);
     EXPECT_EQ(ChildWindows().first()->ClassName().toStdString(), "OneMap");
+}
+
+// The whole road of "Open Html File..." through the frame: one map window per map, each asking
+// (by a posted UM_OPENTEXTFORMAP) for the page's text window, which is opened once.
+TEST_F(FrameCommands, OpenHtmlFileOpensAMapWindowPerMapAndOneTextWindowOfThePage) {
+    const QString page = qEnvironmentVariable("ZW_SOURCE_DIR") + QStringLiteral("/examples/example.htm");
+    ASSERT_TRUE(QFileInfo::exists(page)) << page.toStdString();
+    appSettings.autoSaveHtml = 0;  // the test must not rewrite the example when its windows close
+    appSettings.minimizeEditWindows = 1;
+    prompts.AnswerFile(page);
+    Command(CMD_OPEN_HTML_FILE);
+
+    QStringList maps;
+    QList<ChildWindow*> texts;
+    for (ChildWindow* child : ChildWindows()) {
+        if (child->ClassName() == QLatin1String("OneMap")) maps << child->Title();
+        if (child->ClassName() == QLatin1String("EditHtm")) texts << child;
+    }
+    EXPECT_EQ(maps, (QStringList{QStringLiteral("shapes - example.htm"), QStringLiteral("landscape - example.htm")}));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0]->Title(), page);
+    EXPECT_TRUE(texts[0]->IsMinimized());
+    EXPECT_EQ(WindowCount(), 4);
+    CloseAllChildren();
+    DrainEvents();
+}
+
+TEST_F(FrameCommands, TitlesAreLiteralTextEvenWhereQtWouldSeeAModifiedMark) {
+    const QString odd = QStringLiteral("/pages/[*]odd.htm*");
+    TestChildWindow* text = AddTestChild(QStringLiteral("EditHtm"), odd);
+    EXPECT_EQ(text->Title(), odd);
+    EXPECT_EQ(FindChildWindow(QStringLiteral("EditHtm"), odd), text);
+    EXPECT_EQ(FindChildWindow(QStringLiteral("OneMap"), odd), nullptr) << "the class must match too";
 }
