@@ -42,6 +42,8 @@ QScrollBar& MapWindow::BarOf(ScrollAxis axis) const
 void MapWindow::ConnectScrollBar(QScrollBar& bar, ScrollAxis axis)
 {
     bar.setSingleStep(MapScroller::kLineStep);
+    // The window's own bars never take the keyboard: Ctrl+C, Ctrl+V and Delete stay the map's.
+    bar.setFocusPolicy(Qt::NoFocus);
     // The arithmetic owns the position: the bar shows what it says, never moves on its own.
     connect(&bar, &QAbstractSlider::actionTriggered, this, [this, &bar, axis](int action) {
         if (settingBar_ || !editor_)
