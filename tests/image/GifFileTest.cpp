@@ -315,3 +315,20 @@ TEST(GifFile, RefusedPictures)
         EXPECT_FALSE(file.WriteFirstImageAsBmp(bmp)) << c.what;
     }
 }
+
+TEST(GifFile, WidthsAbove32767Decode)
+{
+    GifParts parts;
+    parts.width = 40000;
+    parts.height = 2;
+    parts.globalTable = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}};
+    std::vector<uint8_t> indices(80000);
+    for (size_t i = 0; i < indices.size(); ++i)
+        indices[i] = static_cast<uint8_t>(i % 4);
+    LzwEncoded encoded = LzwEncode(indices, LzwOptions{2, true, true});
+    parts.lzw = encoded.bytes;
+    Converted have = Convert(BuildGif(parts));
+    ASSERT_TRUE(have.written);
+    EXPECT_EQ(Bmp24PixelAt(have.bmp, 39999, 0), (Rgb3{3, 3, 3}));
+    EXPECT_EQ(Bmp24PixelAt(have.bmp, 39998, 1), (Rgb3{2, 2, 2}));
+}
