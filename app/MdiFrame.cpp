@@ -43,6 +43,8 @@ MdiFrame::MdiFrame() {
 
     toolbar_ = new FrameToolbar(this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
+    // The toolbar is part of the frame: no right-button menu that could hide it.
+    setContextMenuPolicy(Qt::NoContextMenu);
     status_ = new StatusLine(this);
     setStatusBar(status_);
 

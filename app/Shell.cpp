@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QIcon>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QUrl>
@@ -41,9 +42,16 @@ QList<ChildWindow*> ChildrenTopFirst() {
     return children;
 }
 
+// The icons of the window classes: the program's own for map windows, a page for text windows.
+QIcon ClassIcon(const QString& className) {
+    return QIcon(className == QLatin1String("EditHtm") ? QStringLiteral(":/zonewright/icons/new-file.png")
+                                                       : QStringLiteral(":/zonewright/icons/zonewright.png"));
+}
+
 // A new child gets a sub-window three quarters the size of the area, placed by the area.
 void AddToArea(MdiFrame& frame, ChildWindow* child) {
     QMdiSubWindow* sub = frame.Area()->addSubWindow(child);
+    sub->setWindowIcon(ClassIcon(child->ClassName()));
     const QSize space = frame.Area()->viewport()->size();
     if (space.width() > 4 && space.height() > 4) sub->resize(space * 3 / 4);
     sub->show();
