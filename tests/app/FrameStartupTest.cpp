@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -7,6 +8,7 @@
 #include "app/Commands.h"
 #include "app/FrameToolbar.h"
 #include "app/MdiFrame.h"
+#include "app/RegistryKey.h"
 #include "app/SettingsStore.h"
 #include "app/Shell.h"
 #include "app/Startup.h"
@@ -29,7 +31,7 @@ AppSettings Defaults() {
 void Store(const AppSettings& settings) { SaveSettings(settings); }
 
 void EmptyTheStore() {
-    Store(Defaults());  // every value present, all at their defaults: as good as empty
+    QFile::remove(QString::fromStdString(RegistryKey::FilePathOf(kSettingsKeyPath)));
 }
 
 AppSettings Stored() {
@@ -48,6 +50,7 @@ TEST(FrameStartup, EmptyStoreGivesTheDefaultsAndLeavesTheFrameWhereTheSystemPuts
 
     EXPECT_EQ(appSettings, Defaults());
     EXPECT_EQ(appSettings.drawHandles, 1);
+    EXPECT_TRUE(appSettings.frameRect.IsNull());
     EXPECT_FALSE(frame->testAttribute(Qt::WA_Moved)) << "the frame was moved with no stored rectangle";
     EXPECT_EQ(frame->windowTitle().toStdString(), "Zonewright");
     EXPECT_FALSE(frame->isVisible()) << "start-up leaves the showing to the caller";
