@@ -16,6 +16,10 @@ public:
         activations << active;
         ChildWindow::ActivationChanged(active);
     }
+    bool CloseRequested() override {
+        ++closeRequests;
+        return closeAllowed;
+    }
     void WindowDestroying() override {
         ++destroyingCalls;
         if (onDestroying) onDestroying();
@@ -24,6 +28,8 @@ public:
     QList<WParam> commands;
     QList<bool> activations;
     int destroyingCalls = 0;
+    int closeRequests = 0;
+    bool closeAllowed = true;
     std::function<void()> onDestroying;
 
 private:
