@@ -7,12 +7,14 @@
 
 #include "app/StringTable.h"
 
-QString HelpPagePath() {
+QString HelpPagePath() { return HelpPagePathFrom(QCoreApplication::applicationDirPath()); }
+
+QString HelpPagePathFrom(const QString& programDir) {
     const QString file = StringTableText(STR_HELP_FILE);
-    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QDir dir(programDir);
     const QStringList candidates{
-        programDir.filePath(QStringLiteral("../share/zonewright/") + file),
-        programDir.filePath(file),
+        dir.filePath(QStringLiteral("../share/zonewright/") + file),
+        dir.filePath(file),
     };
     for (const QString& candidate : candidates)
         if (QFileInfo::exists(candidate)) return QDir::cleanPath(candidate);

@@ -4,5 +4,8 @@
 
 #include <QString>
 
-// The first candidate that exists, else the installed location.
+// The help page of the running program.
 QString HelpPagePath();
+// The help page for a program in programDir: the first candidate that exists, else the
+// installed location.
+QString HelpPagePathFrom(const QString& programDir);

@@ -1,0 +1,32 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/HelpPage.h"
+
+namespace {
+
+void Touch(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+}  // namespace
+
+TEST(HelpPage, FoundInTheDataFolderBesideTheProgramThenBesideTheProgramItself) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString installed = prefix.filePath(QStringLiteral("share/zonewright/zonwr.html"));
+    const QString beside = prefix.filePath(QStringLiteral("bin/zonwr.html"));
+    QDir().mkpath(bin);
+
+    EXPECT_EQ(HelpPagePathFrom(bin), installed) << "with no page anywhere, the installed place is named";
+    Touch(beside);
+    EXPECT_EQ(HelpPagePathFrom(bin), beside);
+    Touch(installed);
+    EXPECT_EQ(HelpPagePathFrom(bin), installed) << "the installed page comes first";
+}
