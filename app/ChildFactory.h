@@ -7,8 +7,8 @@ class ChildWindow;
 struct ImageMap;
 
 // A "OneMap" window, titled "Untitled" until it titles itself. handedOver is the map prepared by
-// the HTML map reader, or none for "&New Map"; the window takes it over (ImageMap::Adopt), also
-// when it answers none.
+// the HTML map reader, or none for "&New Map"; a window made takes it over (ImageMap::Adopt),
+// while after an answer of none the map is still the caller's.
 ChildWindow* NewMapWindow(ImageMap* handedOver);
 
 // An "EditHtm" window, titled "HTML Edit" until it titles itself, for the map that asked for it

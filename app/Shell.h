@@ -24,8 +24,9 @@ QList<ChildWindow*> ChildWindows();
 // given text exactly, or none.
 ChildWindow* FindChildWindow(const QString& className, const QString& title);
 
-// A new map window for the map (none for a new empty map; NewMapWindow takes the map over). On failure: "Unable to create MDI window" / "OneMap"
-// owned by the owner, and none. On success UM_CHILDCREATED is posted to the owner.
+// A new map window for the map (none for a new empty map), which takes the map over. On failure:
+// "Unable to create MDI window" / "OneMap" owned by the owner, and none; the map is then still
+// the caller's. On success UM_CHILDCREATED is posted to the owner.
 ChildWindow* CreateMapWindow(QWidget* owner, ImageMap* map);
 // A new HTML text window for the map (or none), minimised when asked. On failure: "Unable to
 // create MDI window" / "EditHtm", and none. On success UM_CHILDCREATED is posted to the frame.
