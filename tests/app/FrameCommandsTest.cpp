@@ -240,7 +240,7 @@ TEST_F(FrameCommands, CtrlNIsBoundToNewMapWhileNoChildIsActive) {
 // The whole road of "Open Html File..." through the frame: one map window per map, each asking
 // (by a posted UM_OPENTEXTFORMAP) for the page's text window, which is opened once.
 TEST_F(FrameCommands, OpenHtmlFileOpensAMapWindowPerMapAndOneTextWindowOfThePage) {
-    const QString sourceDir = qEnvironmentVariable("ZW_SOURCE_DIR", QStringLiteral(ZW_TEST_SOURCE_DIR));
+    const QString sourceDir = QStringLiteral(ZW_TEST_SOURCE_DIR);
     const QString page = sourceDir + QStringLiteral("/examples/example.htm");
     ASSERT_TRUE(QFileInfo::exists(page)) << page.toStdString();
     appSettings.autoSaveHtml = 0;  // the test must not rewrite the example when its windows close

@@ -15,7 +15,7 @@
 
 namespace {
 
-QString SourceDir() { return qEnvironmentVariable("ZW_SOURCE_DIR", QStringLiteral(ZW_TEST_SOURCE_DIR)); }
+QString SourceDir() { return QStringLiteral(ZW_TEST_SOURCE_DIR); }
 
 MapWindow* MapWindowTitled(const QString& title) {
     for (ChildWindow* child : ChildWindows())
