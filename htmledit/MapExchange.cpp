@@ -232,6 +232,9 @@ void ReloadMaps(TextWindow& textWindow) {
     const std::string path = record->path;
     textWindow.SetModified(true);
     if (!path.empty()) textWindow.SaveAndReport(path);
+    // The map windows about to open find the text window of their page by its title, which must
+    // not keep a "*" the save has just made untrue.
+    textWindow.RefreshTitle();
 
     const PromptAnswer answer = CurrentPrompts().MessageBox(
         &textWindow, QStringLiteral("Do you wish to Reload ALL maps?"), QStringLiteral("Map Reload"),

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QTest>
 
 #include "HtmlEditFixture.h"
 #include "app/Commands.h"
@@ -271,6 +272,23 @@ TEST_F(HtmlEditTest, ReloadAnsweredYesReplacesEveryMapWindowOfTheFile) {
     EXPECT_FALSE(children.contains(nav));
     EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 2) << "one new window per map of the page";
     EXPECT_EQ(window->LinkedMap(), nullptr);
+}
+
+// The map windows Re-Load opens look for the text window of their page by its title; the save
+// before the reload must take the "*" off, or they would open a second window on the same file.
+TEST_F(HtmlEditTest, ReloadOfAModifiedTextKeepsOneTextWindowForThePage) {
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    QTest::keyClicks(window->Edit(), QStringLiteral("ab"));
+    ASSERT_EQ(window->Title(), QString::fromStdString(path + "*"));
+    prompts_.AnswerMessage(PromptAnswer::Yes);
+
+    Command(*window, CMD_RELOAD_MAPS);
+    Settle(0);
+
+    EXPECT_EQ(window->Title(), QString::fromStdString(path)) << "saved, so no \"*\"";
+    EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 2);
+    EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), 1) << "have a second text window on the page";
 }
 
 TEST_F(HtmlEditTest, MapClosedLinksAnotherMapWindowOfTheFile) {
