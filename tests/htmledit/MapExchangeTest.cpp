@@ -76,6 +76,63 @@ TEST_F(HtmlEditTest, FileReplacesTheMapsOldBlockAndMarksTheText) {
     EXPECT_EQ(ReadFile(path), kPage) << "only a save writes the page";
 }
 
+// What the text window holds as each message of "File" reaches it.
+class ExchangeWatcher : public QObject {
+public:
+    struct Step {
+        QEvent::Type type;
+        std::string clipboard;
+        std::string selection;
+        std::string text;
+    };
+    explicit ExchangeWatcher(TextWindow& window) : window_(window) { window.installEventFilter(this); }
+    std::vector<Step> steps;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == UM_LINKTEXTWINDOW || type == UM_SENDMAPTOTEXT || type == UM_PASTEMAPTEXT) {
+            steps.push_back({type, ClipboardText().toStdString(),
+                             window_.Edit()->textCursor().selectedText().toStdString(),
+                             window_.Edit()->toPlainText().toStdString()});
+        }
+        return false;
+    }
+
+private:
+    TextWindow& window_;
+};
+
+TEST_F(HtmlEditTest, FileLinksThenCopiesAndSelectsThenPastesInThatOrder) {
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    StandInMapWindow* nav = AddMapWindow("nav", path, 2);
+    const std::string before = Text(*window);
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    ExchangeWatcher watcher(*window);
+
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    ASSERT_EQ(watcher.steps.size(), 1u) << "only the link happens at once";
+    Settle();
+
+    ASSERT_EQ(watcher.steps.size(), 3u);
+    const ExchangeWatcher::Step& link = watcher.steps[0];
+    const ExchangeWatcher::Step& select = watcher.steps[1];
+    const ExchangeWatcher::Step& paste = watcher.steps[2];
+    EXPECT_EQ(link.type, UM_LINKTEXTWINDOW);
+    EXPECT_EQ(link.clipboard, "kept") << "nothing copied before the text window is in front";
+    EXPECT_EQ(select.type, UM_SENDMAPTOTEXT);
+    EXPECT_EQ(select.clipboard, MapClipboardText(nav->Map(), false)) << "copied before the selection";
+    EXPECT_EQ(select.text, before);
+    EXPECT_EQ(paste.type, UM_PASTEMAPTEXT);
+    // QTextCursor::selectedText separates lines with U+2029.
+    EXPECT_EQ(QString::fromStdString(paste.selection).replace(QChar(0x2029), QLatin1Char('\n')).toStdString(),
+              "<MAP NAME=\"nav\" >\n<AREA SHAPE=RECT COORDS=\"1,1,9,9\" HREF=\"old.htm\" >\n</MAP>")
+        << "the old block is selected when the paste comes";
+    EXPECT_EQ(paste.text, before) << "and nothing is replaced before it";
+    EXPECT_NE(Text(*window), before);
+}
+
 TEST_F(HtmlEditTest, FileInsertsAtTheCaretWhenTheBlockWasDeleted) {
     const std::string path = WriteFile("page.htm", "<HTML>\r\n</HTML>\r\n");
     TextWindow* window = OpenTextWindowOnFile(path);
