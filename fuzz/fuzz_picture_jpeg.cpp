@@ -46,6 +46,9 @@ bool ClaimedSize(const uint8_t* data, size_t size, uint64_t& width, uint64_t& he
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // GIF and BMP bytes have targets of their own, with their own size budget.
+    if (DetectImageKindOfBytes(std::span<const uint8_t>(data, size)) != ImageFileKind::Jpeg)
+        return 0;
     uint64_t width = 0;
     uint64_t height = 0;
     if (ClaimedSize(data, size, width, height) && !fuzz_picture::WithinFuzzBudget(width, height))
