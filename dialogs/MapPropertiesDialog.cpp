@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
 
 #include "app/ChildWindow.h"
 #include "app/Commands.h"
@@ -42,6 +44,16 @@ std::string FieldText(const QLineEdit* edit, size_t capacity) {
 // Existence only, as an access test would answer; an empty name counts as missing.
 bool ImageFileExists(const std::string& path) {
     return !path.empty() && QFileInfo::exists(ToQString(path));
+}
+
+// Paths that differ only in letter case name one picture where the file system folds case,
+// and two different pictures everywhere else. Only the file system can tell: the names are
+// taken as the same picture when they lead to the same file.
+bool SamePicture(const std::string& chosen, const std::string& current) {
+    if (chosen == current) return true;
+    if (ToQString(chosen).compare(ToQString(current), Qt::CaseInsensitive) != 0) return false;
+    std::error_code error;
+    return std::filesystem::equivalent(chosen, current, error);
 }
 
 }  // namespace
@@ -138,11 +150,9 @@ void MapPropertiesDialog::accept() {
 
     const std::string imageText = FieldText(imageFile_, TextCapacity::Path);
     if (!map_.imageFile.empty() && map_.headerChanges != 0) {
-        // Another picture, told apart ignoring letter case, invalidates every area drawn over
-        // the old one, so the user is asked first.
-        const bool samePicture =
-            ToQString(imageText).compare(ToQString(map_.imageFile), Qt::CaseInsensitive) == 0;
-        if (!samePicture &&
+        // Another picture invalidates every area drawn over the old one, so the user is asked
+        // first.
+        if (!SamePicture(imageText, map_.imageFile) &&
             CurrentPrompts().MessageBox(this, "Changing the image will remove your selection areas. Continue?",
                                         "Zonewright Information", PromptButtons::YesNo,
                                         PromptIcon::Question) == PromptAnswer::Yes) {

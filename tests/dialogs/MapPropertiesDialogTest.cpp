@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <string>
 
 #include "app/Commands.h"
@@ -184,16 +185,42 @@ TEST_F(MapPropertiesDialogTest, AnsweringYesDropsTheAreasAndReloads) {
     EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED));
 }
 
+// A file system that folds letter case shows one file under both spellings; a second hard link
+// is that situation on any file system.
 TEST_F(MapPropertiesDialogTest, SamePictureInOtherLetterCaseCountsAsUnchanged) {
     const std::string oldPicture = map.imageFile;
+    const QString otherCase = folder.filePath("NAV.GIF");
+    std::error_code error;
+    std::filesystem::create_hard_link(picturePath.toStdString(), otherCase.toStdString(), error);
+    ASSERT_FALSE(error) << error.message();
     MapPropertiesDialog dialog(map, nullptr);
-    Field(dialog, "imageFileEdit")->setText(picturePath.toUpper());
+    Field(dialog, "imageFileEdit")->setText(otherCase);
     Click(dialog, "okButton");
     window.DeliverPosted();
     EXPECT_TRUE(prompts.Messages().empty());
     EXPECT_EQ(map.imageFile, oldPicture);
     EXPECT_EQ(map.AreaCount(), 2);
     EXPECT_FALSE(window.Received(CMD_RELOAD_IMAGE));
+}
+
+// Here letter case tells files apart: a picture whose name differs only in case is another
+// picture, and the user who chose it is asked as for any other.
+TEST_F(MapPropertiesDialogTest, AnotherFileDifferingOnlyInLetterCaseIsAnotherPicture) {
+    const QString otherCase = folder.filePath("Nav.gif");
+    QFile other(otherCase);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("GIF87a");
+    other.close();
+    prompts.AnswerMessage(PromptAnswer::Yes);
+    MapPropertiesDialog dialog(map, nullptr);
+    Field(dialog, "imageFileEdit")->setText(otherCase);
+    Click(dialog, "okButton");
+    window.DeliverPosted();
+    ASSERT_EQ(prompts.Messages().size(), 1u) << "no question asked for another picture";
+    EXPECT_EQ(prompts.Messages()[0].text, ChangePictureQuestion);
+    EXPECT_EQ(map.imageFile, otherCase.toStdString());
+    EXPECT_EQ(map.AreaCount(), 0);
+    EXPECT_TRUE(window.Received(CMD_RELOAD_IMAGE));
 }
 
 TEST_F(MapPropertiesDialogTest, OkCutsTheFieldsToTheirCapacities) {
