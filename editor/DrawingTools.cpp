@@ -152,7 +152,9 @@ void ReleaseArea(ImageMap& map, EditorHost& host, Point p)
         area->activeVertex = -1;
         ExtendArea(map, p);
         host.Invalidate(false);
-        host.SetStatusText(kPolygonHint);
+        // A full polygon keeps saying so: the press that was refused told the user, and this
+        // release comes at once after it.
+        host.SetStatusText(area->pointCount >= kMaxPlacedVertices ? kPolygonFullHint : kPolygonHint);
         return;
     }
     state.dragMode = DragMode::None;

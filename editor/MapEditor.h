@@ -19,6 +19,10 @@ class EditorHost;
 // Which way a picture came in decides the title it gives and how the frame is shown.
 enum class PictureSource { OpenCommand, ReloadCommand, Drop };
 
+// What became of the picture a map was created with. A missing picture still lets the window
+// title itself and ask for its text window; one that fails to load stops the creation there.
+enum class InitialPicture { Loaded, Missing, Failed };
+
 class MapEditor {
 public:
     inline static const std::string kChangePictureQuestion =
@@ -57,9 +61,9 @@ public:
     // of the picture (white where there is none).
     void Paint(DrawTarget& target);
 
-    // The picture at creation, from imageFile: true when a picture was loaded (the window then
-    // titles itself and asks for its text window); false when none was named or it failed.
-    bool LoadInitialPicture();
+    // The picture at creation, from imageFile (none named counts as missing). A failed load
+    // forgets imageFile.
+    InitialPicture LoadInitialPicture();
     // A picture chosen from the menu, dropped, or reloaded (path ignored: imageFile is used).
     // False when nothing changed or the load failed.
     bool LoadPicture(const std::string& path, PictureSource source);

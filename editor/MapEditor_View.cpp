@@ -89,22 +89,22 @@ bool MapEditor::LoadImageFile(const std::string& path)
     return true;
 }
 
-bool MapEditor::LoadInitialPicture()
+InitialPicture MapEditor::LoadInitialPicture()
 {
     MapWindowState& state = map_.editor;
     const std::string path = ResolvePicturePath(map_);
     if (!IsExistingFile(path)) {
         ReleasePicture();
-        return false;
+        return InitialPicture::Missing;
     }
     if (!LoadImageFile(path))
-        return false;
+        return InitialPicture::Failed;
     AttachAreasToPicture(map_);
     map_.readFromHtml = 1;
     state.overlayPending = true;
     Resize(state.clientWidth, state.clientHeight);
     host_.Invalidate(true);
-    return true;
+    return InitialPicture::Loaded;
 }
 
 bool MapEditor::LoadPicture(const std::string& path, PictureSource source)

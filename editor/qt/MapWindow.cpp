@@ -5,7 +5,6 @@
 
 #include "app/Commands.h"
 #include "app/Shell.h"
-#include "dialogs/MapPropertiesDialog.h"
 #include "editor/MapEditor.h"
 #include "editor/PictureView.h"
 #include "editor/qt/MapClientView.h"
@@ -46,13 +45,11 @@ void MapWindow::Create(ImageMap* handedOver)
         map_->Adopt(std::move(prepared));
 
     // A named picture that does not exist leaves the map without one but still titled and
-    // linked to its page; one that exists and fails to load (the load then forgets its name)
-    // stops the creation here.
-    const bool pictureNamed = !map_->imageFile.empty();
-    const bool loaded = editor_->LoadInitialPicture();
-    if (pictureNamed && !loaded && map_->imageFile.empty())
+    // linked to its page; one that exists and fails to load stops the creation here.
+    const InitialPicture picture = editor_->LoadInitialPicture();
+    if (picture == InitialPicture::Failed)
         return;
-    if (loaded)
+    if (picture == InitialPicture::Loaded)
         SendNewSizeToChild(this);
     if (fromPage) {
         Retitle(CreationTitle(*map_));
@@ -111,7 +108,7 @@ void MapWindow::HandleCommand(int id, WParam wParam, LParam lParam)
         return;
     switch (id) {
     case CMD_OPEN_IMAGE_FILE: OpenImageFile(); return;
-    case CMD_MAP_PROPERTIES: EditMapProperties(this, *map_); return;
+    case CMD_MAP_PROPERTIES: OpenMapProperties(); return;
     case CMD_SAVE_MAP_TO_CLIPBOARD: SaveMapToClipboard(*this, *map_); return;
     case CMD_SAVE_MAP_TO_FILE: SaveMapToFile(*this, *map_); return;
     default: break;

@@ -1,6 +1,7 @@
 // What the editing logic asks of its window.
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "app/Prompts.h"
@@ -38,6 +39,29 @@ MessageAnswer MessageAnswerFor(PromptAnswer answer)
     return MessageAnswer::Ok;
 }
 
+// Qt hands every mouse event to the widget holding the grab, a modal dialog's own clicks
+// included. While a dialog or message box runs, the grab an open polygon holds is lent out,
+// and taken back afterwards unless the drag ended meanwhile or the view went.
+class MouseLentToModal {
+public:
+    MouseLentToModal(QWidget& view, const bool& captured) : view_(&view), captured_(captured)
+    {
+        if (captured_)
+            view_->releaseMouse();
+    }
+    ~MouseLentToModal()
+    {
+        if (captured_ && view_)
+            view_->grabMouse();
+    }
+    MouseLentToModal(const MouseLentToModal&) = delete;
+    MouseLentToModal& operator=(const MouseLentToModal&) = delete;
+
+private:
+    QPointer<QWidget> view_;
+    const bool& captured_;
+};
+
 }  // namespace
 
 // Qt already keeps the mouse for the widget from a press to its release; an open polygon
@@ -68,6 +92,7 @@ MessageAnswer MapWindow::ShowMessage(const std::string& text, const std::string&
 {
     const PromptButtons promptButtons =
         buttons == MessageButtons::YesNo ? PromptButtons::YesNo : PromptButtons::Ok;
+    const MouseLentToModal lent(*view_, captured_);
     return MessageAnswerFor(CurrentPrompts().MessageBox(this, QString::fromStdString(text),
                                                         QString::fromStdString(caption),
                                                         promptButtons, PromptIconFor(icon)));
@@ -108,12 +133,18 @@ void MapWindow::PostToSelf(PostedRequest request)
         Qt::QueuedConnection);
 }
 
-void MapWindow::OpenAreaProperties(MapArea& area) { EditAreaProperties(this, area); }
+void MapWindow::OpenAreaProperties(MapArea& area)
+{
+    const MouseLentToModal lent(*view_, captured_);
+    EditAreaProperties(this, area);
+}
 
 void MapWindow::OpenMapProperties()
 {
-    if (map_)
-        EditMapProperties(this, *map_);
+    if (!map_)
+        return;
+    const MouseLentToModal lent(*view_, captured_);
+    EditMapProperties(this, *map_);
 }
 
 // The chosen item comes back as a command with lParam 0, as a menu command does.

@@ -5,25 +5,16 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/Prompts.h"
+#include "dialogs/ImageFilePrompt.h"
 #include "editor/MapEditor.h"
 #include "editor/qt/MapWindow.h"
 
+// The Map Properties dialog asks the same question, so both go through one prompt.
 void MapWindow::OpenImageFile()
 {
     if (!editor_)
         return;
-    // BMP files are not offered but load when their name is typed in: the kind is told from
-    // the file's content, never from its name.
-    FileDialogRequest request;
-    request.owner = this;
-    request.title = QStringLiteral("Open Image File");
-    request.filters = {{QStringLiteral("GIF File(*.gif)"), QStringLiteral("*.gif")},
-                       {QStringLiteral("JPEG File(*.jpg)"), QStringLiteral("*.jpg")}};
-    request.defaultExtension = QStringLiteral("gif");
-    request.overwritePrompt = true;
-    const std::optional<QString> path = CurrentPrompts().OpenFile(request);
-    if (path)
+    if (const std::optional<QString> path = AskForImageFile(this))
         editor_->LoadPicture(path->toStdString(), PictureSource::OpenCommand);
 }
 

@@ -170,7 +170,11 @@ TEST_F(DrawingToolsTest, FullPolygonRefusesFurtherVerticesAndSaysHowToClose)
     EXPECT_EQ(drawing->points[49], floating);
     EXPECT_NE(host.status.find("Right Mouse Button"), std::string::npos);
     EXPECT_NE(host.status, "Use Right Mouse Button To End Polygon");
+    EXPECT_EQ(host.status, "Polygon Is Full (50 Points), Use Right Mouse Button To End Polygon");
     editor->LeftButtonUp({180, 140});
+    EXPECT_EQ(host.status, "Polygon Is Full (50 Points), Use Right Mouse Button To End Polygon")
+        << "the release must not take the notice away before it is read";
+    EXPECT_EQ(drawing->pointCount, 49);
     editor->RightButtonDown({180, 140});
     ASSERT_EQ(map->AreaCount(), 1);
     EXPECT_EQ(Areas()[0]->pointCount, 50);

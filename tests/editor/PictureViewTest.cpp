@@ -191,7 +191,7 @@ TEST_F(PictureViewTest, InitialPictureIsFoundBesideTheHtmlFile)
     map->SetHtmlFile((folder / "site" / "page.htm").string());
     map->SetImageFile("img/nav.bmp");
     map->SetName("nav");
-    ASSERT_TRUE(editor->LoadInitialPicture());
+    ASSERT_EQ(editor->LoadInitialPicture(), InitialPicture::Loaded);
     EXPECT_EQ(map->imageFile, "img/nav.bmp") << "the SRC value is kept as read";
     EXPECT_EQ(map->readFromHtml, 1);
     EXPECT_TRUE(map->editor.overlayPending);
@@ -201,9 +201,22 @@ TEST_F(PictureViewTest, InitialPictureIsFoundBesideTheHtmlFile)
 TEST_F(PictureViewTest, MissingInitialPictureOpensWithoutOne)
 {
     map->SetImageFile((folder / "gone.gif").string());
-    EXPECT_FALSE(editor->LoadInitialPicture());
+    EXPECT_EQ(editor->LoadInitialPicture(), InitialPicture::Missing);
+    EXPECT_EQ(map->imageFile, (folder / "gone.gif").string()) << "the name read is kept";
     EXPECT_EQ(PictureSurface(*map), nullptr);
     EXPECT_EQ(map->editor.overlayPending, false);
+    map->SetImageFile("");
+    EXPECT_EQ(editor->LoadInitialPicture(), InitialPicture::Missing) << "no picture named";
+}
+
+TEST_F(PictureViewTest, InitialPictureThatFailsToLoadIsForgotten)
+{
+    map->SetImageFile(WriteFile("broken.bmp", {'B', 'M', 0x10, 0, 0, 0}));
+    EXPECT_EQ(editor->LoadInitialPicture(), InitialPicture::Failed);
+    EXPECT_EQ(map->imageFile, "");
+    EXPECT_EQ(PictureSurface(*map), nullptr);
+    EXPECT_EQ(map->readFromHtml, 0);
+    EXPECT_TRUE(host.Logged("invalidate erase"));
 }
 
 TEST_F(PictureViewTest, PaintCopiesTheVisibleRectangleAndWhiteBeyondThePicture)

@@ -125,6 +125,29 @@ TEST_F(MapWindowEditing, DoubleClickOnAnAreaOpensItsProperties)
     EXPECT_EQ(Areas()[0]->bounds, (Rect{50, 50, 100, 90})) << "the press and release moved nothing";
 }
 
+// A quick second click while a polygon is open is a double click, which opens the unfinished
+// area's properties. The mouse the polygon holds would send every click on the dialog to the
+// map underneath; it is lent to the dialog and taken back after.
+TEST_F(MapWindowEditing, DialogOpenedWhileAPolygonIsOpenGetsTheMouse)
+{
+    Command(CMD_POPUP_POLYGON);
+    mouse->Move({20, 20});
+    mouse->Click({20, 20});
+    ASSERT_EQ(QWidget::mouseGrabber(), &View());
+    QWidget* grabberInDialog = &View();
+    prompts.AnswerDialog([&grabberInDialog](QDialog& dialog) {
+        grabberInDialog = QWidget::mouseGrabber();
+        dialog.reject();
+    });
+    mouse->DoubleClick({60, 20});
+    ASSERT_EQ(prompts.Dialogs().size(), 1u);
+    EXPECT_EQ(grabberInDialog, nullptr) << "have the map view holding the mouse, want the dialog free";
+    EXPECT_EQ(QWidget::mouseGrabber(), &View()) << "the open polygon keeps the mouse afterwards";
+    EXPECT_EQ(State().dragMode, DragMode::Drawing);
+    mouse->Click({40, 90}, Qt::RightButton);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
 TEST_F(MapWindowEditing, RightClickPopupChoiceComesBackAsACommand)
 {
     QString shownFirst;

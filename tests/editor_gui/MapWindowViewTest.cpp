@@ -42,6 +42,7 @@ TEST_F(MapWindowView, OpenImageFileAsksForGifOrJpegAndTakesTheStemAsNameAndTitle
     EXPECT_EQ(asked.filters[1].name, "JPEG File(*.jpg)");
     EXPECT_EQ(asked.filters[1].patterns, "*.jpg");
     EXPECT_EQ(asked.defaultExtension, "gif");
+    EXPECT_TRUE(asked.initialPath.isEmpty()) << "the name field starts empty every time";
     EXPECT_EQ(Map().name, "logo");
     EXPECT_EQ(window->Title(), "logo");
     ASSERT_NE(Map().picture->MemoryDc(), nullptr);
@@ -54,8 +55,8 @@ TEST_F(MapWindowView, StemIsCutAtTheFirstDotOfTheFileNameOnly)
         const char* file;
         const char* wantTitle;
     };
+    // logo.sky.gif is the case of the test above.
     const Case cases[] = {
-        {"logo.sky.gif", "logo"},
         {"my.pics/logo.gif", "logo"},
         {"nodot", "Untitled"},  // no '.': name and title stay as they were
     };
