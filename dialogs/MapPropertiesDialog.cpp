@@ -1,5 +1,6 @@
 #include "dialogs/MapPropertiesDialog.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -41,9 +42,17 @@ std::string FieldText(const QLineEdit* edit, size_t capacity) {
     return CutToCapacity(ToStdString(edit->text()), capacity);
 }
 
-// Existence only, as an access test would answer; an empty name counts as missing.
-bool ImageFileExists(const std::string& path) {
-    return !path.empty() && QFileInfo::exists(ToQString(path));
+// Existence only, as an access test would answer; an empty name counts as missing. A path read
+// from a page is relative to the page's folder, where the map window looks for the picture
+// first, so the warning looks there too before trying the current folder.
+bool ImageFileExists(const ImageMap& map) {
+    if (map.imageFile.empty()) return false;
+    const QString picture = ToQString(map.imageFile);
+    if (QFileInfo(picture).isRelative() && !map.htmlFile.empty()) {
+        const QDir pageFolder = QFileInfo(ToQString(map.htmlFile)).dir();
+        if (QFileInfo::exists(pageFolder.filePath(picture))) return true;
+    }
+    return QFileInfo::exists(picture);
 }
 
 // Paths that differ only in letter case name one picture where the file system folds case,
@@ -108,7 +117,7 @@ MapPropertiesDialog::MapPropertiesDialog(ImageMap& map, QWidget* owner) : QDialo
     savedCurrentArea_ = nullptr;
     // Opening counts as no change; only what happens from here on marks the header.
     map_.headerChanges = 0;
-    if (!ImageFileExists(map.imageFile)) missingFile_->setText("Can't find image file");
+    if (!ImageFileExists(map)) missingFile_->setText("Can't find image file");
 
     // The name field takes the focus when the dialog comes up, and that alone marks the name as
     // touched: a plain OK still has the map window retitle itself.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,23 @@ TEST_F(MapPropertiesDialogTest, WarnsAboutAMissingPictureAndShowsNoSizeWithoutOn
         MapPropertiesDialog dialog(map, nullptr);
         EXPECT_EQ(Child<QLabel>(dialog, "missingFileLabel")->text(), "Can't find image file") << "path '" << path << "'";
         EXPECT_EQ(Child<QLabel>(dialog, "imageSizeLabel")->text(), "");
+    }
+}
+
+// A page names its pictures relative to its own folder, and the map window finds them there
+// whatever the current folder is; the warning looks in the same places.
+TEST_F(MapPropertiesDialogTest, APicturePathRelativeToThePageIsFoundBesideThePage) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("img"));
+    ASSERT_TRUE(QFile::copy(picturePath, folder.filePath("img/nav.gif")));
+    map.SetHtmlFile(folder.filePath("index.html").toStdString());
+    const struct {
+        const char* imageFile;
+        const char* want;
+    } cases[] = {{"img/nav.gif", ""}, {"img/gone.gif", "Can't find image file"}};
+    for (const auto& c : cases) {
+        map.SetImageFile(c.imageFile);
+        MapPropertiesDialog dialog(map, nullptr);
+        EXPECT_EQ(Child<QLabel>(dialog, "missingFileLabel")->text().toStdString(), c.want) << c.imageFile;
     }
 }
 
