@@ -10,6 +10,7 @@
 #include "model/AsciiText.h"
 #include "model/FileReading.h"
 #include "model/FileNameOf.h"
+#include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
 #include "model/ImgTagParser.h"
 #include "model/TextEncoding.h"
@@ -39,6 +40,19 @@ bool StartsMapTag(std::string_view line)
     return StartsWithIgnoringCase(line, "<MAP");
 }
 
+// The comment line the writer puts after each MAP start tag. It names the map, so with a name such as
+// "mainarea" it holds "area"; taken for an area line it would add an area that is never drawn and,
+// when the name also holds "shape=rect", one that is written back as a new AREA tag every time the
+// page is read and written.
+bool IsMapStartComment(std::string_view line)
+{
+    while (!line.empty() && (IsBlank(line.back()) || line.back() == '\n' || line.back() == '\r'))
+        line.remove_suffix(1);
+    line = TrimBlanks(line);
+    return line.size() >= kMapStartCommentOpening.size() + kMapStartCommentClosing.size() &&
+           line.starts_with(kMapStartCommentOpening) && line.ends_with(kMapStartCommentClosing);
+}
+
 // The block scan's view of the file, made once per read: the pieces of the block scan and which of
 // them can start a block, end one or hold an area. A page with many maps is then read in time
 // proportional to maps times block starts, not maps times lines.
@@ -55,7 +69,7 @@ public:
                 starts_.push_back(index);
             if (ContainsEither(piece, "/MAP", "/map"))
                 ends_.push_back(index);
-            if (ContainsEither(piece, "AREA", "area"))
+            if (ContainsEither(piece, "AREA", "area") && !IsMapStartComment(piece))
                 areas_.push_back(index);
         }
     }

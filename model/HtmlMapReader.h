@@ -2,7 +2,8 @@
 // Finds the image maps of an HTML page. A line-oriented scanner, not an HTML parser: an IMG line is
 // one that contains USEMAP (or usemap); its map's block starts at a line that begins, after any
 // indentation, with "<MAP" in any letter case and contains the map's name, and it ends at a line
-// containing "/MAP" (or "/map"). Every block line containing "AREA" (or "area") becomes an area.
+// containing "/MAP" (or "/map"). Every block line containing "AREA" (or "area") becomes an area,
+// except the comment this program writes after the MAP start tag (it holds the map's name).
 // Blocks are searched from the start of the file, so a block may stand before or after its IMG tag,
 // and each IMG line yields one map, in file order.
 //

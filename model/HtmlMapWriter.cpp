@@ -146,7 +146,7 @@ void WriteImgHeader(const ImageMap& map, std::string& out)
 void WriteMapBlock(ImageMap& map, std::string& out)
 {
     AppendLine("<MAP NAME=\"" + map.name + "\" >", out);
-    AppendLine("<!-- Image Map (Created by Zone Wright) " + map.name + " starts... -->", out);
+    AppendLine(std::string(kMapStartCommentOpening) + map.name + std::string(kMapStartCommentClosing), out);
     for (MapArea* area : map.areas) {
         if (area == nullptr)
             continue;

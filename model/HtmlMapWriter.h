@@ -14,6 +14,11 @@ class TextClipboard;
 
 inline constexpr std::string_view kHtmlLineEnd = "\r\n";
 
+// The comment line that follows every MAP start tag: the opening, the map's name, the closing. The
+// reader knows it too, so that a name holding "area" does not turn it into an area.
+inline constexpr std::string_view kMapStartCommentOpening = "<!-- Image Map (Created by Zone Wright) ";
+inline constexpr std::string_view kMapStartCommentClosing = " starts... -->";
+
 // The AREA tag of area without a line end, or none when no line is written for it (a Default area
 // without a URL, an area without a shape). A Circle's radius is recomputed from bounds and stored
 // in the area every time, so a circle changed in the editor is written at its current size.

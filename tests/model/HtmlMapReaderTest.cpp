@@ -322,3 +322,50 @@ TEST_F(HtmlMapReaderTest, PageThatWouldMakeMillionsOfAreasStopsAtTheLimit)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HtmlMapReaderTest, NameHoldingAreaReadsBackWithoutAnExtraArea)
+{
+    // The start comment the writer puts into every block names the map; a name holding "area" must
+    // not make that comment an area of its own, and the page must survive being read and written.
+    for (const char* name : {"mainarea", "AREA51", "area_shape=rect"}) {
+        ImageMap written;
+        written.name = name;
+        written.imageFile = "pic.gif";
+        auto rect = std::make_unique<MapArea>();
+        rect->shape = AreaShape::Rect;
+        rect->bounds = {1, 2, 3, 4};
+        rect->SetUrl("r.htm");
+        written.AppendArea(std::move(rect));
+        std::string page;
+        WriteImgHeader(written, page);
+        WriteMapBlock(written, page);
+
+        std::string text = page;
+        for (int round = 1; round <= 2; ++round) {
+            const auto maps = Open(text);
+            ASSERT_EQ(maps.size(), 1u) << name;
+            EXPECT_EQ(maps[0]->AreaCount(), 1) << name << " round " << round;
+            std::string again;
+            WriteImgHeader(*maps[0], again);
+            WriteMapBlock(*maps[0], again);
+            EXPECT_EQ(again, page) << name << " round " << round;
+            text = again;
+        }
+    }
+}
+
+TEST_F(HtmlMapReaderTest, OnlyTheWritersOwnStartCommentIsPassedOver)
+{
+    // A hand-written comment holding AREA is still an area line, as any block line holding it is.
+    const auto maps = Open(
+        "<IMG SRC=\"a.gif\" USEMAP=\"#m\" >\n<MAP NAME=\"m\">\n"
+        "<!-- AREA list follows -->\n"
+        "<!-- Image Map (Created by Zone Wright) m starts... --><AREA SHAPE=RECT COORDS=\"1,2,3,4\">\n"
+        "</MAP>\n");
+    ASSERT_EQ(maps.size(), 1u);
+    EXPECT_EQ(Shapes(*maps[0]), (std::vector<AreaShape>{AreaShape::None, AreaShape::Rect}));
+}
+
+}  // namespace
