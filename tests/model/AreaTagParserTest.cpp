@@ -63,6 +63,8 @@ TEST(ParseAreaTag, Cases)
          AreaShape::Rect, {0, 0, 1, 1}, {}, 0, "", "x", "", "", "onClick=\""},
         {"missing closing quote runs to the end", "<AREA SHAPE=RECT COORDS=\"0,0,1,1\" HREF=\"open.htm\n",
          AreaShape::Rect, {0, 0, 1, 1}, {}, 0, "open.htm\n", "", "", "", ""},
+        {"shape value at the very end of the line", "<AREA COORDS=\"1,2,3,4\" HREF=\"h\" SHAPE=RECT", AreaShape::Rect,
+         {1, 2, 3, 4}, {}, 0, "h", "", "", "", ""},
         // Mended: indentation no longer costs four characters of the tag.
         {"indented by spaces", "  <AREA SHAPE=RECT COORDS=\"1,2,3,4\" HREF=\"a\">\n", AreaShape::Rect, {1, 2, 3, 4}, {},
          0, "a", "", "", "", ""},

@@ -282,6 +282,30 @@ TEST_F(HtmlMapReaderTest, LongLineWithoutLineEndIsReadInPieces)
     EXPECT_EQ(maps[0]->imageFile, "a.gif");
 }
 
+TEST_F(HtmlMapReaderTest, ImgScanReadsPiecesOf1022Characters)
+{
+    // The first piece ends right after the space behind USEMAP="#m", so the second one starts with
+    // the next USEMAP: two IMG lines. Pieces one character shorter or longer give other maps.
+    std::string first = "<IMG SRC=\"a.gif\" USEMAP=\"#m\" ";
+    first.insert(0, 1022 - first.size(), 'x');
+    const auto maps = Open(first + "USEMAP=\"#n\" >\n");
+    EXPECT_EQ(Names(maps), (std::vector<std::string>{"m", "n"}));
+}
+
+TEST_F(HtmlMapReaderTest, BlockScanReadsPiecesOf1499Characters)
+{
+    // Only pieces holding AREA become areas; the second piece here starts exactly at its AREA.
+    std::string first = "<AREA SHAPE=RECT COORDS=\"1,2,3,4\" ";
+    first.append(1499 - first.size(), 'x');
+    const auto maps = Open("<IMG SRC=\"a.gif\" USEMAP=\"#m\" >\n<MAP NAME=\"m\">\n" + first +
+                           "AREA SHAPE=CIRCLE COORDS=\"5,5,5\">\n" + std::string(3000, 'y') + "\n</MAP>\n");
+    ASSERT_EQ(maps.size(), 1u);
+    ASSERT_EQ(Shapes(*maps[0]), (std::vector<AreaShape>{AreaShape::Rect, AreaShape::Circle}));
+    EXPECT_EQ(maps[0]->areas.GoTo(1)->bounds, (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(maps[0]->areas.GoTo(1)->other, std::string(1100, 'x'));
+    EXPECT_EQ(maps[0]->areas.GoTo(2)->other, "AREA");
+}
+
 TEST_F(HtmlMapReaderTest, PageOfTenThousandMaps)
 {
     std::string page;
