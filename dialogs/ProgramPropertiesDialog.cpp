@@ -52,13 +52,17 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget*
                                         settings.minimizeEditWindows, this);
     borderSize_ = MakeNumericField("borderSizeField", 1, 3, settings.borderSize, this);
     minAreaSize_ = MakeNumericField("minAreaSizeField", 1, 10, settings.minAreaSize, this);
+    auto* suffixLabel = new QLabel("Default Html Suffix:", this);
     auto* minSizeLabel = new QLabel("Minimum Size of Selection Area (In Pixels):", this);
     minSizeLabel->setWordWrap(true);
     minSizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The long label wraps within the width of the short ones, so the fields stay close to
+    // their labels instead of being pushed to the far side of the dialog.
+    minSizeLabel->setMaximumWidth(suffixLabel->sizeHint().width());
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Default Html Suffix:", this), 0, 0);
-    grid->addWidget(htmlSuffix_, 0, 1);
+    grid->addWidget(suffixLabel, 0, 0);
+    grid->addWidget(htmlSuffix_, 0, 1, Qt::AlignLeft);
     grid->addWidget(invertAreas_, 1, 0, 1, 2);
     grid->addWidget(autoSaveHtml_, 2, 0, 1, 2);
     grid->addWidget(minimizeEditWindows_, 3, 0, 1, 2);
@@ -69,6 +73,7 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget*
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addSpacing(12);
     layout->addLayout(MakeOkCancelRow(this, "OK", "Cancel"));
     adjustSize();
     CenterWindow(owner, this, true);
