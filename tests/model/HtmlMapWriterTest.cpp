@@ -148,6 +148,40 @@ TEST(HtmlMapWriter, OtherIsWrittenDirectlyBeforeTheClosingBracket)
               "<AREA SHAPE=RECT COORDS=\"10,20,110,70\" HREF=\"page1.htm\" ALT=\"Page one\" onMouseOver=\"hi()\">");
 }
 
+TEST(HtmlMapWriter, EveryTextGoesInItsPlaceAndOrder)
+{
+    for (AreaShape shape : {AreaShape::Rect, AreaShape::Circle, AreaShape::Poly, AreaShape::Default}) {
+        MapArea area;
+        area.shape = shape;
+        area.bounds = {0, 0, 4, 4};
+        area.pointCount = 1;
+        area.points[0] = {7, 8};
+        area.SetUrl("u.htm");
+        area.SetAlt("a \"b\"");   // written unchanged, quotes and all
+        area.SetTitle("t");
+        area.SetTarget("_self");
+        area.SetOther("data-x=1");
+        const char* coords = shape == AreaShape::Rect     ? "COORDS=\"0,0,4,4\" "
+                             : shape == AreaShape::Circle ? "COORDS=\"2,2,2\" "
+                             : shape == AreaShape::Poly   ? "COORDS=\"7,8\" "
+                                                          : "";
+        const char* word = shape == AreaShape::Rect     ? "RECT"
+                           : shape == AreaShape::Circle ? "CIRCLE"
+                           : shape == AreaShape::Poly   ? "POLY"
+                                                        : "DEFAULT";
+        EXPECT_EQ(FormatAreaTag(area), std::string("<AREA SHAPE=") + word + " " + coords +
+                                           "HREF=\"u.htm\" ALT=\"a \"b\"\" TITLE=\"t\" TARGET=_self data-x=1>");
+    }
+
+    MapArea unlinked;   // a Default without a URL writes no line, whatever else it holds
+    unlinked.SetShapeDefault();
+    unlinked.SetAlt("a");
+    EXPECT_EQ(FormatAreaTag(unlinked), std::nullopt);
+    MapArea shapeless;
+    shapeless.SetUrl("u.htm");
+    EXPECT_EQ(FormatAreaTag(shapeless), std::nullopt);
+}
+
 TEST(HtmlMapWriter, PolygonTags)
 {
     MapArea empty;

@@ -142,6 +142,19 @@ TEST_F(SettingsStoreTest, ValueKindsAreKeptApart)
     EXPECT_FALSE(key.ReadText("missing", text));
 }
 
+TEST_F(SettingsStoreTest, SuffixTextsComeBackAsSaved)
+{
+    // Characters the INI form quotes or escapes, blanks at the ends, non-ASCII text.
+    for (const char* suffix : {" htm ", "a;b", "a=b", "a,b", "#x", "a\\b", "\"q\"", "caf\xC3\xA9", "dword:00000001"}) {
+        AppSettings settings = Defaults();
+        settings.htmlSuffix = suffix;
+        SaveSettings(settings);
+        AppSettings loaded;
+        LoadSettings(loaded);
+        EXPECT_EQ(loaded.htmlSuffix, suffix) << "have \"" << loaded.htmlSuffix << "\", want \"" << suffix << "\"";
+    }
+}
+
 TEST_F(SettingsStoreTest, UnusableStoreLeavesTheDefaults)
 {
     // A file where the folder of the store must be: the key can be neither opened nor created.
