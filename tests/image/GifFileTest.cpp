@@ -332,3 +332,18 @@ TEST(GifFile, WidthsAbove32767Decode)
     EXPECT_EQ(Bmp24PixelAt(have.bmp, 39999, 0), (Rgb3{3, 3, 3}));
     EXPECT_EQ(Bmp24PixelAt(have.bmp, 39998, 1), (Rgb3{2, 2, 2}));
 }
+
+TEST(GifFile, LineTheEndCodeCutsShortIsCompletedWithBlack)
+{
+    GifParts parts;
+    parts.width = 3;
+    parts.height = 2;
+    parts.globalTable = {{10, 10, 10}, {20, 20, 20}, {30, 30, 30}, {40, 40, 40}};
+    parts.lzw = LzwEncodeLiterals(std::vector<uint8_t>{1, 2, 3, 3}, 2);  // end code after 4 of 6
+    Converted have = Convert(BuildGif(parts));
+    ASSERT_TRUE(have.written);
+    EXPECT_EQ(Bmp24PixelAt(have.bmp, 2, 0), (Rgb3{40, 40, 40}));
+    EXPECT_EQ(Bmp24PixelAt(have.bmp, 0, 1), (Rgb3{40, 40, 40}));
+    EXPECT_EQ(Bmp24PixelAt(have.bmp, 1, 1), (Rgb3{0, 0, 0}));
+    EXPECT_EQ(Bmp24PixelAt(have.bmp, 2, 1), (Rgb3{0, 0, 0}));
+}
