@@ -43,6 +43,8 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Custo
     connect(website, &QPushButton::clicked, this, &AboutDialog::OpenWebsite);
 
     auto* layout = new QVBoxLayout(this);
+    // The texts stand in a column narrower than the box, with a wide margin on either side.
+    layout->setContentsMargins(48, 16, 48, 16);
     layout->addWidget(caption);
     layout->addWidget(ticker);
     layout->addSpacing(12);
