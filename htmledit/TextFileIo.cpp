@@ -13,7 +13,9 @@
 
 namespace {
 
-// The file's lines with plain line breaks, the last one ended too.
+// The file's lines with plain line breaks, the last one ended too. The edit control cannot hold a
+// CR inside a line: a lone CR (an old Mac line end) starts a new line and is saved as CR LF, like
+// every other line end.
 QString EditText(std::string_view bytes, TextEncoding encoding) {
     QString text = QString::fromStdString(DecodeText(bytes, encoding));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -41,8 +41,8 @@ public:
     bool IsModified() const;
     void SetModified(bool modified);
 
-    // The title is path, with "*" while the text is modified; a title showing "*" is left alone
-    // while the text stays modified.
+    // The title is path, with "*" while the text is modified; a title already showing both is left
+    // alone while the text stays modified.
     void RefreshTitle();
 
     // Writes the text to path (which becomes the window's path). A failure is shown to the user,

@@ -6,6 +6,6 @@
 #include <string_view>
 
 // The title the window should show now, or none when the current one stands: a title that already
-// shows "*" is left alone while the text stays modified.
+// shows the path with its "*" is left alone while the text stays modified.
 std::optional<std::string> RefreshedTitle(std::string_view currentTitle, std::string_view path,
                                           bool modified);

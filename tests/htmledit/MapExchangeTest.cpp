@@ -1,5 +1,6 @@
 // The exchange of map text between map windows and the text window of their page.
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -131,6 +132,25 @@ TEST_F(HtmlEditTest, FileLinksThenCopiesAndSelectsThenPastesInThatOrder) {
         << "the old block is selected when the paste comes";
     EXPECT_EQ(paste.text, before) << "and nothing is replaced before it";
     EXPECT_NE(Text(*window), before);
+}
+
+// Qt reads "[*]" in a window title as the place of its modified mark; a page in such a folder must
+// still be found by its title, also with the "*" of unsaved changes after it.
+TEST_F(HtmlEditTest, FileFindsTheModifiedTextWindowOfAPathHoldingQtsModifiedMark) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("a[*]b")));
+    const std::string path = WriteFile("a[*]b/page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    QTest::keyClicks(window->Edit(), QStringLiteral("ab"));
+    ASSERT_EQ(window->Title(), QString::fromStdString(path + "*"));
+    StandInMapWindow* nav = AddMapWindow("nav", path, 2);
+
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    Settle();
+
+    EXPECT_EQ(nav->Map().textWindow, window);
+    EXPECT_TRUE(SaveDialogs().empty()) << "asked for a file although the page is open";
+    EXPECT_NE(Text(*window).find(BlockInText(nav->Map())), std::string::npos) << Text(*window);
+    EXPECT_EQ(Text(*window).find("old.htm"), std::string::npos) << Text(*window);
 }
 
 TEST_F(HtmlEditTest, FileInsertsAtTheCaretWhenTheBlockWasDeleted) {

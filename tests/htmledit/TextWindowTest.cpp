@@ -73,6 +73,7 @@ TEST_F(HtmlEditTest, SaveWritesEveryLineWithCrLfAndKeepsTheEncoding) {
         {"Windows-1252 is written back in Windows-1252", "caf\xe9\n", "caf\xe9\r\n"},
         {"UTF-8 is written back in UTF-8", "caf\xc3\xa9\n", "caf\xc3\xa9\r\n"},
         {"an empty file stays empty", "", ""},
+        {"a lone CR ends a line, as an old Mac line end does", "a\rb\r", "a\r\nb\r\n"},
     };
     for (const SaveCase& c : cases) {
         const std::string path = WriteFile("page.htm", c.fileBytes);
