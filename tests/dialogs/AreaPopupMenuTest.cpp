@@ -92,6 +92,7 @@ TEST_F(AreaPopupMenuTest, RunningAnswersTheChosenCommandOrNone) {
         QTimer::singleShot(0, [&c] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr) << "no menu up";
+            EXPECT_EQ(menu->pos(), QPoint(40, 30)) << "the menu's top-left corner is where the button went down";
             if (c.choose == nullptr) {
                 menu->close();
                 return;

@@ -55,4 +55,19 @@ TEST(CenterWindowTest, MovesAWidgetOverItsOwnersWindow) {
     EXPECT_EQ(dialog.pos().y(), ownerFrame.top() + (ownerFrame.height() - dialog.frameGeometry().height()) / 2);
 }
 
+// A map window is a child inside the frame; a dialog it opens is centred over the frame.
+TEST(CenterWindowTest, ADialogOpenedFromAChildWidgetIsCentredOverItsWindow) {
+    QWidget frame;
+    frame.setGeometry(0, 0, 800, 600);
+    QWidget child(&frame);
+    child.setGeometry(500, 400, 100, 100);
+    QDialog dialog(&child);
+    dialog.resize(200, 100);
+    CenterWindow(&child, &dialog, false);
+    const QRect frameRect = frame.frameGeometry();
+    const int wantX = (frameRect.left() + (frameRect.width() - dialog.frameGeometry().width()) / 2 + 4) & ~7;
+    EXPECT_EQ(dialog.pos().x(), wantX);
+    EXPECT_EQ(dialog.pos().y(), frameRect.top() + (frameRect.height() - dialog.frameGeometry().height()) / 2);
+}
+
 }  // namespace

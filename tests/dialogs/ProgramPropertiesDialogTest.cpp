@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <string>
 
 #include "app/SettingsStore.h"
@@ -89,6 +90,31 @@ TEST(ProgramPropertiesDialogTest, NumericFieldsStayInsideTheirRanges) {
     Click(dialog, "okButton");
     EXPECT_EQ(settings.borderSize, 3);
     EXPECT_EQ(settings.minAreaSize, 1);
+}
+
+// What the user types is all the dialog reads: a number beyond the range is refused as it is
+// typed, and the field keeps a value inside it.
+TEST(ProgramPropertiesDialogTest, TypedNumbersBeyondTheRangeAreRefused) {
+    const struct {
+        const char* field;
+        const char* typed;
+        int32_t AppSettings::*member;
+        int32_t want;
+    } cases[] = {
+        {"borderSizeField", "3", &AppSettings::borderSize, 3},
+        {"borderSizeField", "9", &AppSettings::borderSize, 2},  // refused: the old 2 stays
+        {"minAreaSizeField", "10", &AppSettings::minAreaSize, 10},
+        {"minAreaSizeField", "0", &AppSettings::minAreaSize, 4},  // refused: the old 4 stays
+    };
+    for (const auto& c : cases) {
+        AppSettings settings = SampleSettings();
+        ProgramPropertiesDialog dialog(settings, nullptr);
+        auto* field = Child<QSpinBox>(dialog, c.field);
+        field->selectAll();
+        QTest::keyClicks(field, c.typed);
+        Click(dialog, "okButton");
+        EXPECT_EQ(settings.*c.member, c.want) << c.field << " typed " << c.typed;
+    }
 }
 
 TEST(ProgramPropertiesDialogTest, CancelKeepsTheRecord) {
