@@ -43,31 +43,27 @@ TEST(CenterWindowTest, PlacesTheDialogByTheRules) {
     }
 }
 
-TEST(CenterWindowTest, MovesAWidgetOverItsOwnersWindow) {
-    QWidget owner;
-    owner.setGeometry(96, 80, 600, 400);
-    QDialog dialog(&owner);
-    dialog.resize(200, 100);
-    CenterWindow(&owner, &dialog, true);
-    const QRect ownerFrame = owner.frameGeometry();
-    const int wantX = (ownerFrame.left() + (ownerFrame.width() - dialog.frameGeometry().width()) / 2 + 4) & ~7;
-    EXPECT_EQ(dialog.pos().x(), wantX);
-    EXPECT_EQ(dialog.pos().y(), ownerFrame.top() + (ownerFrame.height() - dialog.frameGeometry().height()) / 2);
-}
-
 // A map window is a child inside the frame; a dialog it opens is centred over the frame.
-TEST(CenterWindowTest, ADialogOpenedFromAChildWidgetIsCentredOverItsWindow) {
-    QWidget frame;
-    frame.setGeometry(0, 0, 800, 600);
-    QWidget child(&frame);
-    child.setGeometry(500, 400, 100, 100);
-    QDialog dialog(&child);
-    dialog.resize(200, 100);
-    CenterWindow(&child, &dialog, false);
-    const QRect frameRect = frame.frameGeometry();
-    const int wantX = (frameRect.left() + (frameRect.width() - dialog.frameGeometry().width()) / 2 + 4) & ~7;
-    EXPECT_EQ(dialog.pos().x(), wantX);
-    EXPECT_EQ(dialog.pos().y(), frameRect.top() + (frameRect.height() - dialog.frameGeometry().height()) / 2);
+TEST(CenterWindowTest, MovesTheDialogOverItsOwnersWindow) {
+    const struct {
+        const char* what;
+        bool ownerIsAChild;
+        QPoint want;
+    } cases[] = {
+        {"owner is the window", false, {296, 230}},  // 96 + (600 - 200) / 2 = 296, a multiple of 8
+        {"owner is a child of the window", true, {296, 230}},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setGeometry(96, 80, 600, 400);
+        QWidget child(&window);
+        child.setGeometry(500, 300, 50, 50);
+        QWidget* owner = c.ownerIsAChild ? &child : &window;
+        QDialog dialog(owner);
+        dialog.resize(200, 100);
+        CenterWindow(owner, &dialog, true);
+        EXPECT_EQ(dialog.pos(), c.want) << c.what;
+    }
 }
 
 }  // namespace
