@@ -27,16 +27,19 @@ int RunMaps(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
         return kExitUnreadable;
     }
     bool first = true;
+    bool written = true;
     OpenMapsFromHtmlBytes(bytes, path, [&](std::unique_ptr<ImageMap> found) {
         ImageMap map;   // stands in for the map window that would adopt it
         map.Adopt(std::move(found));
+        if (!written)
+            return;
         std::string text = first ? std::string() : std::string(kHtmlLineEnd);
         text += MapClipboardText(map, true);
         text += kHtmlLineEnd;
-        std::fwrite(text.data(), 1, text.size(), out);
+        written = WriteOutput(text, out, err);
         first = false;
     });
-    return kExitOk;
+    return written ? kExitOk : kExitUnreadable;
 }
 
 const ToolCommandRegistrar registrar("maps", "maps FILE", "print every image map of an HTML file", RunMaps);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int kExitOk = 0;
@@ -29,6 +30,12 @@ struct ToolCommand {
 
 // Every registered command by name. Built on first use, so registrars in any file may run first.
 std::map<std::string, ToolCommand>& ToolCommands();
+
+// Writes text to out. When not all of it arrives, says why on err in one line and answers false;
+// the command then answers kExitUnreadable.
+bool WriteOutput(std::string_view text, std::FILE* out, std::FILE* err);
+// The one line that says output could not be written, with the system's reason (errno).
+void ReportOutputError(std::FILE* err, int error);
 
 struct ToolCommandRegistrar {
     ToolCommandRegistrar(const char* name, const char* usage, const char* summary, ToolCommandFunction run);

@@ -1,6 +1,7 @@
 // zonewright-tool: the command-line companion of Zonewright. The subcommands register themselves
 // (ToolCommand.h); this file only dispatches.
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -34,7 +35,12 @@ int main(int argc, char** argv)
     const int status = found->second.run(args, stdout, stderr);
     if (status == kExitUsage)
         std::fprintf(stderr, "usage: zonewright-tool %s\n", found->second.usage.c_str());
-    if (std::fflush(stdout) != 0 && status == kExitOk)
+    // What a command printed is its result: output that did not all arrive is a failure, not a success.
+    errno = 0;
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written && status == kExitOk) {
+        ReportOutputError(stderr, errno);
         return kExitUnreadable;
+    }
     return status;
 }

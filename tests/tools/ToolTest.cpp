@@ -22,16 +22,16 @@ struct RunResult {
 class ToolTest : public TempFolderTest {
 protected:
     // arguments are passed through the shell as they stand: the tests use no spaces or quotes.
-    RunResult Run(const std::string& arguments)
+    RunResult Run(const std::string& arguments, const std::string& outPath = "")
     {
-        const fs::path out = folder / "stdout";
+        const fs::path out = outPath.empty() ? folder / "stdout" : fs::path(outPath);
         const fs::path err = folder / "stderr";
         const std::string command =
             std::string(ZW_TOOL_PATH) + " " + arguments + " >" + out.string() + " 2>" + err.string();
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = Slurp(out);
+        result.out = outPath.empty() ? Slurp(out) : std::string();   // a device is not read back
         result.err = Slurp(err);
         return result;
     }
@@ -73,6 +73,23 @@ TEST_F(ToolTest, UnreadableFileIsNamedWithItsReason)
     result = Run("maps " + folder.string());
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "zonewright-tool: cannot read " + folder.string() + ": Is a directory\n");
+}
+
+TEST_F(ToolTest, OutputThatCannotBeWrittenIsAFailureWithItsReason)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    // A short text fails when it is flushed at the end, a long one while it is written.
+    std::string longPage = "<IMG SRC=\"a.gif\" USEMAP=\"#m\" >\n<MAP NAME=\"m\">\n";
+    for (int i = 0; i < 5000; ++i)
+        longPage += "<AREA SHAPE=RECT COORDS=\"1,2,3,4\" HREF=\"x.htm\">\n";
+    longPage += "</MAP>\n";
+    for (const std::string& page : {WorkedExampleText(), longPage}) {
+        const RunResult result = Run("maps " + Write("page.htm", page), "/dev/full");
+        EXPECT_EQ(result.status, 1) << page.size() << " bytes";
+        EXPECT_EQ(result.err, "zonewright-tool: cannot write the output: No space left on device\n")
+            << page.size() << " bytes";
+    }
 }
 
 TEST_F(ToolTest, UsageErrorsAnswerTwoWithUsageOnStandardError)
