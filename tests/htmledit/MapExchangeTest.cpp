@@ -282,6 +282,56 @@ TEST_F(HtmlEditTest, CloseBoxWithTwoMapWindowsAndAutoSaveWritesBothMapsAndSavesO
     EXPECT_EQ(Count(saved, "<MAP NAME="), 2u) << saved;
 }
 
+// Every save goes to a folder that does not exist, so each one fails as a real one would.
+ScopedSaveFileMaker FailingSaves(const QString& missingFolder) {
+    return ScopedSaveFileMaker([missingFolder](const QString&) {
+        return std::make_unique<QSaveFile>(missingFolder + QStringLiteral("/page.htm"));
+    });
+}
+
+TEST_F(HtmlEditTest, CloseWhoseAutoSaveFailsSaysSoAndKeepsTheMapsTextOnCancel) {
+    appSettings.autoSaveHtml = 1;
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    StandInMapWindow* nav = AddMapWindow("nav", path, 2);
+    const std::string navBlock = BlockInText(nav->Map());
+    const ScopedSaveFileMaker failing = FailingSaves(dir_.path() + QStringLiteral("/missing"));
+    prompts_.AnswerMessage(PromptAnswer::Ok);
+    prompts_.AnswerMessage(PromptAnswer::Cancel);
+
+    window->SubWindow()->close();
+    Settle(0);
+
+    ASSERT_EQ(prompts_.Messages().size(), 2u);
+    EXPECT_TRUE(prompts_.Messages()[0].text.startsWith(QStringLiteral("Unable to save %1:\n").arg(QString::fromStdString(path))))
+        << prompts_.Messages()[0].text.toStdString();
+    EXPECT_EQ(prompts_.Messages()[0].caption, QStringLiteral("Save Html File"));
+    EXPECT_EQ(prompts_.Messages()[1].text, QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path)));
+    EXPECT_EQ(ChildWindows(), QList<ChildWindow*>{window}) << "the map window went, the text stays";
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_NE(Text(*window).find(navBlock), std::string::npos) << "the map is in the text: " << Text(*window);
+    EXPECT_EQ(ReadFile(path), kPage);
+}
+
+TEST_F(HtmlEditTest, ReloadWhoseSaveFailsSaysSoBeforeItAsks) {
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    AddMapWindow("nav", path, 1);
+    AddMapWindow("logo", path, 1);
+    const ScopedSaveFileMaker failing = FailingSaves(dir_.path() + QStringLiteral("/missing"));
+    prompts_.AnswerMessage(PromptAnswer::Ok);
+    prompts_.AnswerMessage(PromptAnswer::No);
+
+    Command(*window, CMD_RELOAD_MAPS);
+    Settle(0);
+
+    ASSERT_EQ(prompts_.Messages().size(), 2u);
+    EXPECT_TRUE(prompts_.Messages()[0].text.startsWith(QStringLiteral("Unable to save"))) << prompts_.Messages()[0].text.toStdString();
+    EXPECT_EQ(prompts_.Messages()[1].text, QStringLiteral("Do you wish to Reload ALL maps?"));
+    EXPECT_TRUE(window->IsModified()) << "the text is still to be saved";
+    EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 2) << "the file read as it was";
+}
+
 TEST_F(HtmlEditTest, CloseAllWithAutoSaveWritesTheMapsInBeforeTheirWindowsGo) {
     appSettings.autoSaveHtml = 1;
     const std::string path = WriteFile("page.htm", kPage);
