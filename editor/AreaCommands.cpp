@@ -22,7 +22,7 @@ Point ReferencePoint(const MapArea& area)
     return Point{};
 }
 
-void ShiftAndRebuild(MapArea& area, int32_t dx, int32_t dy)
+void ShiftAndRebuild(MapArea& area, int64_t dx, int64_t dy)
 {
     OffsetGeometry(area, dx, dy);
     area.RebuildRegion();
@@ -90,20 +90,20 @@ void PasteArea(ImageMap& map, EditorHost& host)
 void PlaceCopyAt(MapArea& area, Point q)
 {
     const Point r = ReferencePoint(area);
-    ShiftAndRebuild(area, q.x - r.x, q.y - r.y);
+    ShiftAndRebuild(area, int64_t{q.x} - r.x, int64_t{q.y} - r.y);
     const Rect& b = area.regionBox;
     const Rect& limit = area.moveLimit;
     if (LiesInside(b, limit))
         return;
-    int32_t dx = 0;
-    int32_t dy = 0;
+    int64_t dx = 0;
+    int64_t dy = 0;
     if (b.top < 0)
-        dy = -b.top;
+        dy = -int64_t{b.top};
     if (limit.bottom < b.bottom)
-        dy = limit.bottom - b.bottom;
+        dy = int64_t{limit.bottom} - b.bottom;
     if (b.left < 0)
-        dx = -b.left;
+        dx = -int64_t{b.left};
     if (limit.right < b.right)
-        dx = limit.right - b.right;
+        dx = int64_t{limit.right} - b.right;
     ShiftAndRebuild(area, dx, dy);
 }

@@ -2,17 +2,23 @@
 
 #include "model/MapArea.h"
 
-void OffsetGeometry(MapArea& area, int32_t dx, int32_t dy)
+int32_t WrappedAdd(int32_t a, int64_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b)));
+}
+
+void OffsetGeometry(MapArea& area, int64_t dx, int64_t dy)
 {
     if (area.shape == AreaShape::Rect || area.shape == AreaShape::Circle) {
-        area.bounds.left += dx;
-        area.bounds.right += dx;
-        area.bounds.top += dy;
-        area.bounds.bottom += dy;
+        area.bounds.left = WrappedAdd(area.bounds.left, dx);
+        area.bounds.right = WrappedAdd(area.bounds.right, dx);
+        area.bounds.top = WrappedAdd(area.bounds.top, dy);
+        area.bounds.bottom = WrappedAdd(area.bounds.bottom, dy);
     } else if (area.shape == AreaShape::Poly) {
         for (int32_t i = 0; i < area.pointCount && i < MapArea::MaxPoints; ++i) {
-            area.points[size_t(i)].x += dx;
-            area.points[size_t(i)].y += dy;
+            Point& point = area.points[size_t(i)];
+            point.x = WrappedAdd(point.x, dx);
+            point.y = WrappedAdd(point.y, dy);
         }
     }
 }

@@ -7,8 +7,12 @@
 
 struct MapArea;
 
+// a + b wrapped into 32 bits. A page may give any 32-bit coordinate, so sums that could leave
+// the range wrap (as the page reader's do) instead of overflowing.
+int32_t WrappedAdd(int32_t a, int64_t b);
+
 // Shifts the stored geometry (bounds, or the placed vertices); the region is left alone.
-void OffsetGeometry(MapArea& area, int32_t dx, int32_t dy);
+void OffsetGeometry(MapArea& area, int64_t dx, int64_t dy);
 
 // regionBox = the region's box, all zero without a region. Answers it.
 const Rect& RefreshRegionBox(MapArea& area);

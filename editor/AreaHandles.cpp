@@ -47,9 +47,10 @@ Point HandlePoint(const MapArea& area, int index)
         return corners[index];
     }
     if (area.shape == AreaShape::Circle) {
-        // Integer division truncates toward zero, as for a circle drawn up or left.
-        const int32_t hw = (b.right - b.left) / 2;
-        const int32_t hh = (b.bottom - b.top) / 2;
+        // Integer division truncates toward zero, as for a circle drawn up or left. The
+        // middle lies between the two sides, so only the width needs the wider type.
+        const int32_t hw = int32_t((int64_t{b.right} - b.left) / 2);
+        const int32_t hh = int32_t((int64_t{b.bottom} - b.top) / 2);
         const Point middles[4] = {{b.left + hw, b.top}, {b.left, b.top + hh},
                                   {b.left + hw, b.bottom}, {b.right, b.top + hh}};
         return middles[index];
@@ -71,9 +72,16 @@ int HandleIndexAt(const MapArea& area, Point p)
     const Region custom = area.markSize == kUsualHalfSize ? Region() : HandleShape(area.markSize);
     const Region& shape = area.markSize == kUsualHalfSize ? UsualHandleShape() : custom;
     const int count = HandleCount(area);
+    const Rect reach = shape.Box();
     for (int i = 0; i < count; ++i) {
         const Point h = HandlePoint(area, i);
-        if (shape.Contains(Point{p.x - h.x, p.y - h.y}))
+        // A handle far off the picture (a page may put one near the 32-bit limits) is out of
+        // reach before the difference could overflow.
+        const int64_t dx = int64_t{p.x} - h.x;
+        const int64_t dy = int64_t{p.y} - h.y;
+        if (dx < reach.left || dx >= reach.right || dy < reach.top || dy >= reach.bottom)
+            continue;
+        if (shape.Contains(Point{int32_t(dx), int32_t(dy)}))
             return i;
     }
     return -1;

@@ -1,7 +1,9 @@
 #include "EditorFixture.h"
 
 #include "app/Commands.h"
+#include "editor/PictureView.h"
 #include "image/Picture.h"
+#include "model/MapArea.h"
 #include "platform/Bitmap.h"
 
 void EditorFixture::LoadPictureInto(ImageMap& target, int width, int height)
@@ -58,4 +60,20 @@ std::vector<MapArea*> EditorFixture::Areas() const
     for (MapArea* area : map->areas)
         out.push_back(area);
     return out;
+}
+
+std::unique_ptr<MapArea> EditorFixture::MakeArea(AreaShape shape, Rect bounds,
+                                                 const std::vector<Point>& points) const
+{
+    auto area = std::make_unique<MapArea>();
+    area->AttachSettings(&appSettings);
+    area->shape = shape;
+    area->bounds = bounds;
+    area->pointCount = int32_t(points.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        area->points[i] = points[i];
+    area->RebuildRegion();
+    area->dc = PictureSurface(*map);
+    area->moveLimit = map->imageBounds;
+    return area;
 }

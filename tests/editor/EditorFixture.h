@@ -41,6 +41,9 @@ protected:
     // Clicks every point with the polygon tool, then closes with the right button.
     void DrawPolygon(const std::vector<Point>& points);
 
+    // An area drawing into the map's picture and kept inside it, in no list yet.
+    std::unique_ptr<MapArea> MakeArea(AreaShape shape, Rect bounds, const std::vector<Point>& points = {}) const;
+
     std::vector<MapArea*> Areas() const;
     MapArea* Selected() const { return map->editor.selectedArea; }
 

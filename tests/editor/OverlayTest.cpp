@@ -5,28 +5,11 @@
 #include "EditorFixture.h"
 #include "editor/AreaHandles.h"
 #include "editor/AreaRendering.h"
-#include "editor/PictureView.h"
 #include "model/MapArea.h"
 
 namespace {
 
-class OverlayTest : public EditorFixture {
-protected:
-    // An area of the map's picture, drawn into it, not in any list.
-    std::unique_ptr<MapArea> MakeArea(AreaShape shape, Rect bounds, std::vector<Point> points = {})
-    {
-        auto area = std::make_unique<MapArea>();
-        area->AttachSettings(&appSettings);
-        area->shape = shape;
-        area->bounds = bounds;
-        area->pointCount = int32_t(points.size());
-        for (size_t i = 0; i < points.size(); ++i)
-            area->points[i] = points[i];
-        area->RebuildRegion();
-        area->dc = PictureSurface(*map);
-        return area;
-    }
-};
+using OverlayTest = EditorFixture;
 
 struct ShapeCase {
     const char* name;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "EditorFixture.h"
 #include "app/Commands.h"
+#include "editor/AreaRendering.h"
+#include "editor/AreaResize.h"
 #include "model/MapArea.h"
 
 namespace {
@@ -181,6 +185,56 @@ TEST_F(SelectionTest, DoubleClickOnAnAreaOpensItsProperties)
     ASSERT_EQ(host.areaProperties.size(), 1u);
     EXPECT_EQ(host.areaProperties[0], a);
     EXPECT_EQ(a->bounds, (Rect{100, 100, 200, 200}));
+}
+
+}  // namespace
+
+namespace {
+
+// A page may give any 32-bit coordinate. Hovering, marking, moving, resizing and pasting such
+// areas must not overflow: offsets wrap as the page reader's sums do, and the overlay still
+// undoes itself.
+TEST_F(SelectionTest, AreasAtTheEndsOfTheCoordinateRangeAreEditedWithoutOverflow)
+{
+    const int32_t lo = INT32_MIN + 8;
+    const int32_t hi = INT32_MAX - 8;
+    const std::vector<uint8_t> original = Pixels();
+    auto add = [&](AreaShape shape, Rect bounds, std::vector<Point> points = {}) {
+        std::unique_ptr<MapArea> area = MakeArea(shape, bounds, points);
+        DrawOutline(*area);
+        MapArea* added = area.get();
+        EXPECT_TRUE(map->AppendArea(std::move(area)));
+        return added;
+    };
+    add(AreaShape::Rect, {lo, 0, lo + 30, 40});                       // far left, off the picture
+    MapArea* circle = add(AreaShape::Circle, {lo, lo, hi, hi});       // covers the whole picture
+    MapArea* poly = add(AreaShape::Poly, {}, {{lo, 10}, {hi, 10}, {200, hi}});
+
+    Hover({150, 150});
+    EXPECT_EQ(Selected(), circle);
+    Drag({150, 150}, {160, 150});   // the move limit refuses it
+    Hover({390, 20});
+    editor->CopyRequested();
+    Hover({10, 10});
+    editor->PasteRequested();
+    ASSERT_EQ(map->AreaCount(), 4);
+
+    circle->moveLimit = Rect{};     // no limit: the move goes through
+    Hover({150, 150});
+    ASSERT_EQ(Selected(), circle);
+    Drag({150, 150}, {160, 150});
+    EXPECT_EQ(circle->bounds.top, lo);
+
+    Hover({200, 200});
+    map->editor.selectedArea = poly;
+    BeginResize(*poly, Point{200, 10});   // no vertex there: the polygon stays as it is
+    ResizeAreaTo(*poly, Point{210, 10});
+    EndResize(*map, host, *poly);
+
+    for (MapArea* area : map->areas)
+        HideMarks(*area);
+    DrawAllOutlines(*map);
+    EXPECT_EQ(Pixels(), original);
 }
 
 }  // namespace
