@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
+#include <utility>
 
 #include "dialogs/AreaPropertiesDialog.h"
 #include "model/MapArea.h"
@@ -30,6 +32,25 @@ TEST(AreaPropertiesDialogTest, ShowsTheAreaTextsInTheFields) {
     EXPECT_EQ(Field(dialog, "targetEdit")->text(), "_top");
     EXPECT_EQ(Field(dialog, "titleEdit")->text(), "old title");
     EXPECT_EQ(Field(dialog, "otherEdit")->text(), "onclick=\"go()\"");
+}
+
+TEST(AreaPropertiesDialogTest, FieldsStandInOrderBesideTheirLabels) {
+    MapArea area;
+    AreaPropertiesDialog dialog(area, nullptr);
+    auto* form = dialog.findChild<QFormLayout*>();
+    ASSERT_NE(form, nullptr);
+    const std::pair<std::string, std::string> want[] = {{"label URL:", "urlEdit"},
+                                                        {"label ALT:", "altEdit"},
+                                                        {"label Target:", "targetEdit"},
+                                                        {"label Title (IE 4+):", "titleEdit"},
+                                                        {"label Other:", "otherEdit"}};
+    ASSERT_EQ(form->rowCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(ShownAs(form->itemAt(row, QFormLayout::LabelRole)), want[row].first) << "row " << row;
+        EXPECT_EQ(ShownAs(form->itemAt(row, QFormLayout::FieldRole)), want[row].second) << "row " << row;
+    }
+    EXPECT_EQ(Child<QPushButton>(dialog, "okButton")->text(), "OK");
+    EXPECT_EQ(Child<QPushButton>(dialog, "cancelButton")->text(), "Cancel");
 }
 
 TEST(AreaPropertiesDialogTest, CaptionNamesOnlyTheDefaultArea) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/Commands.h"
 #include "dialogs/MapPropertiesDialog.h"
@@ -70,6 +72,25 @@ TEST_F(MapPropertiesDialogTest, ShowsTheHeaderAndForgetsEarlierChanges) {
     EXPECT_EQ(Child<QLabel>(dialog, "imageSizeLabel")->text(), "320 X 200");
     EXPECT_EQ(Child<QLabel>(dialog, "missingFileLabel")->text(), "");
     EXPECT_EQ(map.headerChanges, 0) << "filling the fields is no change";
+}
+
+TEST_F(MapPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts) {
+    MapPropertiesDialog dialog(map, nullptr);
+    auto* grid = dialog.findChild<QGridLayout*>();
+    ASSERT_NE(grid, nullptr);
+    const std::vector<std::vector<std::string>> want = {
+        {"label Map Name:", "nameEdit"},
+        {"button Image File:", "imageFileEdit"},
+        {"label Map Is In Html File:", "htmlFileEdit"},
+        {"label Html Image Loc:", "imageLocationEdit"},
+        {"button Set Default Map Area", "label Image Size: ", "label 320 X 200"},
+        {"label "},  // the missing-file warning, empty while the picture is there
+    };
+    const std::vector<std::vector<std::string>> have = RowsOf(*grid);
+    ASSERT_EQ(have.size(), want.size());
+    for (size_t row = 0; row < want.size(); ++row) EXPECT_EQ(have[row], want[row]) << "row " << row;
+    EXPECT_EQ(Child<QPushButton>(dialog, "okButton")->text(), "&OK");
+    EXPECT_EQ(Child<QPushButton>(dialog, "cancelButton")->text(), "&Cancel");
 }
 
 TEST_F(MapPropertiesDialogTest, WarnsAboutAMissingPictureAndShowsNoSizeWithoutOne) {

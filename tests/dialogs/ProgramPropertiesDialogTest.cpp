@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "app/SettingsStore.h"
 #include "dialogs/ProgramPropertiesDialog.h"
@@ -38,6 +40,9 @@ TEST(ProgramPropertiesDialogTest, ShowsTheSettingsWithTheirRanges) {
     EXPECT_EQ(dialog.windowTitle(), "Zonewright Properties");
     EXPECT_EQ(Child<QLineEdit>(dialog, "htmlSuffixEdit")->text(), "htm");
     auto* invert = Child<QCheckBox>(dialog, "invertAreasBox");
+    EXPECT_EQ(invert->text(), "Invert Map Areas");
+    EXPECT_EQ(Child<QCheckBox>(dialog, "autoSaveHtmlBox")->text(), "Auto Save Html on Close");
+    EXPECT_EQ(Child<QCheckBox>(dialog, "minimizeEditWindowsBox")->text(), "Minimize Edit Window(s) on Open");
     EXPECT_TRUE(invert->isChecked());
     EXPECT_FALSE(invert->isEnabled()) << "Invert Map Areas is shown, not edited";
     EXPECT_TRUE(Child<QCheckBox>(dialog, "autoSaveHtmlBox")->isChecked());
@@ -50,6 +55,26 @@ TEST(ProgramPropertiesDialogTest, ShowsTheSettingsWithTheirRanges) {
     EXPECT_EQ(border->maximum(), 3);
     EXPECT_EQ(minSize->minimum(), 1);
     EXPECT_EQ(minSize->maximum(), 10);
+}
+
+TEST(ProgramPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts) {
+    AppSettings settings = SampleSettings();
+    ProgramPropertiesDialog dialog(settings, nullptr);
+    auto* grid = dialog.findChild<QGridLayout*>();
+    ASSERT_NE(grid, nullptr);
+    const std::vector<std::vector<std::string>> want = {
+        {"label Default Html Suffix:", "htmlSuffixEdit"},
+        {"button Invert Map Areas"},
+        {"button Auto Save Html on Close"},
+        {"button Minimize Edit Window(s) on Open"},
+        {"label Area Border Size:", "borderSizeField"},
+        {"label Minimum Size of Selection Area (In Pixels):", "minAreaSizeField"},
+    };
+    const std::vector<std::vector<std::string>> have = RowsOf(*grid);
+    ASSERT_EQ(have.size(), want.size());
+    for (size_t row = 0; row < want.size(); ++row) EXPECT_EQ(have[row], want[row]) << "row " << row;
+    EXPECT_EQ(Child<QPushButton>(dialog, "okButton")->text(), "OK");
+    EXPECT_EQ(Child<QPushButton>(dialog, "cancelButton")->text(), "Cancel");
 }
 
 TEST(ProgramPropertiesDialogTest, OkUntouchedKeepsEverySettingButCutsALongSuffix) {
