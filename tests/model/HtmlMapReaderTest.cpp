@@ -226,6 +226,18 @@ TEST_F(HtmlMapReaderTest, ReloadSkipsMapsWhoseWindowIsOpen)
         RecordingWindows fresh;
         ReloadMapsFromHtmlFile(path, fresh.Creator(), [](const std::string&) { return false; });
         EXPECT_EQ(Names(fresh.windows), (std::vector<std::string>{"nav", "top", "nav"}));
+
+        // Each map is looked up after the windows of the maps before it were made, so a map that
+        // stands twice in the page opens once.
+        RecordingWindows shell2;
+        ReloadMapsFromHtmlFile(path, shell2.Creator(), [&](const std::string& title) {
+            for (const auto& window : shell2.windows) {
+                if (MapWindowTitle(window->name, window->htmlFile) == title)
+                    return true;
+            }
+            return false;
+        });
+        EXPECT_EQ(Names(shell2.windows), (std::vector<std::string>{"nav", "top"}));
     }
     EXPECT_EQ(MapArea::LiveCount(), before);
 }
