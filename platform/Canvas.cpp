@@ -194,10 +194,12 @@ void Canvas::HatchRegion(const Region& region, HatchStyle, Rgb colour, MixMode m
     });
 }
 
-void Canvas::FrameRegion(const Region& region, Rgb colour, int32_t width, int32_t height, MixMode mode) {
+void Canvas::FrameRegion(const Region& shape, Rgb colour, int32_t width, int32_t height, MixMode mode) {
     PixelWriter writer(*bitmap, colour, mode);
     const int64_t w = std::max(width, 0), h = std::max(height, 0);
     const int64_t right = bitmap->Width();
+    // The rows that decide the frame inside the bitmap, worked out once.
+    const Region region = shape.RowsBetween(-h, int64_t(bitmap->Height()) + h);
     ForEachVisibleRow(region, *bitmap, [&](int32_t y, const Span*, size_t) {
         // A pixel stays inside the frame's hole when the pixels w to each side and h above and
         // below belong to the region too. Only x in [0, right) matters, so the row itself is

@@ -52,7 +52,9 @@ public:
     void InvertRegion(const Region& region);
     // A solid line from `from` towards `to`, the end pixel not drawn. Width 1 is the thin
     // line stepping one pixel per row or column; wider pens cover the pixels whose centres lie
-    // within half the width of the segment (round ends).
+    // within half the width of the segment, cut square at both ends (flat ends, so that the
+    // end pixel rule of the thin line carries over and a polygon's first edge never reaches
+    // past its second vertex).
     void Line(Point from, Point to, Rgb colour, int32_t penWidth, MixMode mode);
     // The outline of the ellipse inscribed in box (a circle when box is a square) with no
     // fill: the frame, penWidth pixels thick, along the inside of the elliptic region of box.

@@ -4,21 +4,21 @@
 #include <cmath>
 #include <limits>
 
-
 namespace {
 
 __extension__ typedef __int128 Int128;
 __extension__ typedef unsigned __int128 UInt128;
 
-// Elliptic and polygonal regions are built row by row, so their rows are limited to a window
-// far larger than any picture: a hostile file with coordinates near the 32-bit limits must
-// not make one region take gigabytes. Rectangles cost one band whatever their size and are
-// not limited.
-constexpr int64_t kRowWindow = int64_t(1) << 18;
+constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 
-int32_t Saturate(int64_t v) {
-    return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+// Offsets add up; shapes are kept within this range so that the row arithmetic, done in
+// 128 bits, can never overflow. Anything this far out lies wholly beyond 32-bit coordinates.
+constexpr int64_t kCoordinateLimit = int64_t(1) << 40;
+
+int32_t Saturate(int64_t v) { return int32_t(std::clamp<int64_t>(v, kInt32Min, kInt32Max)); }
+
+int64_t Shifted(int64_t v, int32_t d) { return std::clamp<int64_t>(v + d, -kCoordinateLimit, kCoordinateLimit); }
 
 Int128 FloorDiv(Int128 n, Int128 d) {  // d > 0
     Int128 q = n / d;
@@ -66,6 +66,116 @@ private:
     Region region;
 };
 
+// The rows of an ellipse or a polygon, worked out from its shape.
+struct RegionRows {
+    // Pixel i of a row lies at X = 2i - A in units of half pixels from the centre, with
+    // A = width - 1 (so the outermost pixel centres sit at -A and A), and row j at
+    // Y = 2j - B with B = height - 1. A pixel is covered when the ellipse through the
+    // outermost pixel centres, X^2 / A^2 + Y^2 / B^2 <= 1, comes within half a pixel of its
+    // centre along its row or along its column. So the middle pixels of the outermost rows and
+    // columns are always covered and the box is the rectangle itself: a circle whose bounds
+    // are taken back from its region keeps its size.
+    //
+    // The run of row y, top <= y < bottom, as [first, end) in 64 bits.
+    static std::pair<int64_t, int64_t> EllipseRun(const Region& e, int64_t y) {
+        const int64_t a = e.right - e.left - 1;
+        const int64_t b = e.bottom - e.top - 1;
+        int64_t reach = a;  // largest |X| covered
+        if (b > 0 && a > 0) {
+            // Largest |X| with X^2 b^2 <= a^2 (b^2 - y^2), for 0 <= y <= b: estimated in
+            // floating point, settled exactly. a and b are below 2^32, so every product fits.
+            const auto reachAt = [a, b](int64_t atY) {
+                const UInt128 limit =
+                    UInt128(a) * UInt128(a) * UInt128(UInt128(b) * UInt128(b) - UInt128(atY) * UInt128(atY));
+                const auto fits = [&](int64_t x) { return UInt128(x) * UInt128(x) * UInt128(b) * UInt128(b) <= limit; };
+                const double ratio = double(atY) / double(b);
+                int64_t x = std::clamp<int64_t>(int64_t(double(a) * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))), 0, a);
+                while (x > 0 && !fits(x)) --x;
+                while (x < a && fits(x + 1)) ++x;
+                return x;
+            };
+            const int64_t rowY = 2 * (y - e.top) - b;
+            const int64_t absY = rowY < 0 ? -rowY : rowY;
+            const int64_t alongRow = 1 + reachAt(absY);
+            const int64_t alongColumn = reachAt(absY > 0 ? absY - 1 : 0);
+            reach = std::min(a, std::max(alongRow, alongColumn));
+            if ((reach - a) % 2 != 0) --reach;
+        }
+        return {e.left + (a - reach) / 2, e.left + (a + reach) / 2 + 1};
+    }
+
+    // Sampled at pixel centres (x + 0.5, y + 0.5) with the alternate rule. An edge crossing
+    // the row's sample line at xs switches every pixel from ceil(xs - 0.5) rightwards, so a
+    // row's runs lie between successive pairs of sorted switch points. Edges are taken with
+    // their endpoints in one order so that an edge walked back and forth yields the same
+    // switch point twice and cancels: a polygon folded onto a line covers nothing.
+    //
+    // An edge from (x1, y1) down to (x2, y2) switches row y at x1 + ceil(n / d) with
+    // n = dx (2 (y - y1) + 1) - dy and d = 2 dy.
+    static int64_t SwitchAt(const Region::Edge& e, int64_t y) {
+        const Int128 dx = e.x2 - e.x1, d = 2 * Int128(e.y2 - e.y1);
+        const Int128 n = dx * (2 * Int128(y - e.y1) + 1) - d / 2;
+        return e.x1 + int64_t(-FloorDiv(-n, d));
+    }
+
+    // Calls visit(y, spans, count) for every row y of [firstRow, endRow) the vertices span,
+    // in order. n grows by 2 dx a row, so each edge keeps the quotient and remainder of n / d
+    // and steps them without dividing.
+    template <typename Visit>
+    static void ForEachPolygonRow(const Region& p, int64_t firstRow, int64_t endRow, Visit&& visit) {
+        struct Stepper {
+            const Region::Edge* edge;
+            int64_t d;
+            int64_t quotient, remainder;          // of n / d for the current row; 0 <= remainder < d
+            int64_t stepQuotient, stepRemainder;  // of 2 dx / d
+        };
+        firstRow = std::max(firstRow, p.firstVertexRow);
+        endRow = std::min(endRow, p.endVertexRow);
+        std::vector<Stepper> active;
+        size_t nextEdge = 0;
+        std::vector<int64_t> switches;
+        std::vector<Span> row;
+        for (int64_t y = firstRow; y < endRow; ++y) {
+            if (std::any_of(active.begin(), active.end(), [y](const Stepper& s) { return s.edge->y2 <= y; })) {
+                std::erase_if(active, [y](const Stepper& s) { return s.edge->y2 <= y; });
+            }
+            for (Stepper& s : active) {
+                s.quotient += s.stepQuotient;
+                s.remainder += s.stepRemainder;
+                if (s.remainder >= s.d) {
+                    s.remainder -= s.d;
+                    ++s.quotient;
+                }
+            }
+            for (; nextEdge < p.edges.size() && p.edges[nextEdge].y1 <= y; ++nextEdge) {
+                const Region::Edge& e = p.edges[nextEdge];
+                if (e.y2 <= y) continue;
+                const int64_t dx = e.x2 - e.x1, d = 2 * (e.y2 - e.y1);
+                const Int128 n = Int128(dx) * (2 * Int128(y - e.y1) + 1) - d / 2;
+                const int64_t quotient = int64_t(FloorDiv(n, d));
+                const int64_t stepQuotient = int64_t(FloorDiv(2 * Int128(dx), d));
+                active.push_back({&e, d, quotient, int64_t(n - Int128(quotient) * d), stepQuotient,
+                                  2 * dx - stepQuotient * d});
+            }
+            switches.clear();
+            for (const Stepper& s : active) switches.push_back(s.edge->x1 + s.quotient + (s.remainder > 0 ? 1 : 0));
+            std::sort(switches.begin(), switches.end());
+            // Sorted pairs are already in order; only empty runs drop and touching ones join.
+            row.clear();
+            for (size_t i = 0; i + 1 < switches.size(); i += 2) {
+                const Span run{Saturate(switches[i]), Saturate(switches[i + 1])};
+                if (run.left >= run.right) continue;
+                if (!row.empty() && row.back().right >= run.left) {
+                    row.back().right = run.right;
+                } else {
+                    row.push_back(run);
+                }
+            }
+            if (!row.empty()) visit(y, row.data(), row.size());
+        }
+    }
+};
+
 Region Region::FromRect(const Rect& rect) {
     const Rect r = rect.Normalized();
     RegionBuilder builder;
@@ -74,129 +184,113 @@ Region Region::FromRect(const Rect& rect) {
     return builder.Finish();
 }
 
-// Pixel i of a row lies at X = 2i - A in units of half pixels from the centre, with
-// A = width - 1 (so the outermost pixel centres sit at -A and A), and row j at
-// Y = 2j - B with B = height - 1. A pixel is covered when the ellipse through the outermost
-// pixel centres, X^2 / A^2 + Y^2 / B^2 <= 1, comes within half a pixel of its centre along
-// its row or along its column. So the middle pixels of the outermost rows and columns are
-// always covered and the box is the rectangle itself: a circle whose bounds are taken back
-// from its region keeps its size.
 Region Region::FromEllipse(const Rect& rect) {
     const Rect r = rect.Normalized();
-    const int64_t width = int64_t(r.right) - r.left;
-    const int64_t height = int64_t(r.bottom) - r.top;
-    RegionBuilder builder;
-    if (width <= 0 || height <= 0) return builder.Finish();
-    const int64_t a = width - 1;
-    const int64_t b = height - 1;
-    // Largest |X| with X^2 b^2 <= a^2 (b^2 - y^2), for 0 <= y <= b: estimated in floating
-    // point, settled exactly.
-    const auto reachAt = [a, b](int64_t y) {
-        const UInt128 limit = UInt128(a) * UInt128(a) * UInt128(UInt128(b) * UInt128(b) - UInt128(y) * UInt128(y));
-        const auto fits = [&](int64_t x) { return UInt128(x) * UInt128(x) * UInt128(b) * UInt128(b) <= limit; };
-        const double ratio = double(y) / double(b);
-        int64_t x = std::clamp<int64_t>(int64_t(double(a) * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))), 0, a);
-        while (x > 0 && !fits(x)) --x;
-        while (x < a && fits(x + 1)) ++x;
-        return x;
-    };
-    const int64_t firstRow = std::max<int64_t>(r.top, -kRowWindow);
-    const int64_t endRow = std::min<int64_t>(r.bottom, kRowWindow);
-    for (int64_t y = firstRow; y < endRow; ++y) {
-        int64_t reach = a;  // largest |X| covered
-        if (b > 0 && a > 0) {
-            const int64_t rowY = 2 * (y - r.top) - b;
-            const int64_t absY = rowY < 0 ? -rowY : rowY;
-            const int64_t alongRow = 1 + reachAt(absY);
-            const int64_t alongColumn = reachAt(absY > 0 ? absY - 1 : 0);
-            reach = std::min(a, std::max(alongRow, alongColumn));
-            if ((reach - a) % 2 != 0) --reach;
+    Region region;
+    if (r.left >= r.right || r.top >= r.bottom) return region;
+    region.form = Form::Ellipse;
+    region.left = r.left;
+    region.top = r.top;
+    region.right = r.right;
+    region.bottom = r.bottom;
+    return region;
+}
+
+Region Region::FromPolygon(const Point* points, int count) {
+    Region region;
+    if (points == nullptr || count < 3) return region;
+    region.form = Form::Polygon;
+    region.firstVertexRow = std::numeric_limits<int64_t>::max();
+    region.endVertexRow = std::numeric_limits<int64_t>::min();
+    region.onOneLine = true;
+    for (int i = 0; i < count; ++i) {
+        Point p = points[i];
+        Point q = points[(i + 1) % count];
+        region.firstVertexRow = std::min<int64_t>(region.firstVertexRow, p.y);
+        region.endVertexRow = std::max<int64_t>(region.endVertexRow, p.y);
+        const Point o = points[0];
+        if ((Int128(p.x) - o.x) * (Int128(q.y) - o.y) != (Int128(q.x) - o.x) * (Int128(p.y) - o.y)) {
+            region.onOneLine = false;
         }
-        const int64_t firstPixel = (a - reach) / 2;
-        const int64_t lastPixel = (a + reach) / 2;
-        const Span run{Saturate(r.left + firstPixel), Saturate(r.left + lastPixel + 1)};
-        builder.AddRow(int32_t(y), &run, 1);
+        if (p.y == q.y) continue;
+        if (p.y > q.y) std::swap(p, q);
+        region.edges.push_back({p.x, p.y, q.x, q.y});
+    }
+    // Vertices on one line cover nothing, whatever their order.
+    if (region.onOneLine) return Region();
+    std::stable_sort(region.edges.begin(), region.edges.end(), [](const Edge& a, const Edge& b) { return a.y1 < b.y1; });
+    return region;
+}
+
+Region Region::RowsBetween(int64_t firstRow, int64_t endRow) const {
+    firstRow = std::max(firstRow, kInt32Min);
+    endRow = std::min(endRow, kInt32Max);
+    RegionBuilder builder;
+    switch (form) {
+        case Form::Runs:
+            if (firstRow < endRow) {
+                for (size_t b = BandOf(int32_t(firstRow)); b < bands.size() && bands[b].top < endRow; ++b) {
+                    builder.AddRows(int32_t(std::max<int64_t>(bands[b].top, firstRow)),
+                                    int32_t(std::min<int64_t>(bands[b].bottom, endRow)), spans.data() + bands[b].first,
+                                    bands[b].count);
+                }
+            }
+            break;
+        case Form::Ellipse:
+            for (int64_t y = std::max(firstRow, top); y < std::min(endRow, bottom); ++y) {
+                const auto [from, to] = RegionRows::EllipseRun(*this, y);
+                const Span run{Saturate(from), Saturate(to)};
+                builder.AddRow(int32_t(y), &run, run.left < run.right ? 1 : 0);
+            }
+            break;
+        case Form::Polygon:
+            RegionRows::ForEachPolygonRow(*this, firstRow, endRow, [&](int64_t y, const Span* row, size_t count) {
+                builder.AddRow(int32_t(y), row, count);
+            });
+            break;
     }
     return builder.Finish();
 }
 
-// Sampled at pixel centres (x + 0.5, y + 0.5) with the alternate rule. An edge crossing the
-// row's sample line at xs switches every pixel from ceil(xs - 0.5) rightwards, so a row's runs
-// lie between successive pairs of sorted switch points. Edges are taken with their endpoints in
-// one order so that an edge walked back and forth yields the same switch point twice and
-// cancels: a polygon folded onto a line covers nothing.
-//
-// An edge from (x1, y1) down to (x2, y2) switches row y at x1 + ceil(n / d) with
-// n = dx (2 (y - y1) + 1) - dy and d = 2 dy; n grows by 2 dx a row, so each edge keeps the
-// quotient and remainder of n / d and steps them without dividing.
-Region Region::FromPolygon(const Point* points, int count) {
-    RegionBuilder builder;
-    if (points == nullptr || count < 3) return builder.Finish();
-    struct Edge {
-        int64_t x1, y1, y2, dx, d;
-        int64_t quotient, remainder;  // of n / d for the current row; 0 <= remainder < d
-        int64_t stepQuotient, stepRemainder;  // of 2 dx / d
-    };
-    std::vector<Edge> edges;
-    int64_t minY = std::numeric_limits<int64_t>::max();
-    int64_t maxY = std::numeric_limits<int64_t>::min();
-    for (int i = 0; i < count; ++i) {
-        Point p = points[i];
-        Point q = points[(i + 1) % count];
-        minY = std::min<int64_t>(minY, p.y);
-        maxY = std::max<int64_t>(maxY, p.y);
-        if (p.y == q.y) continue;
-        if (p.y > q.y) std::swap(p, q);
-        const int64_t dx = int64_t(q.x) - p.x, dy = int64_t(q.y) - p.y;
-        const int64_t d = 2 * dy;
-        const int64_t stepQuotient = int64_t(FloorDiv(2 * Int128(dx), d));
-        edges.push_back({p.x, p.y, q.y, dx, d, 0, 0, stepQuotient, 2 * dx - stepQuotient * d});
+// A polygon's box is found from its rows, which costs one pass over them; it is asked for only
+// when an area is drawn, moved or resized, never while a page is read. A polygon higher than
+// kExactPolygonRows cannot fit in any picture the program shows at ordinary sizes, so its box
+// is bounded instead: its vertex rows, and the outermost switch points of its edges (each
+// edge's switch point moves one way, so its extremes lie at its first and last rows). That
+// box holds every covered pixel and is exact but for a pixel or so at sharp vertices.
+Rect Region::PolygonBox() const {
+    if (polygonBox) return *polygonBox;
+    if (endVertexRow - firstVertexRow <= kExactPolygonRows) {
+        int32_t minX = std::numeric_limits<int32_t>::max(), maxX = std::numeric_limits<int32_t>::min();
+        int64_t firstRow = 0, endRow = 0;
+        RegionRows::ForEachPolygonRow(*this, kInt32Min, kInt32Max, [&](int64_t y, const Span* row, size_t count) {
+            if (minX > maxX) firstRow = y;  // the first covered row
+            minX = std::min(minX, row[0].left);
+            maxX = std::max(maxX, row[count - 1].right);
+            endRow = y + 1;
+        });
+        polygonBox = minX > maxX ? Rect{} : Rect{minX, int32_t(firstRow), maxX, int32_t(endRow)};
+        return *polygonBox;
     }
-    const int64_t firstRow = std::max(minY, -kRowWindow);
-    const int64_t endRow = std::min(maxY, kRowWindow);
-    // Edges in the order their first row is reached.
-    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y1 < b.y1; });
-    std::vector<Edge> active;
-    size_t nextEdge = 0;
-    std::vector<int64_t> switches;
-    std::vector<Span> row;
-    for (int64_t y = firstRow; y < endRow; ++y) {
-        if (std::any_of(active.begin(), active.end(), [y](const Edge& e) { return e.y2 <= y; })) {
-            std::erase_if(active, [y](const Edge& e) { return e.y2 <= y; });
+    int64_t minX = std::numeric_limits<int64_t>::max(), maxX = std::numeric_limits<int64_t>::min();
+    for (const Edge& e : edges) {
+        for (int64_t y : {e.y1, e.y2 - 1}) {
+            const int64_t s = RegionRows::SwitchAt(e, y);
+            minX = std::min(minX, s);
+            maxX = std::max(maxX, s);
         }
-        for (Edge& e : active) {
-            e.quotient += e.stepQuotient;
-            e.remainder += e.stepRemainder;
-            if (e.remainder >= e.d) {
-                e.remainder -= e.d;
-                ++e.quotient;
-            }
-        }
-        for (; nextEdge < edges.size() && edges[nextEdge].y1 <= y; ++nextEdge) {
-            Edge e = edges[nextEdge];
-            if (e.y2 <= y) continue;
-            const Int128 n = Int128(e.dx) * (2 * Int128(y - e.y1) + 1) - e.d / 2;
-            e.quotient = int64_t(FloorDiv(n, e.d));
-            e.remainder = int64_t(n - Int128(e.quotient) * e.d);
-            active.push_back(e);
-        }
-        switches.clear();
-        for (const Edge& e : active) switches.push_back(e.x1 + e.quotient + (e.remainder > 0 ? 1 : 0));
-        std::sort(switches.begin(), switches.end());
-        // Sorted pairs are already in order; only empty runs drop and touching ones join.
-        row.clear();
-        for (size_t i = 0; i + 1 < switches.size(); i += 2) {
-            const Span run{Saturate(switches[i]), Saturate(switches[i + 1])};
-            if (run.left >= run.right) continue;
-            if (!row.empty() && row.back().right >= run.left) {
-                row.back().right = run.right;
-            } else {
-                row.push_back(run);
-            }
-        }
-        builder.AddRow(int32_t(y), row.data(), row.size());
     }
-    return builder.Finish();
+    polygonBox = Rect{Saturate(minX), Saturate(firstVertexRow), Saturate(maxX), Saturate(endVertexRow)};
+    return *polygonBox;
+}
+
+bool Region::IsEmpty() const {
+    switch (form) {
+        case Form::Runs: return bands.empty();
+        case Form::Ellipse: return false;
+        case Form::Polygon: return PolygonBox().IsEmpty();
+    }
+    return true;
 }
 
 size_t Region::BandOf(int32_t y) const {
@@ -206,30 +300,94 @@ size_t Region::BandOf(int32_t y) const {
 }
 
 bool Region::Contains(Point p) const {
-    const size_t b = BandOf(p.y);
-    if (b == bands.size() || bands[b].top > p.y) return false;
-    const Span* first = spans.data() + bands[b].first;
-    const Span* last = first + bands[b].count;
-    const Span* it = std::upper_bound(first, last, p.x, [](int32_t x, const Span& s) { return x < s.right; });
-    return it != last && it->left <= p.x;
+    switch (form) {
+        case Form::Runs: {
+            const size_t b = BandOf(p.y);
+            if (b == bands.size() || bands[b].top > p.y) return false;
+            const Span* first = spans.data() + bands[b].first;
+            const Span* last = first + bands[b].count;
+            const Span* it = std::upper_bound(first, last, p.x, [](int32_t x, const Span& s) { return x < s.right; });
+            return it != last && it->left <= p.x;
+        }
+        case Form::Ellipse: {
+            if (p.y < top || p.y >= bottom) return false;
+            const auto [from, to] = RegionRows::EllipseRun(*this, p.y);
+            return p.x >= from && p.x < to && p.x >= kInt32Min && p.x < kInt32Max;
+        }
+        case Form::Polygon: {
+            // Covered when an odd number of the row's switch points lie at or left of x. The
+            // last column is never covered, as its runs end at the 32-bit limit.
+            if (p.x == kInt32Max) return false;
+            bool inside = false;
+            for (const Edge& e : edges) {
+                if (e.y1 > p.y) break;
+                if (p.y < e.y2 && RegionRows::SwitchAt(e, p.y) <= p.x) inside = !inside;
+            }
+            return inside;
+        }
+    }
+    return false;
 }
 
-Rect Region::Box() const { return box; }
+Rect Region::Box() const {
+    switch (form) {
+        case Form::Runs: return box;
+        case Form::Ellipse: return Rect{Saturate(left), Saturate(top), Saturate(right), Saturate(bottom)};
+        case Form::Polygon: return PolygonBox().IsEmpty() ? Rect{} : PolygonBox();
+    }
+    return Rect{};
+}
 
 void Region::Offset(int32_t dx, int32_t dy) {
-    if (bands.empty()) return;
-    for (Band& band : bands) {
-        band.top = Saturate(int64_t(band.top) + dy);
-        band.bottom = Saturate(int64_t(band.bottom) + dy);
+    switch (form) {
+        case Form::Runs:
+            if (bands.empty()) return;
+            for (Band& band : bands) {
+                band.top = Saturate(int64_t(band.top) + dy);
+                band.bottom = Saturate(int64_t(band.bottom) + dy);
+            }
+            for (Span& s : spans) s = {Saturate(int64_t(s.left) + dx), Saturate(int64_t(s.right) + dx)};
+            box = Rect{Saturate(int64_t(box.left) + dx), Saturate(int64_t(box.top) + dy),
+                       Saturate(int64_t(box.right) + dx), Saturate(int64_t(box.bottom) + dy)};
+            return;
+        case Form::Ellipse:
+            left = Shifted(left, dx);
+            right = Shifted(right, dx);
+            top = Shifted(top, dy);
+            bottom = Shifted(bottom, dy);
+            return;
+        case Form::Polygon: {
+            for (Edge& e : edges) e = {Shifted(e.x1, dx), Shifted(e.y1, dy), Shifted(e.x2, dx), Shifted(e.y2, dy)};
+            firstVertexRow = Shifted(firstVertexRow, dy);
+            endVertexRow = Shifted(endVertexRow, dy);
+            // A known box moves along unless it reaches the 32-bit limits, where it is found again.
+            if (polygonBox && !polygonBox->IsEmpty()) {
+                const Rect b = *polygonBox;
+                const Rect moved{Saturate(int64_t(b.left) + dx), Saturate(int64_t(b.top) + dy),
+                                 Saturate(int64_t(b.right) + dx), Saturate(int64_t(b.bottom) + dy)};
+                const bool exact = int64_t(moved.left) == int64_t(b.left) + dx && int64_t(moved.top) == int64_t(b.top) + dy &&
+                                   int64_t(moved.right) == int64_t(b.right) + dx &&
+                                   int64_t(moved.bottom) == int64_t(b.bottom) + dy;
+                polygonBox = exact ? std::optional<Rect>(moved) : std::nullopt;
+            }
+            return;
+        }
     }
-    for (Span& s : spans) s = {Saturate(int64_t(s.left) + dx), Saturate(int64_t(s.right) + dx)};
-    box = Rect{Saturate(int64_t(box.left) + dx), Saturate(int64_t(box.top) + dy),
-               Saturate(int64_t(box.right) + dx), Saturate(int64_t(box.bottom) + dy)};
 }
 
 std::vector<Span> Region::RowSpans(int32_t y) const {
-    const size_t b = BandOf(y);
-    if (b == bands.size() || bands[b].top > y) return {};
-    const Span* first = spans.data() + bands[b].first;
-    return std::vector<Span>(first, first + bands[b].count);
+    const Region row = form == Form::Runs ? Region() : RowsBetween(y, int64_t(y) + 1);
+    const Region& runs = form == Form::Runs ? *this : row;
+    const size_t b = runs.BandOf(y);
+    if (b == runs.bands.size() || runs.bands[b].top > y) return {};
+    const Span* first = runs.spans.data() + runs.bands[b].first;
+    return std::vector<Span>(first, first + runs.bands[b].count);
+}
+
+bool operator==(const Region& a, const Region& b) {
+    if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() == b.IsEmpty();
+    const Rect box = a.Box();
+    if (box != b.Box()) return false;
+    const Region ra = a.RowsBetween(box.top, box.bottom), rb = b.RowsBetween(box.top, box.bottom);
+    return ra.bands == rb.bands && ra.spans == rb.spans;
 }

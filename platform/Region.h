@@ -7,16 +7,18 @@
 // rectangle and touches all four of its sides, a polygon is filled by the alternate
 // (even-odd) rule sampled at pixel centres. A shape that covers no pixel is empty.
 //
-// Elliptic and polygonal regions hold only their rows between -2^18 and 2^18, beyond any
-// picture the program is given, so that coordinates near the 32-bit limits cannot make one take gigabytes;
-// rectangles are exact whatever their size.
+// Rectangles are held as runs. Ellipses and polygons are held as their shape and give their
+// runs row by row when asked, exactly, for any 32-bit coordinates: an area read from a page
+// may be given coordinates near the 32-bit limits, and building, copying and testing its
+// region must not cost in proportion to its size. Whoever draws asks only for the rows of a
+// picture, so drawing costs what the picture's rows cost.
 //
-// The region is kept as horizontal runs per row, the form that point tests, framing and
-// filling need; a run of rows that share the same runs is stored once, so a large rectangle
-// costs as little as a small one.
+// Runs are kept per band of rows that share them, so a tall rectangle costs as little as a
+// small one.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -41,25 +43,33 @@ public:
     // Fewer than three points, or points on one line, give the empty region.
     static Region FromPolygon(const Point* points, int count);
 
-    bool IsEmpty() const { return bands.empty(); }
+    bool IsEmpty() const;
     bool Contains(Point p) const;
-    // Smallest rectangle holding every covered pixel; all zero for the empty region.
+    // Smallest rectangle holding every covered pixel; all zero for the empty region. For a
+    // polygon more than kExactPolygonRows rows high it may be larger (see Region.cpp).
     Rect Box() const;
     void Offset(int32_t dx, int32_t dy);
 
     // The covered runs of row y, left to right, disjoint and not touching; none outside.
     std::vector<Span> RowSpans(int32_t y) const;
     // First and one-past-last row holding covered pixels (both 0 when empty).
-    int32_t TopRow() const { return bands.empty() ? 0 : bands.front().top; }
-    int32_t BottomRow() const { return bands.empty() ? 0 : bands.back().bottom; }
+    int32_t TopRow() const { return Box().top; }
+    int32_t BottomRow() const { return Box().bottom; }
+
+    // The part of the region in rows [firstRow, endRow), held as runs. Costs the rows asked
+    // for, whatever the size of the shape.
+    Region RowsBetween(int64_t firstRow, int64_t endRow) const;
 
     // Calls visit(y, const Span* spans, size_t count) for each covered row y in
-    // [firstRow, endRow), in order, without building any list.
+    // [firstRow, endRow), in order. Costs the rows asked for.
     template <typename Visit>
     void ForEachRow(int32_t firstRow, int32_t endRow, Visit&& visit) const;
 
-    // Same pixels covered.
-    friend bool operator==(const Region&, const Region&) = default;
+    // Same pixels covered. Compares row by row over the box: meant for small regions.
+    friend bool operator==(const Region& a, const Region& b);
+
+    // Polygons up to this many rows high get their exact box from their rows.
+    static constexpr int64_t kExactPolygonRows = int64_t(1) << 20;
 
 private:
     // Rows [top, bottom) all covered by spans[first, first + count).
@@ -70,23 +80,51 @@ private:
         uint32_t count = 0;
         friend bool operator==(const Band&, const Band&) = default;
     };
+    // A polygon edge from (x1, y1) down to (x2, y2), y1 < y2.
+    struct Edge {
+        int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    enum class Form : uint8_t { Runs, Ellipse, Polygon };
     friend class RegionBuilder;
+    friend struct RegionRows;
 
     // Index of the first band that ends below row y (holds y or lies under it), or bands.size().
     size_t BandOf(int32_t y) const;
+    template <typename Visit>
+    void ForEachBandRow(int32_t firstRow, int32_t endRow, Visit&& visit) const;
+    Rect PolygonBox() const;
 
+    Form form = Form::Runs;
+    // Runs: the bands, their spans and their box.
     std::vector<Band> bands;
     std::vector<Span> spans;
     Rect box;
+    // Ellipse: the normalised rectangle it is inscribed in, at least one pixel each way.
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+    // Polygon: its edges other than horizontal ones, by first row; the rows its vertices span;
+    // whether all vertices lie on one line; its box once asked for.
+    std::vector<Edge> edges;
+    int64_t firstVertexRow = 0, endVertexRow = 0;
+    bool onOneLine = false;
+    mutable std::optional<Rect> polygonBox;
 };
 
 template <typename Visit>
-void Region::ForEachRow(int32_t firstRow, int32_t endRow, Visit&& visit) const {
+void Region::ForEachBandRow(int32_t firstRow, int32_t endRow, Visit&& visit) const {
     for (size_t b = BandOf(firstRow); b < bands.size(); ++b) {
         const Band& band = bands[b];
         if (band.top >= endRow) break;
         const int32_t from = band.top > firstRow ? band.top : firstRow;
         const int32_t to = band.bottom < endRow ? band.bottom : endRow;
         for (int32_t y = from; y < to; ++y) visit(y, spans.data() + band.first, size_t(band.count));
+    }
+}
+
+template <typename Visit>
+void Region::ForEachRow(int32_t firstRow, int32_t endRow, Visit&& visit) const {
+    if (form == Form::Runs) {
+        ForEachBandRow(firstRow, endRow, visit);
+    } else {
+        RowsBetween(firstRow, endRow).ForEachBandRow(firstRow, endRow, visit);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -113,9 +114,12 @@ TEST(Region, EllipseFillsItsRectangleToEverySideAndIsMirrorSymmetric) {
     }
 }
 
-// Independent per-pixel form of the fill rule: the pixel centre (x + 0.5, y + 0.5) is inside
-// when an odd number of edges cross its row at or left of it.
-bool CentreInside(const std::vector<Point>& pts, int x, int y) {
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
+
+// Independent per-pixel form of the fill rule, for coordinates anywhere: the pixel centre
+// (x + 0.5, y + 0.5) is inside when an odd number of edges cross its row at or left of it.
+bool CentreInside(const std::vector<Point>& pts, int64_t x, int64_t y) {
     bool inside = false;
     for (size_t i = 0; i < pts.size(); ++i) {
         Point a = pts[i], b = pts[(i + 1) % pts.size()];
@@ -123,8 +127,8 @@ bool CentreInside(const std::vector<Point>& pts, int x, int y) {
         if (a.y > b.y) std::swap(a, b);
         if (y < a.y || y >= b.y) continue;
         // crossing xs = a.x + (b.x - a.x) * (y + 0.5 - a.y) / (b.y - a.y); test xs <= x + 0.5
-        const int64_t lhs = int64_t(2 * a.x) * (b.y - a.y) + int64_t(b.x - a.x) * (2 * (y - a.y) + 1);
-        if (lhs <= int64_t(2 * x + 1) * (b.y - a.y)) inside = !inside;
+        const Int128 lhs = Int128(2) * a.x * (int64_t(b.y) - a.y) + Int128(int64_t(b.x) - a.x) * (2 * (y - a.y) + 1);
+        if (lhs <= Int128(2 * x + 1) * (int64_t(b.y) - a.y)) inside = !inside;
     }
     return inside;
 }
@@ -171,6 +175,113 @@ TEST(Region, OffsetMovesCoverageAndBoxAlike) {
     Region empty;
     empty.Offset(5, 5);
     EXPECT_EQ(empty.Box(), Rect{});
+}
+
+// A 10 x 10 grab area centred on a handle, as the editor's handle test builds it.
+TEST(Region, HandleGrabAreaReachesFivePixelsLeftOfItsCentreButNotSix) {
+    Region handle = Region::FromEllipse({-5, -5, 5, 5});
+    handle.Offset(100, 40);
+    EXPECT_TRUE(handle.Contains({96, 40})) << "4 pixels left";
+    EXPECT_TRUE(handle.Contains({95, 40})) << "5 pixels left";
+    EXPECT_FALSE(handle.Contains({94, 40})) << "6 pixels left";
+    EXPECT_TRUE(handle.Contains({104, 40}));
+    EXPECT_FALSE(handle.Contains({105, 40})) << "right edge lies outside";
+}
+
+// The ellipse rule pixel by pixel, in half-pixel units from the centre: a pixel is covered
+// when its centre moved one unit towards the middle along its row, or along its column, lies
+// on or inside the ellipse through the outermost pixel centres.
+bool EllipseCovers(const Rect& r, int64_t x, int64_t y) {
+    if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) return false;
+    const Int128 a = int64_t(r.right) - r.left - 1, b = int64_t(r.bottom) - r.top - 1;
+    if (a == 0 || b == 0) return true;
+    const Int128 ex = 2 * (x - r.left) - a, ey = 2 * (y - r.top) - b;
+    const auto inside = [&](Int128 px, Int128 py) {
+        if (px < 0) px = 0;
+        if (py < 0) py = 0;
+        // Products reach 2^128 for the widest ellipses: unsigned.
+        using U = UInt128;
+        return py <= b && U(px) * U(px) * U(b) * U(b) <= U(a) * U(a) * U(b * b - py * py);
+    };
+    const Int128 ax = ex < 0 ? -ex : ex, ay = ey < 0 ? -ey : ey;
+    return inside(ax - 1, ay) || inside(ax, ay - 1);
+}
+
+// Each run of the row starts and ends where the per-pixel rule says.
+void ExpectRunsFollowRule(const Region& region, int32_t y, const std::function<bool(int64_t, int64_t)>& covers) {
+    const std::vector<Span> runs = region.RowSpans(y);
+    for (const Span& s : runs) {
+        EXPECT_FALSE(covers(int64_t(s.left) - 1, y)) << "row " << y << " left of " << s.left;
+        EXPECT_TRUE(covers(s.left, y)) << "row " << y << " at " << s.left;
+        EXPECT_TRUE(covers(int64_t(s.right) - 1, y)) << "row " << y << " at " << s.right - 1;
+        EXPECT_TRUE(covers(s.left + (int64_t(s.right) - s.left) / 2, y)) << "row " << y << " middle";
+        EXPECT_FALSE(covers(s.right, y)) << "row " << y << " at " << s.right;
+    }
+}
+
+// COORDS="0,0,2000000000": exact coverage in every row, not only near the origin, and the
+// box of a circle is its rectangle, so moving it keeps its size.
+TEST(Region, HugeCircleIsExactInEveryRowAndKeepsItsBox) {
+    const Rect bounds{-2000000000, -2000000000, 2000000000, 2000000000};
+    Region circle = Region::FromEllipse(bounds);
+    EXPECT_EQ(circle.Box(), bounds);
+    for (int32_t y : {-2000000000, -1999999999, -1999990000, -1500000000, -300000, -262145, 0, 262144, 300000,
+                      1000000000, 1999999000, 1999999999}) {
+        ASSERT_EQ(circle.RowSpans(y).size(), 1u) << "row " << y;
+        ExpectRunsFollowRule(circle, y, [&](int64_t x, int64_t row) { return EllipseCovers(bounds, x, row); });
+    }
+    EXPECT_TRUE(circle.RowSpans(2000000000).empty());
+    EXPECT_TRUE(circle.Contains({0, 1999999999}));
+    EXPECT_TRUE(circle.Contains({-1999999999, -1}));
+    circle.Offset(7, -3);
+    EXPECT_EQ(circle.Box(), (Rect{-1999999993, -2000000003, 2000000007, 1999999997}));
+}
+
+// A tall picture has rows far from the origin; shapes there cover what they cover near it.
+TEST(Region, ShapesFarFromTheOriginCoverWhatTheyCoverNearIt) {
+    const int32_t far = 300000000;
+    Region moved = Region::FromEllipse({0, 0, 10, 10});
+    moved.Offset(-far, far);
+    EXPECT_EQ(Region::FromEllipse({-far, far, -far + 10, far + 10}), moved);
+    EXPECT_EQ(Region::FromEllipse({-far, far, -far + 10, far + 10}).Box(), (Rect{-far, far, -far + 10, far + 10}));
+
+    const std::vector<Point> near = {{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 6}, {0, 6}};
+    std::vector<Point> there = near;
+    for (Point& p : there) p = {p.x + far, p.y + 2 * far};
+    Region shifted = Polygon(near);
+    shifted.Offset(far, 2 * far);
+    EXPECT_EQ(Polygon(there), shifted);
+    EXPECT_EQ(Polygon(there).Box(), (Rect{far, 2 * far, far + 6, 2 * far + 6}));
+}
+
+TEST(Region, HugePolygonsAreExactInEveryRow) {
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int32_t> anywhere(INT_MIN, INT_MAX);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<Point> pts(size_t(3 + round % 6));
+        for (Point& p : pts) p = {anywhere(random), anywhere(random)};
+        const Region region = Polygon(pts);
+        const Rect box = region.Box();
+        for (int sample = 0; sample < 20; ++sample) {
+            const int32_t y = anywhere(random);
+            ExpectRunsFollowRule(region, y, [&](int64_t x, int64_t row) { return CentreInside(pts, x, row); });
+            const Point p{anywhere(random), y};
+            ASSERT_EQ(region.Contains(p), CentreInside(pts, p.x, p.y)) << "round " << round;
+            if (region.Contains(p)) {
+                EXPECT_TRUE(box.Contains(p)) << "round " << round << ": box holds every pixel";
+            }
+        }
+    }
+}
+
+// Up to the exact-box height a polygon's box is the one of its rows: a thin needle whose
+// rows hold no pixel centre before the last few has its box there, not at its vertices.
+TEST(Region, TallPolygonBoxIsExactUpToTheLimit) {
+    const int32_t tall = int32_t(Region::kExactPolygonRows);
+    // Along x = 0 .. 1: only rows whose sample point has passed x = 0.5 cover pixel 0.
+    const Region needle = Polygon({{0, 0}, {1, tall}, {0, tall}});
+    EXPECT_EQ(needle.Box(), (Rect{0, tall / 2, 1, tall}));
+    EXPECT_TRUE(Polygon({{0, 0}, {0, tall}, {0, 2 * tall}}).IsEmpty());
 }
 
 TEST(Region, ExtremeCoordinatesStayCheapAndCorrectNearTheOrigin) {
