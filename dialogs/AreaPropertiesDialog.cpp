@@ -7,6 +7,7 @@
 #include "app/Shell.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogText.h"
+#include "model/ImageMap.h"
 #include "model/MapArea.h"
 #include "model/TextLimits.h"
 
@@ -64,7 +65,20 @@ void AreaPropertiesDialog::accept() {
     QDialog::accept();
 }
 
-bool EditAreaProperties(QWidget* owner, MapArea& area) {
+namespace {
+
+int RunAreaProperties(QWidget* owner, MapArea& area) {
     AreaPropertiesDialog dialog(area, owner);
-    return ShowDialogView(&dialog) == QDialog::Accepted;
+    return ShowDialogView(&dialog);
+}
+
+}  // namespace
+
+int ShowAreaProperties(QWidget* owner, ImageMap& map) {
+    MapArea* area = map.editor.selectedArea;
+    return area != nullptr ? RunAreaProperties(owner, *area) : 0;
+}
+
+bool EditAreaProperties(QWidget* owner, MapArea& area) {
+    return RunAreaProperties(owner, area) == QDialog::Accepted;
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QLineEdit;
+struct ImageMap;
 struct MapArea;
 
 class AreaPropertiesDialog : public QDialog {
@@ -25,5 +26,10 @@ private:
     QLineEdit* other_;
 };
 
-// Runs the dialog modally for `area`, owned by `owner`. True when it closed with OK.
+// Runs the dialog modally on the map's current area (its window's selected area), owned by
+// `owner`, and answers the dialog's result. A map without a current area shows nothing (0).
+int ShowAreaProperties(QWidget* owner, ImageMap& map);
+
+// Runs the dialog modally for `area`, owned by `owner`. True when it closed with OK. For callers
+// that hold the area itself rather than its map.
 bool EditAreaProperties(QWidget* owner, MapArea& area);

@@ -150,7 +150,7 @@ void MapPropertiesDialog::SetDefaultMapArea() {
     MapArea* defaultArea = map_.FindOrCreateDefaultArea();
     if (defaultArea == nullptr) return;
     editor.selectedArea = defaultArea;
-    EditAreaProperties(this, *defaultArea);
+    ShowAreaProperties(this, map_);
     if (savedCurrentArea_ != nullptr) editor.selectedArea = savedCurrentArea_;
 }
 
@@ -181,7 +181,9 @@ void MapPropertiesDialog::accept() {
     QDialog::accept();
 }
 
-void EditMapProperties(ChildWindow* mapWindow, ImageMap& map) {
-    MapPropertiesDialog dialog(map, mapWindow);
-    ShowDialogView(&dialog);
+int ShowMapProperties(QWidget* owner, ImageMap& map) {
+    MapPropertiesDialog dialog(map, owner);
+    return ShowDialogView(&dialog);
 }
+
+void EditMapProperties(ChildWindow* mapWindow, ImageMap& map) { ShowMapProperties(mapWindow, map); }

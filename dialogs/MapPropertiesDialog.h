@@ -42,6 +42,10 @@ private:
     QLabel* missingFile_;
 };
 
-// Runs the dialog modally for `map`, owned by `mapWindow` (the map window, or the text window
-// linked to the map). Reload and retitle requests go to the map's own window.
+// Runs the dialog modally for `map`, owned by `owner` (the map window, or the text window
+// linked to the map), and answers the dialog's result. Reload and retitle requests go to the
+// map's own window whoever owns the dialog.
+int ShowMapProperties(QWidget* owner, ImageMap& map);
+
+// The same, for callers that hold the map window as a ChildWindow.
 void EditMapProperties(ChildWindow* mapWindow, ImageMap& map);

@@ -91,7 +91,9 @@ void ProgramPropertiesDialog::accept() {
     QDialog::accept();
 }
 
-void EditProgramProperties(QWidget* owner) {
+int ShowProgramProperties(QWidget* owner) {
     ProgramPropertiesDialog dialog(appSettings, owner);
-    ShowDialogView(&dialog);
+    return ShowDialogView(&dialog);
 }
+
+void EditProgramProperties(QWidget* owner) { ShowProgramProperties(owner); }

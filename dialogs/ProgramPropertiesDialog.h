@@ -26,5 +26,9 @@ private:
     QSpinBox* minAreaSize_;
 };
 
-// Runs the dialog modally on the program's settings record, centred over `owner`.
+// Runs the dialog modally on the program's settings record, centred over `owner`, and answers
+// the dialog's result.
+int ShowProgramProperties(QWidget* owner);
+
+// The same, for callers that do not look at the result.
 void EditProgramProperties(QWidget* owner);

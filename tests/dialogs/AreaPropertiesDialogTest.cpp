@@ -5,10 +5,12 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "dialogs/AreaPropertiesDialog.h"
+#include "model/ImageMap.h"
 #include "model/MapArea.h"
 #include "tests/dialogs/DialogControls.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -155,6 +157,25 @@ TEST(AreaPropertiesDialogTest, EditAreaPropertiesAnswersWhetherOkClosedIt) {
     EXPECT_TRUE(EditAreaProperties(nullptr, area));
     EXPECT_FALSE(EditAreaProperties(nullptr, area));
     EXPECT_EQ(area.url, "b.html");
+}
+
+TEST(AreaPropertiesDialogTest, ShowAreaPropertiesEditsTheMapsCurrentArea) {
+    ScriptedPrompts prompts;
+    ImageMap map;
+    for (int i = 0; i < 2; ++i) map.AppendArea(std::make_unique<MapArea>());
+    MapArea* current = map.areas.GoTo(2);
+    map.editor.selectedArea = current;
+    prompts.AnswerDialog([](QDialog& dialog) {
+        Field(dialog, "urlEdit")->setText("current.html");
+        Click(dialog, "okButton");
+    });
+    EXPECT_EQ(ShowAreaProperties(nullptr, map), QDialog::Accepted);
+    EXPECT_EQ(current->url, "current.html");
+    EXPECT_EQ(map.areas.GoTo(1)->url, "");
+
+    map.editor.selectedArea = nullptr;
+    EXPECT_EQ(ShowAreaProperties(nullptr, map), 0) << "no current area, no dialog";
+    EXPECT_EQ(prompts.Dialogs().size(), 1u);
 }
 
 TEST(AreaPropertiesDialogTest, AViewThatCannotBeShownLeavesTheAreaAsItWas) {

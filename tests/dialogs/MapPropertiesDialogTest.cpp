@@ -142,7 +142,7 @@ TEST_F(MapPropertiesDialogTest, OkAtOnceRetitlesWithoutReloadingTheSamePicture) 
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         Click(dialog, "okButton");
     });
-    EditMapProperties(&window, map);
+    EXPECT_EQ(ShowMapProperties(&window, map), QDialog::Accepted);
     window.DeliverPosted();
     EXPECT_NE(map.headerChanges & HeaderChange::MapName, 0) << "have headerChanges " << map.headerChanges;
     EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED));

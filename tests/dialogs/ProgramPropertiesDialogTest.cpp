@@ -167,7 +167,7 @@ TEST(ProgramPropertiesDialogTest, EditingTheProgramsRecordLeavesTheStoreAlone) {
         Child<QLineEdit>(dialog, "htmlSuffixEdit")->setText("shtml");
         dialog.accept();
     });
-    EditProgramProperties(nullptr);
+    EXPECT_EQ(ShowProgramProperties(nullptr), QDialog::Accepted);
 
     EXPECT_EQ(appSettings.borderSize, 3);
     EXPECT_EQ(appSettings.htmlSuffix, "shtml");
