@@ -98,6 +98,10 @@ LzwResult LzwDecoder::Decode(std::span<const uint8_t> data, std::span<uint8_t> o
         return false;
     };
 
+    // The first code of the data is taken like the first one after a clear code, with or
+    // without a clear code before it: it names one pixel and makes no table entry, as the
+    // writer made none for it. Writers should start with a clear code but need not.
+    bool atStart = true;
     for (;;) {
         int32_t x = NextCode();
         if (x == endCode)
@@ -107,11 +111,12 @@ LzwResult LzwDecoder::Decode(std::span<const uint8_t> data, std::span<uint8_t> o
             result.outputCount = count - count % lineWidth;
             return result;
         }
-        if (x == clearCode) {
-            ResetTable();
-            do {
+        if (x == clearCode || atStart) {
+            atStart = false;
+            if (x == clearCode)
+                ResetTable();
+            while (x == clearCode)
                 x = NextCode();
-            } while (x == clearCode);
             if (x == endCode)
                 break;
             if (x < 0) {

@@ -53,6 +53,15 @@ void ExpectSameAsGiflib(std::span<const uint8_t> gif)
     EXPECT_EQ(wrong, 0) << "pixels differing from giflib";
 }
 
+std::vector<uint8_t> Noise(size_t n, int colours, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<uint8_t> out(n);
+    for (uint8_t& v : out)
+        v = static_cast<uint8_t>(random() % static_cast<unsigned>(colours));
+    return out;
+}
+
 std::vector<uint8_t> RowsNumbered(int width, int height)
 {
     std::vector<uint8_t> indices;
@@ -73,12 +82,9 @@ std::vector<Rgb3> RowColours(int n)
 
 TEST(GifFile, PhotographicAndFlatPicturesMatchGiflib)
 {
-    std::mt19937 random(11);
     const int w = 123;
     const int h = 77;
-    std::vector<uint8_t> noise(static_cast<size_t>(w) * h);
-    for (uint8_t& v : noise)
-        v = static_cast<uint8_t>(random());
+    std::vector<uint8_t> noise = Noise(static_cast<size_t>(w) * h, 256, 11);
     std::vector<uint8_t> flat(noise.size());
     for (size_t i = 0; i < flat.size(); ++i)
         flat[i] = static_cast<uint8_t>((i % w) / 20 + (i / w) / 30 * 8);
@@ -346,4 +352,20 @@ TEST(GifFile, LineTheEndCodeCutsShortIsCompletedWithBlack)
     EXPECT_EQ(Bmp24PixelAt(have.bmp, 0, 1), (Rgb3{40, 40, 40}));
     EXPECT_EQ(Bmp24PixelAt(have.bmp, 1, 1), (Rgb3{0, 0, 0}));
     EXPECT_EQ(Bmp24PixelAt(have.bmp, 2, 1), (Rgb3{0, 0, 0}));
+}
+
+// A clear code first is what writers should do, not what the format demands: data that start
+// with a literal decode the same, the first code making no table entry.
+TEST(GifFile, DataWithoutALeadingClearCodeMatchGiflib)
+{
+    const int w = 61;
+    const int h = 17;
+    std::vector<uint8_t> indices = Noise(static_cast<size_t>(w) * h, 16, 5);
+    GifParts parts;
+    parts.width = w;
+    parts.height = h;
+    parts.globalTable = ColourTable(16, 3);
+    parts.minCodeSize = 4;
+    parts.lzw = LzwEncode(indices, LzwOptions{4, true, true, false}).bytes;
+    ExpectSameAsGiflib(BuildGif(parts));
 }

@@ -65,7 +65,8 @@ LzwEncoded LzwEncode(std::span<const uint8_t> indices, const LzwOptions& options
         out.Put(code, codeSize);
         result.largestCode = std::max(result.largestCode, code);
     };
-    emit(clear);
+    if (options.leadingClear)
+        emit(clear);
     if (!indices.empty()) {
         int prefix = indices[0];
         for (size_t i = 1; i < indices.size(); ++i) {
@@ -95,6 +96,15 @@ LzwEncoded LzwEncode(std::span<const uint8_t> indices, const LzwOptions& options
     out.Flush();
     result.bytes = std::move(out.bytes);
     return result;
+}
+
+std::vector<uint8_t> PackCodes(int bits, std::initializer_list<int> codes)
+{
+    CodeWriter out;
+    for (int code : codes)
+        out.Put(code, bits);
+    out.Flush();
+    return out.bytes;
 }
 
 std::vector<uint8_t> LzwEncodeLiterals(std::span<const uint8_t> indices, int minCodeSize, bool endCode)

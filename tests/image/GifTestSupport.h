@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct LzwOptions {
     int minCodeSize = 8;
     bool clearWhenFull = true;  // false: keep coding at 12 bits with a full table
     bool endCode = true;
+    bool leadingClear = true;   // false: the data start with a literal, as some writers do
 };
 
 struct LzwEncoded {
@@ -22,6 +24,8 @@ struct LzwEncoded {
 
 // Real LZW, as an encoder that a GIF writer would use.
 LzwEncoded LzwEncode(std::span<const uint8_t> indices, const LzwOptions& options);
+// Codes of one fixed size, packed least significant bit first, without sub-blocks.
+std::vector<uint8_t> PackCodes(int bits, std::initializer_list<int> codes);
 // Every index as its own literal code, with a clear code often enough that the code size
 // never grows: any index value, any minimum code size.
 std::vector<uint8_t> LzwEncodeLiterals(std::span<const uint8_t> indices, int minCodeSize,

@@ -111,39 +111,34 @@ TEST(LzwDecoder, StopsAtTheEndOfTheOutputWhateverTheDataClaim)
 }
 
 // Codes that name no string: after a clear the first such code is index 0; elsewhere a code
-// beyond the one being defined decodes like the one being defined.
+// beyond the one being defined decodes like the one being defined, and the entry it makes is
+// the one being defined, so that later codes build on a defined string.
 TEST(LzwDecoder, UndefinedCodesDecodeByTheRulesForThem)
 {
-    // min code size 2: clear 4, end 5, first free 6; 3-bit codes.
-    auto pack = [](std::initializer_list<int> codes) {
-        std::vector<uint8_t> out;
-        uint32_t buffer = 0;
-        int bits = 0;
-        for (int c : codes) {
-            buffer |= static_cast<uint32_t>(c) << bits;
-            bits += 3;
-            while (bits >= 8) {
-                out.push_back(static_cast<uint8_t>(buffer));
-                buffer >>= 8;
-                bits -= 8;
-            }
-        }
-        if (bits > 0)
-            out.push_back(static_cast<uint8_t>(buffer));
-        return out;
-    };
+    // min code size 2: clear 4, end 5, first free 6; 3-bit codes up to 7 entries.
     struct Case {
+        const char* what;
         std::vector<uint8_t> codes;
         std::vector<uint8_t> want;
     } cases[] = {
-        {pack({4, 7, 2, 5}), {0, 2}},        // 7 right after a clear: taken as 0
-        {pack({4, 1, 7, 5}), {1, 1, 1}},     // 7 while 6 is being defined: like 6 (1 + 1)
-        {pack({4, 1, 6, 5}), {1, 1, 1}},     // 6 itself, the usual case
+        {"7 right after a clear: taken as 0", PackCodes(3, {4, 7, 2, 5}), {0, 2}},
+        {"7 while 6 is being defined: like 6", PackCodes(3, {4, 1, 7, 5}), {1, 1, 1}},
+        {"6 itself, the usual case", PackCodes(3, {4, 1, 6, 5}), {1, 1, 1}},
+        // 7 stood for 6 (1 1), so 7 now being defined is 6's string plus its first byte.
+        {"the code after a repaired one", PackCodes(3, {4, 1, 7, 7, 5}), {1, 1, 1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         Decoded d = DecodeStream(Stream(2, c.codes), 16, 16);
-        EXPECT_EQ(d.indices, c.want);
+        EXPECT_EQ(d.indices, c.want) << c.what;
     }
+}
+
+// With a minimum code size of 9 the literals reach 511; a pixel keeps the low byte of one.
+TEST(LzwDecoder, LiteralsAbove255KeepTheirLowByte)
+{
+    Decoded d = DecodeStream(Stream(9, PackCodes(10, {512, 300, 7, 514, 513})), 16, 4);
+    EXPECT_EQ(d.result.status, LzwStatus::Finished);
+    EXPECT_EQ(d.indices, (std::vector<uint8_t>{44, 7, 44, 7}));
 }
 
 // Writes codes at the size the decoder will read them with, following its table as it grows.
