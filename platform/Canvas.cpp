@@ -197,17 +197,21 @@ void Canvas::HatchRegion(const Region& region, HatchStyle, Rgb colour, MixMode m
 void Canvas::FrameRegion(const Region& shape, Rgb colour, int32_t width, int32_t height, MixMode mode) {
     PixelWriter writer(*bitmap, colour, mode);
     const int64_t w = std::max(width, 0), h = std::max(height, 0);
-    const int64_t right = bitmap->Width();
-    // The rows that decide the frame inside the bitmap, worked out once.
-    const Region region = shape.RowsBetween(-h, int64_t(bitmap->Height()) + h);
-    ForEachVisibleRow(region, *bitmap, [&](int32_t y, const Span*, size_t) {
+    const int64_t right = bitmap->Width(), bottom = bitmap->Height();
+    // The frame inside the bitmap depends on the bitmap's own rows and on the rows h above
+    // and below them, whatever the brush: only those are worked out (the brush height comes
+    // from the settings and may be anything).
+    const Region rows = shape.RowsBetween(0, bottom);
+    const Region above = shape.RowsBetween(-h, bottom - h);
+    const Region below = shape.RowsBetween(h, bottom + h);
+    ForEachVisibleRow(rows, *bitmap, [&](int32_t y, const Span*, size_t) {
         // A pixel stays inside the frame's hole when the pixels w to each side and h above and
         // below belong to the region too. Only x in [0, right) matters, so the row itself is
         // needed on [-w, right + w) and the rows above and below on [0, right).
-        const std::vector<Span> row = RowWithin(region, y, -w, right + w);
+        const std::vector<Span> row = RowWithin(rows, y, -w, right + w);
         std::vector<Span> hole = spanlist::Intersect(spanlist::Shift(row, int32_t(-w)), spanlist::Shift(row, int32_t(w)));
-        hole = spanlist::Intersect(hole, RowWithin(region, y - h, 0, right));
-        hole = spanlist::Intersect(hole, RowWithin(region, y + h, 0, right));
+        hole = spanlist::Intersect(hole, RowWithin(above, y - h, 0, right));
+        hole = spanlist::Intersect(hole, RowWithin(below, y + h, 0, right));
         for (const Span& s : spanlist::Subtract(spanlist::Clip(row, 0, int32_t(right)), hole)) {
             writer.Run(y, s.left, s.right);
         }

@@ -135,9 +135,13 @@ TEST(Canvas, FramesLieAlongTheInsideOfTheBorder) {
 // The frame of any region is the set of its pixels that have a region-less pixel w to a side
 // or h above or below; checked pixel by pixel against the region's own point test.
 TEST(Canvas, FrameMatchesItsPerPixelDefinition) {
-    const std::vector<std::pair<int, int>> brushes = {{1, 1}, {2, 3}, {4, 1}};
+    // The brush size comes from the settings: a huge one over a huge shape looks only at the
+    // rows it reaches.
+    const std::vector<std::pair<int, int>> brushes = {{1, 1}, {2, 3}, {4, 1}, {1000000000, 1500000000}};
+    const Point diamond[] = {{10, -2000000000}, {2000000000, 10}, {10, 2000000000}, {-2000000000, 10}};
     const std::vector<Region> regions = {kPolygon, Region::FromEllipse({-4, -3, 30, 18}),
-                                         Region::FromEllipse({5, 5, 15, 15})};
+                                         Region::FromEllipse({5, 5, 15, 15}), Region::FromPolygon(diamond, 4),
+                                         Region::FromEllipse({-10, -2000000000, 2000000000, 2000000000})};
     for (const Region& region : regions) {
         for (auto [w, h] : brushes) {
             Bitmap bitmap = Filled(24, 37, 23, {255, 255, 255});
