@@ -2,8 +2,10 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 
 #include "app/Shell.h"
 #include "app/StringTable.h"
@@ -59,6 +61,11 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Custo
     layout->addLayout(MakeOkCancelRow(this, "OK", QString()));
     adjustSize();
     CenterWindow(owner, this, true);
+}
+
+void AboutDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
 // The box stays open; the page opens beside it.

@@ -8,6 +8,11 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(QWidget* owner);
 
+protected:
+    // Without a caption bar the window manager may draw no border either; the box draws its own
+    // raised frame so that it stands out from what lies behind it.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void OpenWebsite();
 };

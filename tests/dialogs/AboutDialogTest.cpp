@@ -29,6 +29,14 @@ TEST(AboutDialogTest, ShowsNameVersionBuildNoticeAndEmail) {
     EXPECT_TRUE(StringTableText(STR_EMAIL).contains('@'));
 }
 
+TEST(AboutDialogTest, TheBoxHasNoCaptionBar) {
+    AboutDialog dialog(nullptr);
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+}
+
 TEST(AboutDialogTest, WebsiteButtonOpensThePageAndLeavesTheBoxOpen) {
     ScriptedPrompts prompts;
     AboutDialog dialog(nullptr);

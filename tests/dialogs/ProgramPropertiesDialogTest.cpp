@@ -38,6 +38,10 @@ TEST(ProgramPropertiesDialogTest, ShowsTheSettingsWithTheirRanges) {
     AppSettings settings = SampleSettings();
     ProgramPropertiesDialog dialog(settings, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Zonewright Properties");
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << "a caption";
+    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint) || flags.testFlag(Qt::WindowCloseButtonHint))
+        << "and no system menu";
     EXPECT_EQ(Child<QLineEdit>(dialog, "htmlSuffixEdit")->text(), "htm");
     auto* invert = Child<QCheckBox>(dialog, "invertAreasBox");
     EXPECT_EQ(invert->text(), "Invert Map Areas");
