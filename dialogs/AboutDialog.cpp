@@ -57,8 +57,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Custo
     layout->addWidget(website);
     layout->addWidget(CentredText(QString("Email: %1").arg(StringTableText(STR_EMAIL)), "emailLabel", this));
     layout->addWidget(SeparatorLine(this));
-    layout->addSpacing(16);
-    layout->addLayout(MakeOkCancelRow(this, "OK", QString()));
+    AddOkCancelRow(layout, this, "OK", QString());
     adjustSize();
     CenterWindow(owner, this, true);
 }

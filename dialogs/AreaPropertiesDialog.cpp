@@ -53,7 +53,7 @@ AreaPropertiesDialog::AreaPropertiesDialog(MapArea& area, QWidget* owner)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(MakeOkCancelRow(this, "OK", "Cancel"));
+    AddOkCancelRow(layout, this, "OK", "Cancel");
 }
 
 void AreaPropertiesDialog::accept() {

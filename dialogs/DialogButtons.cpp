@@ -4,7 +4,11 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const QString& okText, const QString& cancelText) {
+namespace {
+constexpr int SpaceAboveButtons = 12;
+}
+
+void AddOkCancelRow(QBoxLayout* layout, QDialog* dialog, const QString& okText, const QString& cancelText) {
     auto* row = new QHBoxLayout;
     row->addStretch();
     auto* ok = new QPushButton(okText, dialog);
@@ -19,5 +23,6 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const QString& okText, const QStri
         row->addWidget(cancel);
     }
     row->addStretch();
-    return row;
+    layout->addSpacing(SpaceAboveButtons);
+    layout->addLayout(row);
 }

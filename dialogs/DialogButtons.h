@@ -3,9 +3,10 @@
 
 #include <QString>
 
+class QBoxLayout;
 class QDialog;
-class QHBoxLayout;
 
-// A centred row holding `okText` (the default button) and, when `cancelText` is not empty, the
-// Cancel button. The buttons are named "okButton" and "cancelButton".
-QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const QString& okText, const QString& cancelText);
+// Ends `layout` with a little room and a centred row holding `okText` (the default button) and,
+// when `cancelText` is not empty, the Cancel button. The buttons are named "okButton" and
+// "cancelButton".
+void AddOkCancelRow(QBoxLayout* layout, QDialog* dialog, const QString& okText, const QString& cancelText);

@@ -103,7 +103,7 @@ MapPropertiesDialog::MapPropertiesDialog(ImageMap& map, QWidget* owner) : QDialo
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(MakeOkCancelRow(this, "&OK", "&Cancel"));
+    AddOkCancelRow(layout, this, "&OK", "&Cancel");
 
     for (QLineEdit* field : {name_, imageFile_, htmlFile_}) {
         field->installEventFilter(this);

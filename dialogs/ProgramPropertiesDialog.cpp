@@ -73,8 +73,7 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget*
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addSpacing(12);
-    layout->addLayout(MakeOkCancelRow(this, "OK", "Cancel"));
+    AddOkCancelRow(layout, this, "OK", "Cancel");
     adjustSize();
     CenterWindow(owner, this, true);
 }
