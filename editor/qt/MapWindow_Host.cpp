@@ -51,7 +51,9 @@ public:
     }
     ~MouseLentToModal()
     {
-        if (captured_ && view_)
+        // The view goes with its window, so it is asked first: once it is gone, the window's
+        // flag is no longer there to read.
+        if (view_ && captured_)
             view_->grabMouse();
     }
     MouseLentToModal(const MouseLentToModal&) = delete;
