@@ -161,6 +161,8 @@ bool DibImage::ReadBmpBytes(std::span<const uint8_t> bytes)
         return false;
     bitmap = std::make_unique<Bitmap>(std::move(*read.bitmap));
     bounds = bitmap->Bounds();
+    // A surface made earlier must not go on drawing into the bitmap just freed.
+    ReselectBitmap();
     return true;
 }
 

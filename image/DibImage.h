@@ -56,7 +56,8 @@ public:
     // BMP file (or its bytes) into the bitmap; sets the loaded flag on success.
     bool LoadBmpFile(const std::string& path);
     bool LoadBmpBytes(std::span<const uint8_t> bytes);
-    // The BMP reader itself: replaces the bitmap, leaves the loaded flag alone.
+    // The BMP reader itself: replaces the bitmap (a drawing surface follows it), leaves the
+    // loaded flag alone.
     bool ReadBmpFile(const std::string& path);
     bool ReadBmpBytes(std::span<const uint8_t> bytes);
     // JPEG through the 8-bit intermediate BMP (held in memory) into the bitmap.

@@ -27,6 +27,16 @@ std::vector<uint8_t> SmallGif(int width, int height)
     return BuildGif(parts);
 }
 
+// The 24-bit BMP the GIF decoder makes of SmallGif.
+ByteBuffer SmallGifAsBmp()
+{
+    GifFile file;
+    ByteBuffer bmp;
+    if (file.ParseBytes(SmallGif(4, 2)))
+        file.WriteFirstImageAsBmp(bmp);
+    return bmp;
+}
+
 std::vector<uint8_t> SmallBmp()
 {
     BmpParts p;
@@ -204,4 +214,19 @@ TEST(Picture, ImageLoadersByPathLoadAndResetOnFailure)
     EXPECT_EQ(gifImage.GetBitmap()->Width(), 3);
     EXPECT_FALSE(gifImage.LoadGifFile(missing));
     EXPECT_EQ(gifImage.GetBitmap(), nullptr);
+}
+
+// The reader may be asked for another file while the drawing surface exists: the surface
+// follows the new bitmap instead of drawing into the freed one.
+TEST(Picture, ReadingAnotherBmpKeepsTheSurfaceOnTheNewBitmap)
+{
+    DibImage image;
+    ASSERT_TRUE(image.LoadBmpBytes(SmallBmp()));
+    DisplayDevice device;
+    Canvas* surface = image.SelectIntoMemoryDc(&device);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_TRUE(image.ReadBmpBytes(SmallGifAsBmp()));
+    EXPECT_EQ(image.MemoryDc(), surface) << "the surface keeps its identity";
+    EXPECT_EQ(&surface->Target(), image.GetBitmap()) << "have the old bitmap, want the new one";
+    EXPECT_EQ(image.Bounds(), (std::optional<Rect>(Rect{0, 0, 4, 2})));
 }
