@@ -202,12 +202,16 @@ Region Region::FromPolygon(const Point* points, int count) {
     region.form = Form::Polygon;
     region.firstVertexRow = std::numeric_limits<int64_t>::max();
     region.endVertexRow = std::numeric_limits<int64_t>::min();
+    region.leftVertex = std::numeric_limits<int64_t>::max();
+    region.rightVertex = std::numeric_limits<int64_t>::min();
     region.onOneLine = true;
     for (int i = 0; i < count; ++i) {
         Point p = points[i];
         Point q = points[(i + 1) % count];
         region.firstVertexRow = std::min<int64_t>(region.firstVertexRow, p.y);
         region.endVertexRow = std::max<int64_t>(region.endVertexRow, p.y);
+        region.leftVertex = std::min<int64_t>(region.leftVertex, p.x);
+        region.rightVertex = std::max<int64_t>(region.rightVertex, p.x);
         const Point o = points[0];
         if ((Int128(p.x) - o.x) * (Int128(q.y) - o.y) != (Int128(q.x) - o.x) * (Int128(p.y) - o.y)) {
             region.onOneLine = false;
@@ -310,7 +314,7 @@ bool Region::Contains(Point p) const {
             return it != last && it->left <= p.x;
         }
         case Form::Ellipse: {
-            if (p.y < top || p.y >= bottom) return false;
+            if (p.y < top || p.y >= bottom || p.x < left || p.x >= right) return false;
             const auto [from, to] = RegionRows::EllipseRun(*this, p.y);
             return p.x >= from && p.x < to && p.x >= kInt32Min && p.x < kInt32Max;
         }
@@ -318,6 +322,9 @@ bool Region::Contains(Point p) const {
             // Covered when an odd number of the row's switch points lie at or left of x. The
             // last column is never covered, as its runs end at the 32-bit limit.
             if (p.x == kInt32Max) return false;
+            // Switch points lie between the vertices' outermost columns and one beyond, so the
+            // pixels covered lie between those columns.
+            if (p.y < firstVertexRow || p.y >= endVertexRow || p.x < leftVertex || p.x > rightVertex) return false;
             bool inside = false;
             for (const Edge& e : edges) {
                 if (e.y1 > p.y) break;
@@ -360,6 +367,8 @@ void Region::Offset(int32_t dx, int32_t dy) {
             for (Edge& e : edges) e = {Shifted(e.x1, dx), Shifted(e.y1, dy), Shifted(e.x2, dx), Shifted(e.y2, dy)};
             firstVertexRow = Shifted(firstVertexRow, dy);
             endVertexRow = Shifted(endVertexRow, dy);
+            leftVertex = Shifted(leftVertex, dx);
+            rightVertex = Shifted(rightVertex, dx);
             // A known box moves along unless it reaches the 32-bit limits, where it is found again.
             if (polygonBox && !polygonBox->IsEmpty()) {
                 const Rect b = *polygonBox;

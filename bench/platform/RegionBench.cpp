@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,33 @@ void BM_BuildOrdinaryCircle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildOrdinaryCircle)->Unit(benchmark::kMicrosecond);
+
+// The hover test runs for every area on every mouse move: a 50-point star of about 300
+// pixels across and a circle of that size, tested at points over their box.
+void BM_ContainsStarPolygon(benchmark::State& state) {
+    std::vector<Point> star;
+    for (int i = 0; i < 50; ++i) {
+        const double angle = i * 2 * 3.14159265358979 / 50, radius = i % 2 == 0 ? 150 : 60;
+        star.push_back({int32_t(1000 + radius * std::cos(angle)), int32_t(1000 + radius * std::sin(angle))});
+    }
+    const Region region = Region::FromPolygon(star.data(), int(star.size()));
+    int32_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(region.Contains({850 + i % 300, 850 + (i * 7) % 300}));
+        ++i;
+    }
+}
+BENCHMARK(BM_ContainsStarPolygon);
+
+void BM_ContainsCircle(benchmark::State& state) {
+    const Region region = Region::FromEllipse({850, 850, 1150, 1150});
+    int32_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(region.Contains({850 + i % 300, 850 + (i * 7) % 300}));
+        ++i;
+    }
+}
+BENCHMARK(BM_ContainsCircle);
 
 Bitmap Picture4000x3000() {
     std::optional<Bitmap> bitmap = Bitmap::Create(4000, 3000, 24);

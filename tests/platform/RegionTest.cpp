@@ -284,6 +284,23 @@ TEST(Region, TallPolygonBoxIsExactUpToTheLimit) {
     EXPECT_TRUE(Polygon({{0, 0}, {0, tall}, {0, 2 * tall}}).IsEmpty());
 }
 
+// Callers take widths of rectangles drawn up or left and of ordinary ones; saturation only
+// ever changes a difference that does not fit in 32 bits.
+TEST(Rect, WidthAndHeightAreTheCornerDifferences) {
+    struct Case {
+        Rect rect;
+        int32_t width, height;
+    };
+    for (const Case& c : {Case{{0, 0, 0, 0}, 0, 0}, Case{{3, 4, 10, 6}, 7, 2}, Case{{100, 100, 40, 60}, -60, -40},
+                          Case{{-5, -9, 5, 9}, 10, 18}, Case{{0, 0, INT_MAX, 1}, INT_MAX, 1},
+                          Case{{-1, 0, INT_MAX - 1, 0}, INT_MAX, 0}, Case{{INT_MIN, 0, -1, 0}, INT_MAX, 0},
+                          Case{{0, INT_MIN, 0, 0}, 0, INT_MAX}, Case{{0, 0, 0, INT_MIN}, 0, INT_MIN},
+                          Case{{-2, 0, INT_MAX, 0}, INT_MAX, 0}}) {
+        EXPECT_EQ(c.rect.Width(), c.width) << c.rect.left << ".." << c.rect.right;
+        EXPECT_EQ(c.rect.Height(), c.height) << c.rect.top << ".." << c.rect.bottom;
+    }
+}
+
 TEST(Region, ExtremeCoordinatesStayCheapAndCorrectNearTheOrigin) {
     const Region huge = Region::FromRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX});
     EXPECT_TRUE(huge.Contains({0, 0}));
