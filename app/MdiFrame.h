@@ -37,6 +37,9 @@ public:
     // child that was active stays the active one.
     ChildWindow* ActiveChild() const;
 
+    // The slot of the next new child in the staggered placement (0, 1, 2 ...).
+    int NextPlacementSlot() { return placedChildren_++; }
+
     int WindowCount() const { return windowCount_; }
     void SetWindowCount(int count) { windowCount_ = count; }
 
@@ -67,6 +70,7 @@ private:
     void OpenHtmlFile();
     void LogBugEnhancement();
     void OpenHelpContents();
+    void Cascade();
     void ArrangeIcons();
     bool IsLiveMap(const ImageMap* map) const;
 
@@ -77,6 +81,7 @@ private:
     MenuKind shownMenu_ = MenuKind::Frame;
     QPointer<ChildWindow> activeChild_;
     int windowCount_ = 0;
+    int placedChildren_ = 0;
     QTimer recountTimer_;    // 503
     QTimer storedToolTimer_; // 504
     // The outer size asked for by the stored rectangle, applied again once the window manager's

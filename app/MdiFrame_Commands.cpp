@@ -4,12 +4,14 @@
 #include <QMdiSubWindow>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 
 #include "app/ChildFactory.h"
 #include "app/ChildWindow.h"
 #include "app/Commands.h"
 #include "app/HelpPage.h"
 #include "app/MdiFrame.h"
+#include "app/MdiPlacement.h"
 #include "app/Prompts.h"
 #include "app/Shell.h"
 #include "app/StringTable.h"
@@ -27,7 +29,7 @@ void MdiFrame::Command(WParam wParam, LParam lParam) {
     case CMD_PROPERTIES: EditProgramProperties(this); break;
     case CMD_LOG_BUG: LogBugEnhancement(); break;
     case CMD_EXIT: close(); break;
-    case CMD_CASCADE: area_->cascadeSubWindows(); break;
+    case CMD_CASCADE: Cascade(); break;
     case CMD_TILE: area_->tileSubWindows(); break;
     case CMD_ARRANGE_ICONS: ArrangeIcons(); break;
     case CMD_CLOSE_ALL: CloseAllChildren(); break;
@@ -70,6 +72,19 @@ void MdiFrame::OpenHelpContents() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CurrentPrompts().OpenUrl(QUrl::fromLocalFile(HelpPagePath()));
     QApplication::restoreOverrideCursor();
+}
+
+// The open children staggered from the top-left corner, the top one last, above the row of
+// minimised ones. (The area's own cascade sizes each window by its size hint, which leaves our
+// children a few pixels wide.)
+void MdiFrame::Cascade() {
+    const QList<QMdiSubWindow*> subs = area_->subWindowList(QMdiArea::StackingOrder);
+    int iconRow = 0;
+    for (QMdiSubWindow* sub : subs)
+        if (sub->isMinimized()) iconRow = std::max(iconRow, sub->height());
+    int slot = 0;
+    for (QMdiSubWindow* sub : subs)
+        if (!sub->isMinimized()) PlaceStaggered(*sub, slot++, iconRow);
 }
 
 // Minimised children lined up along the bottom of the area, left to right, rows growing upwards.

@@ -13,6 +13,7 @@
 #include "app/ChildWindow.h"
 #include "app/FrameToolbar.h"
 #include "app/MdiFrame.h"
+#include "app/MdiPlacement.h"
 #include "app/Prompts.h"
 #include "app/StatusLine.h"
 #include "app/VersionText.h"
@@ -48,12 +49,13 @@ QIcon ClassIcon(const QString& className) {
                                                        : QStringLiteral(":/zonewright/icons/zonewright.png"));
 }
 
-// A new child gets a sub-window three quarters the size of the area, placed by the area.
+// A new child goes one step below and to the right of the one made before it. (The area's own
+// placement looks for the least overlap at the sub-window's first, tiny size and leaves the
+// enlarged window hanging out of the area.)
 void AddToArea(MdiFrame& frame, ChildWindow* child) {
     QMdiSubWindow* sub = frame.Area()->addSubWindow(child);
     sub->setWindowIcon(ClassIcon(child->ClassName()));
-    const QSize space = frame.Area()->viewport()->size();
-    if (space.width() > 4 && space.height() > 4) sub->resize(space * 3 / 4);
+    PlaceStaggered(*sub, frame.NextPlacementSlot());
     sub->show();
 }
 

@@ -66,3 +66,60 @@ TEST_F(ChildWindowTest, ArrangeIconsLinesTheMinimisedWindowsUpAlongTheBottom) {
     EXPECT_EQ(c.topLeft(), QPoint(a.width(), bottom - c.height())) << "next to the first, in creation order";
     EXPECT_EQ(open->SubWindow()->pos(), openAt) << "a window that is not minimised stays";
 }
+
+namespace {
+
+bool Inside(const QRect& outer, const QRect& inner) { return outer.contains(inner); }
+
+}  // namespace
+
+// New windows are staggered down and to the right, each inside the area: no window starts
+// partly outside it, and none hides the title bar of the one before.
+TEST_F(ChildWindowTest, NewWindowsAreStaggeredInsideTheArea) {
+    const QRect space = MdiClient()->viewport()->rect();
+    QList<QRect> placed;
+    for (int i = 0; i < 3; ++i) {
+        SendCommand(frame.get(), CMD_NEW_MAP);
+        DrainEvents();
+        placed << ChildWindows().last()->SubWindow()->geometry();
+    }
+    for (int i = 0; i < placed.size(); ++i) {
+        const QRect& r = placed[i];
+        EXPECT_TRUE(Inside(space, r)) << "window " << i << " at " << r.x() << "," << r.y() << " " << r.width()
+                                      << "x" << r.height() << ", area " << space.width() << "x" << space.height();
+        EXPECT_GE(r.width(), space.width() / 2) << "window " << i;
+        EXPECT_GE(r.height(), space.height() / 2) << "window " << i;
+    }
+    EXPECT_GT(placed[1].top(), placed[0].top());
+    EXPECT_GT(placed[2].top(), placed[1].top());
+    EXPECT_GT(placed[1].left(), placed[0].left());
+}
+
+// Cascading restores a maximised window, leaves minimised ones alone and gives every window a
+// usable size (the children's own size hints are tiny), above the row of minimised windows.
+TEST_F(ChildWindowTest, CascadeStaggersTheOpenWindowsAtAUsableSizeAboveTheIcons) {
+    TestChildWindow* iconic = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("iconic"));
+    QList<TestChildWindow*> open;
+    for (int i = 0; i < 8; ++i) open << AddTestChild(QStringLiteral("OneMap"), QStringLiteral("w%1").arg(i));
+    iconic->Minimize();
+    open.last()->SubWindow()->showMaximized();
+    SendCommand(frame.get(), CMD_CASCADE);
+    DrainEvents();
+
+    const QRect space = MdiClient()->viewport()->rect();
+    const QRect icon = iconic->SubWindow()->geometry();
+    EXPECT_TRUE(iconic->IsMinimized());
+    EXPECT_FALSE(open.last()->SubWindow()->isMaximized());
+    EXPECT_EQ(open.first()->SubWindow()->pos(), QPoint(0, 0));
+    EXPECT_GT(open[1]->SubWindow()->y(), 0);
+    for (TestChildWindow* child : open) {
+        const QRect r = child->SubWindow()->geometry();
+        const std::string where = child->Title().toStdString() + " at " + std::to_string(r.x()) + "," +
+                                  std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                                  std::to_string(r.height());
+        EXPECT_TRUE(Inside(space, r)) << where;
+        EXPECT_GE(r.width(), space.width() / 2) << where;
+        EXPECT_GE(r.height(), space.height() / 2) << where;
+        EXPECT_LE(r.bottom(), icon.top()) << where << " covers the minimised window at " << icon.y();
+    }
+}
