@@ -25,6 +25,9 @@ using MapWindowCreator = std::function<void(std::unique_ptr<ImageMap> map)>;
 using MapWindowLookup = std::function<bool(const std::string& title)>;
 
 // Hostile pages cannot exhaust memory: a read stops quietly once it has made this many areas or maps.
+// A page of nameless IMG lines makes one map per line, each collecting every block of the page, so
+// a few kilobytes could otherwise ask for millions of areas. Real pages stay far below: every map
+// opens a window of its own, and a page of 10 000 maps with an area each reads whole.
 inline constexpr size_t kMaxAreasPerRead = 200000;
 inline constexpr size_t kMaxMapsPerRead = 100000;
 
