@@ -47,13 +47,17 @@ TEST_F(FrameCommands, UnhandledCommandReachesOnlyTheActiveChildUnchanged) {
     EXPECT_TRUE(first->commands.isEmpty());
 }
 
+// A window on its way out (destroyed, not yet deleted) is no longer the active child.
 TEST_F(FrameCommands, WithNoChildAnUnhandledCommandGoesNowhere) {
     TestChildWindow* gone = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("gone"));
-    QPointer<TestChildWindow> watch = gone;
     CloseAllChildren();
-    Command(CMD_SAVE_MAP_TO_CLIPBOARD);
-    EXPECT_TRUE(watch.isNull() || watch->commands.isEmpty());
+    ASSERT_EQ(gone->destroyingCalls, 1);
+    SendMessage(frame.get(), WM_COMMAND_EVENT, CMD_SAVE_MAP_TO_CLIPBOARD, 0);
+    EXPECT_TRUE(gone->commands.isEmpty()) << "have " << gone->commands.size() << " commands, want none";
     EXPECT_EQ(ActiveChild(), nullptr);
+    DrainEvents();
+    Command(CMD_SAVE_MAP_TO_CLIPBOARD);
+    EXPECT_TRUE(ChildWindows().isEmpty());
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
