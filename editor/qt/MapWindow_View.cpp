@@ -44,8 +44,11 @@ void MapWindow::ConnectScrollBar(QScrollBar& bar, ScrollAxis axis)
     bar.setSingleStep(MapScroller::kLineStep);
     // The window's own bars never take the keyboard: Ctrl+C, Ctrl+V and Delete stay the map's.
     bar.setFocusPolicy(Qt::NoFocus);
+    const auto position = [this, axis] {
+        return axis == ScrollAxis::Horizontal ? Map()->editor.hScrollPos : Map()->editor.vScrollPos;
+    };
     // The arithmetic owns the position: the bar shows what it says, never moves on its own.
-    connect(&bar, &QAbstractSlider::actionTriggered, this, [this, &bar, axis](int action) {
+    connect(&bar, &QAbstractSlider::actionTriggered, this, [this, &bar, axis, position](int action) {
         if (settingBar_ || !editor_)
             return;
         const ScrollAction scroll =
@@ -53,9 +56,17 @@ void MapWindow::ConnectScrollBar(QScrollBar& bar, ScrollAxis axis)
         if (scroll == ScrollAction::ThumbTrack)
             return;  // the thumb follows the pointer; the view waits for the release
         editor_->Scroll(axis, scroll);
-        const int position = axis == ScrollAxis::Horizontal ? Map()->editor.hScrollPos
-                                                            : Map()->editor.vScrollPos;
-        bar.setSliderPosition(position);
+        bar.setSliderPosition(position());
+    });
+    // A value put straight into the bar (its context menu's "Scroll here") is a jump of the
+    // thumb; actions and the window's own settings arrive with the value already in step.
+    connect(&bar, &QAbstractSlider::valueChanged, this, [this, &bar, axis, position](int value) {
+        if (settingBar_ || !editor_ || bar.isSliderDown())
+            return;
+        if (value == position())
+            return;
+        editor_->Scroll(axis, ScrollAction::ThumbPosition, value);
+        bar.setValue(position());  // a jump the view refused leaves the bar where the view is
     });
     connect(&bar, &QAbstractSlider::sliderReleased, this, [this, &bar, axis] {
         if (settingBar_ || !editor_)

@@ -6,6 +6,7 @@
 
 #include "EditorFixture.h"
 #include "app/Commands.h"
+#include "editor/AreaHandles.h"
 #include "editor/AreaRendering.h"
 #include "editor/AreaResize.h"
 #include "model/MapArea.h"
@@ -55,6 +56,43 @@ TEST_F(SelectionTest, HandleJustOutsideACornerCountsAsTheArea)
     Hover({50, 50});
     Hover({94, 100});
     EXPECT_EQ(Selected(), nullptr);
+}
+
+// The number recorded is the one the resize switches on; where handles overlap (a small area)
+// the first in test order wins: top-left, top-right, bottom-right, bottom-left for a
+// rectangle; top, left, bottom, right for a circle.
+TEST_F(SelectionTest, HandleHitRecordsItsNumberInTestOrder)
+{
+    struct Case {
+        AreaShape shape;
+        Rect bounds;
+        Point p;
+        bool hit;
+        int32_t handle;
+    } cases[] = {
+        {AreaShape::Rect, {100, 100, 200, 200}, {102, 98}, true, 1},
+        {AreaShape::Rect, {100, 100, 200, 200}, {203, 99}, true, 2},
+        {AreaShape::Rect, {100, 100, 200, 200}, {198, 202}, true, 4},
+        {AreaShape::Rect, {100, 100, 200, 200}, {97, 201}, true, 3},
+        {AreaShape::Rect, {100, 100, 104, 104}, {102, 102}, true, 1},   // on all four
+        {AreaShape::Rect, {100, 100, 200, 200}, {150, 150}, false, 0},
+        {AreaShape::Circle, {0, 0, 40, 20}, {20, 1}, true, 1},
+        {AreaShape::Circle, {0, 0, 40, 20}, {1, 10}, true, 2},
+        {AreaShape::Circle, {0, 0, 40, 20}, {21, 19}, true, 3},
+        {AreaShape::Circle, {0, 0, 40, 20}, {39, 11}, true, 4},
+        {AreaShape::Poly, {}, {101, 101}, true, 0},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<MapArea> area =
+            MakeArea(c.shape, c.bounds, {{100, 100}, {200, 100}, {150, 200}});
+        area->activeHandle = 9;
+        EXPECT_EQ(IsOnHandle(*area, c.p, true), c.hit) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(area->activeHandle, c.handle)
+            << "shape " << int(c.shape) << " at " << c.p.x << "," << c.p.y;
+        area->activeHandle = 9;
+        IsOnHandle(*area, c.p, false);
+        EXPECT_EQ(area->activeHandle, 9) << "a test without recording leaves it";
+    }
 }
 
 TEST_F(SelectionTest, DefaultAreaIsNeverHit)

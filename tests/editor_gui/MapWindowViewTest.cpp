@@ -157,6 +157,23 @@ TEST_F(MapWindowScrolling, LineAndPageStepsAndThumbMoveTheViewAndTheBar)
     EXPECT_EQ(h.value(), 50);
 }
 
+// The bar's own context menu puts a value straight into it ("Scroll here"): that is a jump
+// of the thumb, and the view follows it, or the bar would show one place and the view another.
+TEST_F(MapWindowScrolling, ValuePutStraightIntoABarIsAThumbJump)
+{
+    QScrollBar& h = window->HorizontalBar();
+    h.setValue(70);
+    EXPECT_EQ(State().hScrollPos, 70);
+    EXPECT_EQ(h.value(), 70);
+    h.setValue(101);  // the bar's last value: the view stops at the picture's right edge
+    EXPECT_EQ(State().hScrollPos, 100);
+    EXPECT_EQ(h.value(), 100);
+    QScrollBar& v = window->VerticalBar();
+    v.setValue(30);
+    EXPECT_EQ(State().vScrollPos, 30);
+    EXPECT_EQ(v.value(), 30);
+}
+
 TEST_F(MapWindowScrolling, FarRightStopsWithThePictureEdgeAtTheClientEdge)
 {
     QScrollBar& h = window->HorizontalBar();
