@@ -143,7 +143,8 @@ TEST(Canvas, FrameMatchesItsPerPixelDefinition) {
                                          Region::FromEllipse({5, 5, 15, 15}), Region::FromPolygon(diamond, 4),
                                          Region::FromEllipse({-10, -2000000000, 2000000000, 2000000000})};
     for (const Region& region : regions) {
-        for (auto [w, h] : brushes) {
+        for (const auto& brush : brushes) {
+            const int w = brush.first, h = brush.second;
             Bitmap bitmap = Filled(24, 37, 23, {255, 255, 255});
             const Bitmap before = bitmap;
             Canvas(bitmap).FrameRegion(region, kOverlay, w, h, MixMode::NotXorPen);
