@@ -1,11 +1,16 @@
 #include "image/BmpReader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "image/BmpFormat.h"
 #include "image/ByteReader.h"
+#include "image/FileBytes.h"
 
 namespace {
 
@@ -108,23 +113,32 @@ bool DecodeRle(ByteReader& reader, Bitmap& bitmap, int bitsPerPixel)
     return true;
 }
 
-}  // namespace
-
-BmpReadResult ReadBmp(std::span<const uint8_t> bytes)
-{
-    ByteReader reader(bytes);
+// What the headers and the colour table say, checked, before any pixel is read.
+struct Layout {
     Header h;
+    int64_t height = 0;
+    bool topDown = false;
+    std::vector<RgbQuad> table;
+    size_t pixelStart = 0;
+};
+
+// head holds the file's first bytes (at least kMaxHeadBytes of them, or the whole file);
+// fileSize is the size of the whole file.
+BmpReadStatus ReadLayout(std::span<const uint8_t> head, uint64_t fileSize, Layout& layout)
+{
+    ByteReader reader(head);
+    Header& h = layout.h;
     uint8_t type[2] = {0, 0};
     reader.ReadBytes(type, 2);
     uint32_t reserved = 0;
     if (!reader.ReadU32(h.fileSize) || !reader.ReadU32(reserved) || !reader.ReadU32(h.pixelOffset) ||
         !reader.ReadU32(h.headerSize))
-        return Refuse(BmpReadStatus::HeaderTruncated);
+        return BmpReadStatus::HeaderTruncated;
     if (!IsKnownHeaderSize(h.headerSize))
-        return Refuse(BmpReadStatus::Unsupported);
+        return BmpReadStatus::Unsupported;
     const size_t headerStart = bmp::kFileHeaderSize;
     if (reader.Remaining() < h.headerSize - 4)
-        return Refuse(BmpReadStatus::HeaderTruncated);
+        return BmpReadStatus::HeaderTruncated;
 
     uint16_t planes = 0;
     if (h.headerSize == bmp::kCoreHeaderSize) {
@@ -159,40 +173,39 @@ BmpReadResult ReadBmp(std::span<const uint8_t> bytes)
             reader.ReadU32(h.masks.blue);
         }
     }
-    reader = ByteReader(bytes);
+    reader = ByteReader(head);
     reader.Skip(headerStart + h.headerSize);
     if (h.core && h.bitCount > 8 && h.bitCount != 24)
-        return Refuse(BmpReadStatus::Unsupported);
+        return BmpReadStatus::Unsupported;
     if (!IsSupportedFormat(h.bitCount, h.compression))
-        return Refuse(BmpReadStatus::Unsupported);
+        return BmpReadStatus::Unsupported;
 
     // The 40-byte header keeps its three masks right after it.
     if (h.compression == bmp::kBitFields && h.headerSize == bmp::kInfoHeaderSize) {
         if (!reader.ReadU32(h.masks.red) || !reader.ReadU32(h.masks.green) ||
             !reader.ReadU32(h.masks.blue))
-            return Refuse(BmpReadStatus::HeaderTruncated);
+            return BmpReadStatus::HeaderTruncated;
     }
 
-    const bool topDown = h.height < 0;
-    const int64_t height = topDown ? -h.height : h.height;
-    if (topDown && (h.compression == bmp::kRle8 || h.compression == bmp::kRle4))
-        return Refuse(BmpReadStatus::Unsupported);  // run-length pixels are always bottom-up
-    if (h.width <= 0 || height <= 0)
-        return Refuse(BmpReadStatus::Corrupt);
+    layout.topDown = h.height < 0;
+    layout.height = layout.topDown ? -h.height : h.height;
+    if (layout.topDown && (h.compression == bmp::kRle8 || h.compression == bmp::kRle4))
+        return BmpReadStatus::Unsupported;  // run-length pixels are always bottom-up
+    if (h.width <= 0 || layout.height <= 0)
+        return BmpReadStatus::Corrupt;
     if (!Bitmap::IsAcceptableSize(static_cast<int32_t>(std::min<int64_t>(h.width, INT32_MAX)),
-                                  static_cast<int32_t>(std::min<int64_t>(height, INT32_MAX)),
+                                  static_cast<int32_t>(std::min<int64_t>(layout.height, INT32_MAX)),
                                   h.bitCount))
-        return Refuse(BmpReadStatus::TooLarge);
+        return BmpReadStatus::TooLarge;
 
-    std::vector<RgbQuad> table;
     if (h.bitCount <= 8) {
         const uint32_t full = 1u << h.bitCount;
         uint32_t count = h.colorsUsed == 0 ? full : std::min(h.colorsUsed, full);
         const size_t entrySize = h.core ? 3 : 4;
         if (reader.Remaining() < count * entrySize)
-            return Refuse(BmpReadStatus::HeaderTruncated);
-        table.resize(count);
-        for (RgbQuad& entry : table) {
+            return BmpReadStatus::HeaderTruncated;
+        layout.table.resize(count);
+        for (RgbQuad& entry : layout.table) {
             uint8_t raw[4] = {0, 0, 0, 0};
             reader.ReadBytes(raw, entrySize);
             entry = RgbQuad{raw[0], raw[1], raw[2], 0};
@@ -201,37 +214,119 @@ BmpReadResult ReadBmp(std::span<const uint8_t> bytes)
 
     // Pixels start where the file header says; writers that leave the offset 0 put them right
     // after the colour table.
-    size_t pixelStart = reader.Position();
+    layout.pixelStart = reader.Position();
     if (h.pixelOffset != 0) {
-        if (h.pixelOffset > bytes.size())
-            return Refuse(BmpReadStatus::Corrupt);
-        pixelStart = h.pixelOffset;
+        if (h.pixelOffset > fileSize)
+            return BmpReadStatus::Corrupt;
+        layout.pixelStart = h.pixelOffset;
     }
+    return BmpReadStatus::Ok;
+}
 
-    std::optional<Bitmap> bitmap =
-        Bitmap::Create(static_cast<int32_t>(h.width), static_cast<int32_t>(height), h.bitCount);
+std::optional<Bitmap> MakeBitmap(Layout& layout)
+{
+    std::optional<Bitmap> bitmap = Bitmap::Create(static_cast<int32_t>(layout.h.width),
+                                                  static_cast<int32_t>(layout.height),
+                                                  layout.h.bitCount);
+    if (!bitmap)
+        return std::nullopt;
+    if (!layout.table.empty())
+        bitmap->SetColorTable(std::move(layout.table));
+    if (layout.h.compression == bmp::kBitFields)
+        bitmap->SetBitFields(layout.h.masks);
+    return bitmap;
+}
+
+bool IsRunLength(const Layout& layout)
+{
+    return layout.h.compression == bmp::kRle8 || layout.h.compression == bmp::kRle4;
+}
+
+// Uncompressed rows in file order, each read whole by readRow(destination, stride), which
+// answers how many bytes it got. Rows the data do not reach stay 0.
+template <typename ReadRow>
+BmpReadStatus ReadRows(const Layout& layout, Bitmap& bitmap, ReadRow readRow)
+{
+    const size_t stride = bitmap.Stride();
+    for (int64_t fileRow = 0; fileRow < layout.height; ++fileRow) {
+        auto y = static_cast<int32_t>(layout.topDown ? fileRow : layout.height - 1 - fileRow);
+        if (readRow(bitmap.Row(y), stride) < stride)
+            return BmpReadStatus::PixelsTruncated;
+    }
+    return BmpReadStatus::Ok;
+}
+
+BmpReadResult ReadPixelsFromMemory(std::span<const uint8_t> bytes, Layout& layout)
+{
+    std::optional<Bitmap> bitmap = MakeBitmap(layout);
     if (!bitmap)
         return Refuse(BmpReadStatus::TooLarge);
-    if (!table.empty())
-        bitmap->SetColorTable(std::move(table));
-    if (h.compression == bmp::kBitFields)
-        bitmap->SetBitFields(h.masks);
-
-    reader = ByteReader(bytes);
-    reader.Skip(pixelStart);
+    ByteReader reader(bytes);
+    reader.Skip(layout.pixelStart);
     BmpReadStatus status = BmpReadStatus::Ok;
-    if (h.compression == bmp::kRle8 || h.compression == bmp::kRle4) {
-        if (!DecodeRle(reader, *bitmap, h.bitCount))
+    if (IsRunLength(layout)) {
+        if (!DecodeRle(reader, *bitmap, layout.h.bitCount))
             status = BmpReadStatus::PixelsTruncated;
     } else {
-        const size_t stride = bitmap->Stride();
-        for (int64_t fileRow = 0; fileRow < height; ++fileRow) {
-            auto y = static_cast<int32_t>(topDown ? fileRow : height - 1 - fileRow);
-            if (reader.ReadBytes(bitmap->Row(y), stride) < stride) {
-                status = BmpReadStatus::PixelsTruncated;
-                break;
-            }
-        }
+        status = ReadRows(layout, *bitmap, [&](uint8_t* row, size_t stride) {
+            return reader.ReadBytes(row, stride);
+        });
     }
+    return BmpReadResult{std::move(bitmap), status};
+}
+
+// Headers, a colour table and the masks take at most 14 + 124 + 12 + 1024 bytes.
+constexpr size_t kMaxHeadBytes = 4096;
+
+}  // namespace
+
+BmpReadResult ReadBmp(std::span<const uint8_t> bytes)
+{
+    Layout layout;
+    BmpReadStatus status = ReadLayout(bytes, bytes.size(), layout);
+    if (status != BmpReadStatus::Ok)
+        return Refuse(status);
+    return ReadPixelsFromMemory(bytes, layout);
+}
+
+std::optional<BmpReadResult> ReadBmpFile(const std::string& path)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
+        return std::nullopt;
+    struct stat info {};
+    if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) {
+        // Not a plain file (a pipe, say): its size is unknown until it has been read.
+        file.reset();
+        auto bytes = ReadFileBytes(path);
+        return bytes ? std::optional<BmpReadResult>(ReadBmp(*bytes)) : std::nullopt;
+    }
+    const auto fileSize = static_cast<uint64_t>(info.st_size);
+    std::vector<uint8_t> head(static_cast<size_t>(std::min<uint64_t>(fileSize, kMaxHeadBytes)));
+    head.resize(std::fread(head.data(), 1, head.size(), file.get()));
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    Layout layout;
+    BmpReadStatus status = ReadLayout(head, fileSize, layout);
+    if (status != BmpReadStatus::Ok)
+        return Refuse(status);
+    if (IsRunLength(layout)) {
+        // Runs are decoded from memory; their data are small next to the bitmap they make.
+        if (!AppendRestOfFile(file.get(), head))
+            return std::nullopt;
+        return ReadPixelsFromMemory(head, layout);
+    }
+    // Uncompressed rows go straight from the file into the bitmap, with no copy of the whole
+    // file in between.
+    std::optional<Bitmap> bitmap = MakeBitmap(layout);
+    if (!bitmap)
+        return Refuse(BmpReadStatus::TooLarge);
+    if (std::fseek(file.get(), static_cast<long>(layout.pixelStart), SEEK_SET) != 0)
+        return std::nullopt;
+    status = ReadRows(layout, *bitmap, [&](uint8_t* row, size_t stride) {
+        return std::fread(row, 1, stride, file.get());
+    });
+    if (std::ferror(file.get()))
+        return std::nullopt;
     return BmpReadResult{std::move(bitmap), status};
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "platform/Bitmap.h"
 
@@ -25,3 +26,6 @@ struct BmpReadResult {
 };
 
 BmpReadResult ReadBmp(std::span<const uint8_t> bytes);
+// The same from a file: the headers first, then uncompressed rows straight into the bitmap.
+// None when the file cannot be opened or read.
+std::optional<BmpReadResult> ReadBmpFile(const std::string& path);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "image/BmpReader.h"
-#include "image/FileBytes.h"
 #include "image/JpegDecoder.h"
 #include "image/OctreePalette.h"
 #include "platform/Bitmap.h"
@@ -150,13 +149,18 @@ bool DibImage::LoadBmpBytes(std::span<const uint8_t> bytes)
 
 bool DibImage::ReadBmpFile(const std::string& path)
 {
-    auto bytes = ReadFileBytes(path);
-    return bytes && ReadBmpBytes(*bytes);
+    std::optional<BmpReadResult> read = ::ReadBmpFile(path);
+    return read && TakeBitmap(*read);
 }
 
 bool DibImage::ReadBmpBytes(std::span<const uint8_t> bytes)
 {
     BmpReadResult read = ReadBmp(bytes);
+    return TakeBitmap(read);
+}
+
+bool DibImage::TakeBitmap(BmpReadResult& read)
+{
     if (!read.bitmap)
         return false;
     bitmap = std::make_unique<Bitmap>(std::move(*read.bitmap));

@@ -15,6 +15,7 @@
 
 class Bitmap;
 class Canvas;
+struct BmpReadResult;
 
 class DibImage {
 public:
@@ -70,6 +71,9 @@ public:
     const std::optional<LogicalPalette>& Palette() const { return palette; }
 
 private:
+    // The bitmap a read produced becomes the image's; false when the read made none.
+    bool TakeBitmap(BmpReadResult& read);
+
     std::unique_ptr<Canvas> memoryDc;
     std::unique_ptr<Bitmap> bitmap;
     std::optional<LogicalPalette> palette;

@@ -15,13 +15,18 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path)
             bytes.reserve(static_cast<size_t>(size));
         std::rewind(file.get());
     }
+    if (!AppendRestOfFile(file.get(), bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+bool AppendRestOfFile(FILE* file, std::vector<uint8_t>& bytes)
+{
     uint8_t chunk[1 << 16];
     size_t got = 0;
     // Read in chunks rather than trusting a size from the file system: the file may be a pipe
     // or change while being read.
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
         bytes.insert(bytes.end(), chunk, chunk + got);
-    if (std::ferror(file.get()))
-        return std::nullopt;
-    return bytes;
+    return !std::ferror(file);
 }

@@ -1,6 +1,5 @@
 #include "image/Picture.h"
 
-#include "image/FileBytes.h"
 #include "platform/Bitmap.h"
 
 Picture::Picture() = default;
@@ -25,20 +24,25 @@ bool Picture::Load(const std::string& path, const DisplayDevice* device)
     kind = ImageFileKind::None;
     if (path.empty())
         return false;
-    // The kind is told from the first bytes before the whole file is read, so that a large
-    // file of another kind costs nothing.
-    if (DetectImageFileKind(path) == ImageFileKind::None)
-        return false;
-    auto bytes = ReadFileBytes(path);
-    if (!bytes)
-        return false;
-    return LoadFromMemory(*bytes, device);
+    kind = DetectImageFileKind(path);
+    return LoadImage([&](DibImage& image) { return image.LoadBmpFile(path); },
+                     [&](GifImage& image) { return image.LoadGifFile(path); },
+                     [&](DibImage& image) { return image.LoadJpegFile(path); }, device);
 }
 
 bool Picture::LoadFromMemory(std::span<const uint8_t> bytes, const DisplayDevice* device)
 {
     Free();
     kind = DetectImageKindOfBytes(bytes);
+    return LoadImage([&](DibImage& image) { return image.LoadBmpBytes(bytes); },
+                     [&](GifImage& image) { return image.LoadGifBytes(bytes); },
+                     [&](DibImage& image) { return image.LoadJpegBytes(bytes); }, device);
+}
+
+template <typename LoadBmp, typename LoadGif, typename LoadJpeg>
+bool Picture::LoadImage(LoadBmp loadBmp, LoadGif loadGif, LoadJpeg loadJpeg,
+                        const DisplayDevice* device)
+{
     bool loaded = false;
     switch (kind) {
     case ImageFileKind::None:
@@ -46,17 +50,17 @@ bool Picture::LoadFromMemory(std::span<const uint8_t> bytes, const DisplayDevice
     case ImageFileKind::Bmp:
         bmpImage = std::make_unique<DibImage>();
         current = bmpImage.get();
-        loaded = bmpImage->LoadBmpBytes(bytes);
+        loaded = loadBmp(*bmpImage);
         break;
     case ImageFileKind::Jpeg:
         jpegImage = std::make_unique<DibImage>();
         current = jpegImage.get();
-        loaded = jpegImage->LoadJpegBytes(bytes);
+        loaded = loadJpeg(*jpegImage);
         break;
     case ImageFileKind::Gif:
         gifImage = std::make_unique<GifImage>();
         current = gifImage.get();
-        loaded = gifImage->LoadGifBytes(bytes);
+        loaded = loadGif(*gifImage);
         break;
     }
     // For an image that did not load this makes nothing.

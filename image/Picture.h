@@ -52,6 +52,11 @@ public:
     const Bitmap* GetBitmap() const;
 
 private:
+    // Makes the image object of the detected kind current and loads it with the loader of
+    // that kind; then the drawing surface when a device is given.
+    template <typename LoadBmp, typename LoadGif, typename LoadJpeg>
+    bool LoadImage(LoadBmp loadBmp, LoadGif loadGif, LoadJpeg loadJpeg, const DisplayDevice* device);
+
     ImageFileKind kind = ImageFileKind::None;
     DibImage* current = nullptr;
     std::unique_ptr<DibImage> bmpImage;

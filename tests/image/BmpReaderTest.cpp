@@ -3,9 +3,38 @@
 #include <gtest/gtest.h>
 
 #include "BmpTestSupport.h"
+#include "ImageTestSupport.h"
 #include "image/BmpReader.h"
 
 namespace {
+
+// The reader of bytes in memory, checked against the reader of files on the same bytes: both
+// must answer alike, down to every byte of every row.
+BmpReadResult ReadBothWays(const std::vector<uint8_t>& bytes)
+{
+    BmpReadResult fromMemory = ReadBmp(bytes);
+    TempFolder folder;
+    std::optional<BmpReadResult> fromFile = ReadBmpFile(folder.Write("a.bmp", bytes));
+    EXPECT_TRUE(fromFile) << "the file could not be read";
+    if (!fromFile)
+        return fromMemory;
+    EXPECT_EQ(fromFile->status, fromMemory.status) << "file and memory readers disagree";
+    EXPECT_EQ(fromFile->bitmap.has_value(), fromMemory.bitmap.has_value());
+    if (fromFile->bitmap && fromMemory.bitmap) {
+        const Bitmap& a = *fromFile->bitmap;
+        const Bitmap& b = *fromMemory.bitmap;
+        EXPECT_EQ(a.Width(), b.Width());
+        EXPECT_EQ(a.Height(), b.Height());
+        EXPECT_EQ(a.Depth(), b.Depth());
+        EXPECT_EQ(a.ColorTable(), b.ColorTable());
+        EXPECT_EQ(a.Masks(), b.Masks());
+        if (a.SizeBytes() == b.SizeBytes()) {
+            EXPECT_TRUE(std::equal(a.Bits(), a.Bits() + a.SizeBytes(), b.Bits()))
+                << "file and memory readers give different pixels";
+        }
+    }
+    return fromMemory;
+}
 
 // A 5 x 3 picture of pixel values that fit every depth.
 std::vector<uint32_t> Values(int bitCount)
@@ -25,6 +54,18 @@ void ExpectPixels(const Bitmap& bitmap, const std::vector<uint32_t>& values, con
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(bitmap.PixelAt(x, y), values[static_cast<size_t>(y) * 5 + x])
                 << what << " at (" << x << ", " << y << ")";
+}
+
+void ExpectValues(const Bitmap& bitmap, const std::vector<uint32_t>& values, int w, int h)
+{
+    ASSERT_EQ(bitmap.Width(), w);
+    ASSERT_EQ(bitmap.Height(), h);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (bitmap.PixelAt(x, y) != values[static_cast<size_t>(y) * w + x])
+                ++wrong;
+    EXPECT_EQ(wrong, 0) << "pixels differing from the values written";
 }
 
 std::vector<uint32_t> GreyTable(int n)
@@ -55,7 +96,7 @@ TEST(BmpReader, ReadsEveryDepthUnderEveryHeaderKindBothWaysUp)
                     p.table = GreyTable(1 << bits);
                 std::vector<uint32_t> values = Values(bits);
                 p.pixels = PackRows(values, 5, bits, topDown);
-                BmpReadResult r = ReadBmp(BuildBmp(p));
+                BmpReadResult r = ReadBothWays(BuildBmp(p));
                 std::string what = "header " + std::to_string(header) + ", " + std::to_string(bits) +
                                    " bits" + (topDown ? ", top-down" : "");
                 ASSERT_TRUE(r.bitmap) << what;
@@ -97,7 +138,7 @@ TEST(BmpReader, BitFieldMasksComeFromAfterOrInsideTheHeader)
             }
             std::vector<uint32_t> values = Values(bits);
             p.pixels = PackRows(values, 5, bits);
-            BmpReadResult r = ReadBmp(BuildBmp(p));
+            BmpReadResult r = ReadBothWays(BuildBmp(p));
             ASSERT_TRUE(r.bitmap) << "header " << header << ", " << bits << " bits";
             ExpectPixels(*r.bitmap, values, "bit fields");
             EXPECT_EQ(r.bitmap->Masks(), (BitFields{p.masks[0], p.masks[1], p.masks[2]}));
@@ -136,7 +177,7 @@ TEST(BmpReader, RunLengthPixels)
         p.compression = c.compression;
         p.table = GreyTable(1 << c.bits);
         p.pixels = c.data;
-        BmpReadResult r = ReadBmp(BuildBmp(p));
+        BmpReadResult r = ReadBothWays(BuildBmp(p));
         ASSERT_TRUE(r.bitmap) << c.what;
         ExpectPixels(*r.bitmap, c.want, c.what);
     }
@@ -151,7 +192,7 @@ TEST(BmpReader, ColourTableOfTheColoursUsedCount)
     p.colorsUsed = 3;
     p.table = {0x112233, 0x445566, 0x778899};
     p.pixels = PackRows(std::vector<uint32_t>(15, 2), 5, 4);
-    BmpReadResult r = ReadBmp(BuildBmp(p));
+    BmpReadResult r = ReadBothWays(BuildBmp(p));
     ASSERT_TRUE(r.bitmap);
     ASSERT_EQ(r.bitmap->ColorTable().size(), 3u);
     EXPECT_EQ(r.bitmap->ColorAt(0, 0), (Rgb{0x77, 0x88, 0x99}));
@@ -166,7 +207,7 @@ TEST(BmpReader, ShortPixelDataGivesThePictureWithZerosBelow)
     p.table = GreyTable(256);
     p.pixels = PackRows(std::vector<uint32_t>(15, 200), 5, 8);
     p.pixels.resize(8 + 3);  // the bottom row whole, then 3 bytes of the middle one
-    BmpReadResult r = ReadBmp(BuildBmp(p));
+    BmpReadResult r = ReadBothWays(BuildBmp(p));
     ASSERT_TRUE(r.bitmap);
     EXPECT_EQ(r.status, BmpReadStatus::PixelsTruncated);
     ExpectPixels(*r.bitmap, {0, 0, 0, 0, 0, 200, 200, 200, 0, 0, 200, 200, 200, 200, 200},
@@ -215,8 +256,60 @@ TEST(BmpReader, RefusesWhatThePlatformLoaderRefusesAndLyingHeaders)
          BmpReadStatus::HeaderTruncated},
     };
     for (const Case& c : cases) {
-        BmpReadResult r = ReadBmp(c.bmp);
+        BmpReadResult r = ReadBothWays(c.bmp);
         EXPECT_FALSE(r.bitmap) << c.what;
         EXPECT_EQ(r.status, c.want) << c.what;
     }
+}
+
+// Files larger than the headers the file reader looks at first: pixels far behind the colour
+// table, pixel data cut off, and run-length data, each as the reader of bytes takes them.
+TEST(BmpReader, LargeFilesReadFromTheFileAsFromMemory)
+{
+    const int w = 90;
+    const int h = 60;
+    std::vector<uint32_t> values;
+    for (int i = 0; i < w * h; ++i)
+        values.push_back(static_cast<uint32_t>(i * 7 % 251));
+    auto eightBit = [&](size_t gap) {
+        BmpParts p;
+        p.width = w;
+        p.height = h;
+        p.bitCount = 8;
+        p.table = GreyTable(256);
+        p.pixelOffset = static_cast<uint32_t>(14 + 40 + 1024 + gap);
+        p.pixels.assign(gap, 0xEE);
+        std::vector<uint8_t> rows = PackRows(values, w, 8);
+        p.pixels.insert(p.pixels.end(), rows.begin(), rows.end());
+        return BuildBmp(p);
+    };
+    BmpReadResult far = ReadBothWays(eightBit(5000));
+    ASSERT_TRUE(far.bitmap);
+    EXPECT_EQ(far.status, BmpReadStatus::Ok);
+    ExpectValues(*far.bitmap, values, w, h);
+
+    std::vector<uint8_t> cut = eightBit(0);
+    cut.resize(cut.size() - 92 * 20 - 50);  // the top 20 rows and a part of one more missing
+    BmpReadResult shortened = ReadBothWays(cut);
+    ASSERT_TRUE(shortened.bitmap);
+    EXPECT_EQ(shortened.status, BmpReadStatus::PixelsTruncated);
+    EXPECT_EQ(shortened.bitmap->PixelAt(0, 0), 0u) << "rows never read stay 0";
+    EXPECT_EQ(shortened.bitmap->PixelAt(5, h - 1), values[static_cast<size_t>(h - 1) * w + 5]);
+
+    BmpParts rle;
+    rle.width = w;
+    rle.height = h;
+    rle.bitCount = 8;
+    rle.compression = 1;
+    rle.table = GreyTable(256);
+    for (int line = h - 1; line >= 0; --line) {  // each line one absolute run of 90 pixels
+        rle.pixels.insert(rle.pixels.end(), {0, static_cast<uint8_t>(w)});
+        for (int x = 0; x < w; ++x)
+            rle.pixels.push_back(static_cast<uint8_t>(values[static_cast<size_t>(line) * w + x]));
+        rle.pixels.insert(rle.pixels.end(), {0, 0});
+    }
+    rle.pixels.insert(rle.pixels.end(), {0, 1});
+    BmpReadResult runs = ReadBothWays(BuildBmp(rle));
+    ASSERT_TRUE(runs.bitmap);
+    ExpectValues(*runs.bitmap, values, w, h);
 }
