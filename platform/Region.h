@@ -102,7 +102,8 @@ private:
     // Ellipse: the normalised rectangle it is inscribed in, at least one pixel each way.
     int64_t left = 0, top = 0, right = 0, bottom = 0;
     // Polygon: its edges other than horizontal ones, by first row; the rows its vertices span
-    // and their outermost columns; whether all vertices lie on one line; its box once asked for.
+    // and their outermost columns; whether all vertices lie on one line; its box once asked for
+    // (kept by const calls: regions belong to the one user-interface thread).
     std::vector<Edge> edges;
     int64_t firstVertexRow = 0, endVertexRow = 0;
     int64_t leftVertex = 0, rightVertex = 0;

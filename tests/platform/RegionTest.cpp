@@ -301,7 +301,7 @@ TEST(Rect, WidthAndHeightAreTheCornerDifferences) {
     }
 }
 
-TEST(Region, ExtremeCoordinatesStayCheapAndCorrectNearTheOrigin) {
+TEST(Region, ExtremeCoordinatesAreExactNearTheOrigin) {
     const Region huge = Region::FromRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX});
     EXPECT_TRUE(huge.Contains({0, 0}));
     EXPECT_TRUE(huge.Contains({INT_MIN, INT_MAX - 1}));
