@@ -71,6 +71,7 @@ private:
     void LogBugEnhancement();
     void OpenHelpContents();
     void Cascade();
+    void Tile();
     void ArrangeIcons();
     bool IsLiveMap(const ImageMap* map) const;
 

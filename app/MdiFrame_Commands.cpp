@@ -30,7 +30,7 @@ void MdiFrame::Command(WParam wParam, LParam lParam) {
     case CMD_LOG_BUG: LogBugEnhancement(); break;
     case CMD_EXIT: close(); break;
     case CMD_CASCADE: Cascade(); break;
-    case CMD_TILE: area_->tileSubWindows(); break;
+    case CMD_TILE: Tile(); break;
     case CMD_ARRANGE_ICONS: ArrangeIcons(); break;
     case CMD_CLOSE_ALL: CloseAllChildren(); break;
     case CMD_HELP_CONTENTS: OpenHelpContents(); break;
@@ -85,6 +85,25 @@ void MdiFrame::Cascade() {
     int slot = 0;
     for (QMdiSubWindow* sub : subs)
         if (!sub->isMinimized()) PlaceStaggered(*sub, slot++, iconRow);
+}
+
+// The area's tiling, with the windows of the bottom row shortened so that they end above the
+// row of minimised windows, which the area's own tiling covers.
+void MdiFrame::Tile() {
+    area_->tileSubWindows();
+    int iconTop = area_->viewport()->height();
+    bool anyIcon = false;
+    const QList<QMdiSubWindow*> subs = area_->subWindowList();
+    for (QMdiSubWindow* sub : subs) {
+        if (!sub->isMinimized()) continue;
+        iconTop = std::min(iconTop, sub->y());
+        anyIcon = true;
+    }
+    if (!anyIcon) return;
+    for (QMdiSubWindow* sub : subs) {
+        if (sub->isMinimized() || sub->y() >= iconTop || sub->geometry().bottom() < iconTop) continue;
+        sub->resize(sub->width(), std::max(iconTop - sub->y(), sub->minimumSizeHint().height()));
+    }
 }
 
 // Minimised children lined up along the bottom of the area, left to right, rows growing upwards.

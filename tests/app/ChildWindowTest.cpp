@@ -123,3 +123,34 @@ TEST_F(ChildWindowTest, CascadeStaggersTheOpenWindowsAtAUsableSizeAboveTheIcons)
         EXPECT_LE(r.bottom(), icon.top()) << where << " covers the minimised window at " << icon.y();
     }
 }
+
+// Tiling shares the area among the open windows and, as the window system's own tiling does,
+// keeps the row of minimised windows uncovered.
+TEST_F(ChildWindowTest, TileSharesTheAreaAboveTheIcons) {
+    TestChildWindow* iconic = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("iconic"));
+    QList<TestChildWindow*> open;
+    for (int i = 0; i < 3; ++i) open << AddTestChild(QStringLiteral("OneMap"), QStringLiteral("w%1").arg(i));
+    iconic->Minimize();
+    SendCommand(frame.get(), CMD_TILE);
+    DrainEvents();
+
+    const QRect space = MdiClient()->viewport()->rect();
+    const QRect icon = iconic->SubWindow()->geometry();
+    EXPECT_TRUE(iconic->IsMinimized());
+    int covered = 0;
+    for (TestChildWindow* child : open) {
+        const QRect r = child->SubWindow()->geometry();
+        const std::string where = child->Title().toStdString() + " at " + std::to_string(r.x()) + "," +
+                                  std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                                  std::to_string(r.height());
+        EXPECT_TRUE(space.contains(r)) << where;
+        EXPECT_LE(r.bottom(), icon.top()) << where << " covers the minimised window at " << icon.y();
+        for (TestChildWindow* other : open) {
+            if (other != child) {
+                EXPECT_FALSE(r.intersects(other->SubWindow()->geometry())) << where;
+            }
+        }
+        covered += r.width() * r.height();
+    }
+    EXPECT_GE(covered, space.width() * (icon.top() - space.top()) * 9 / 10) << "the windows fill the space";
+}
