@@ -144,6 +144,18 @@ TEST_F(MapWindowEditing, DialogOpenedWhileAPolygonIsOpenGetsTheMouse)
     EXPECT_EQ(grabberInDialog, nullptr) << "have the map view holding the mouse, want the dialog free";
     EXPECT_EQ(QWidget::mouseGrabber(), &View()) << "the open polygon keeps the mouse afterwards";
     EXPECT_EQ(State().dragMode, DragMode::Drawing);
+
+    // "&Map Properties..." reached from the keyboard meanwhile.
+    grabberInDialog = &View();
+    prompts.AnswerDialog([&grabberInDialog](QDialog& dialog) {
+        grabberInDialog = QWidget::mouseGrabber();
+        dialog.reject();
+    });
+    Command(CMD_MAP_PROPERTIES);
+    ASSERT_EQ(prompts.Dialogs().size(), 2u);
+    EXPECT_EQ(grabberInDialog, nullptr);
+    EXPECT_EQ(QWidget::mouseGrabber(), &View());
+
     mouse->Click({40, 90}, Qt::RightButton);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }

@@ -43,6 +43,7 @@ TEST_F(MapWindowView, OpenImageFileAsksForGifOrJpegAndTakesTheStemAsNameAndTitle
     EXPECT_EQ(asked.filters[1].patterns, "*.jpg");
     EXPECT_EQ(asked.defaultExtension, "gif");
     EXPECT_TRUE(asked.initialPath.isEmpty()) << "the name field starts empty every time";
+    EXPECT_TRUE(asked.overwritePrompt);
     EXPECT_EQ(Map().name, "logo");
     EXPECT_EQ(window->Title(), "logo");
     ASSERT_NE(Map().picture->MemoryDc(), nullptr);
