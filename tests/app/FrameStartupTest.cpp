@@ -135,3 +135,56 @@ TEST(FrameShutdown, ExitCommandClosesTheFrameFromAnyMenu) {
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(ChildWindows().isEmpty());
 }
+
+// Text windows go first, while the map windows of their files are still there for their closing
+// exchange; a text window that refuses (its user cancelled saving) keeps the program open and
+// the close goes no further.
+TEST(FrameShutdown, TextWindowsCloseFirstAndARefusalStopsTheClose) {
+    ScriptedPrompts prompts;
+    std::unique_ptr<MdiFrame> frame = MakeTestFrame();
+    QStringList destroyed;
+    TestChildWindow* map = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("m"));
+    TestChildWindow* text = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("t"));
+    AddTestChild(QStringLiteral("OneMap"), QStringLiteral("top"));  // the top window is a map
+    for (ChildWindow* child : ChildWindows()) {
+        auto* test = static_cast<TestChildWindow*>(child);
+        test->onDestroying = [&destroyed, test] { destroyed << test->Title(); };
+    }
+    QSignalSpy closed(frame.get(), &MdiFrame::Closed);
+
+    text->closeAllowed = false;
+    frame->close();
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(destroyed.isEmpty()) << "have " << destroyed.join(QLatin1Char(',')).toStdString() << ", want none";
+    EXPECT_EQ(ChildWindows().size(), 3);
+    EXPECT_EQ(map->closeRequests, 0) << "map windows are destroyed, never asked";
+
+    text->closeAllowed = true;
+    frame->close();
+    EXPECT_EQ(closed.count(), 1);
+    ASSERT_EQ(destroyed.size(), 3);
+    EXPECT_EQ(destroyed.first().toStdString(), "t");
+    EXPECT_TRUE(ChildWindows().isEmpty());
+}
+
+// Only the normal state's rectangle is kept: the next start must not come up stretched over the
+// screen or at a minimised window's place.
+TEST(FrameShutdown, MaximisedOrMinimisedFrameKeepsTheLastNormalRectangle) {
+    ScriptedPrompts prompts;
+    std::unique_ptr<MdiFrame> frame = MakeTestFrame();
+    frame->setGeometry(60, 70, 640, 480);
+    DrainEvents();
+    const Rect normal = appSettings.frameRect;
+    ASSERT_FALSE(normal.IsEmpty());
+
+    frame->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->isMaximized(); }, 2000));
+    DrainEvents();
+    EXPECT_EQ(appSettings.frameRect, normal) << "have width " << appSettings.frameRect.Width() << ", want "
+                                             << normal.Width();
+    frame->showMinimized();
+    DrainEvents();
+    frame->move(5, 5);
+    DrainEvents();
+    EXPECT_EQ(appSettings.frameRect, normal);
+}
