@@ -119,21 +119,43 @@ TEST(JpegDecoder, ReadsFromAFilePathToo)
     EXPECT_FALSE(DecodeJpegToBmp(folder.PathOf("missing.jpg"), fromFile));
 }
 
+namespace {
+
+// The JPEG's frame header claiming side x side pixels.
+std::vector<uint8_t> ClaimingSize(std::vector<uint8_t> jpeg, uint8_t frameMarker, uint16_t side)
+{
+    // The frame header: length, precision, then height and width, big-endian.
+    for (size_t i = 0; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == frameMarker) {
+            jpeg[i + 5] = jpeg[i + 7] = static_cast<uint8_t>(side >> 8);
+            jpeg[i + 6] = jpeg[i + 8] = static_cast<uint8_t>(side & 0xFF);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+}  // namespace
+
 TEST(JpegDecoder, RefusesAHeaderClaimingMoreThanTwoToTheTwentyEightPixels)
 {
-    std::vector<uint8_t> jpeg = EncodeJpeg(JpegParts{16, 16});
-    // The frame header (SOF0): length, precision, then height and width, big-endian.
-    size_t sof = 0;
-    for (size_t i = 0; i + 9 < jpeg.size(); ++i)
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
-            sof = i;
-            break;
-        }
-    ASSERT_NE(sof, 0u);
-    const uint16_t side = 20000;  // 4 x 10^8 pixels
-    jpeg[sof + 5] = jpeg[sof + 7] = static_cast<uint8_t>(side >> 8);
-    jpeg[sof + 6] = jpeg[sof + 8] = static_cast<uint8_t>(side & 0xFF);
+    // 20000 x 20000 = 4 x 10^8 pixels.
+    std::vector<uint8_t> jpeg = ClaimingSize(EncodeJpeg(JpegParts{16, 16}), 0xC0, 20000);
     ByteBuffer bmp;
     EXPECT_FALSE(DecodeJpegBytesToBmp(jpeg, bmp));
     EXPECT_EQ(bmp.capacity(), 0u) << "refused before anything large was allocated";
+}
+
+// A progressive JPEG keeps every coefficient of the picture: a header of 2^28 pixels in three
+// full-resolution components, within the picture limit, would have libjpeg take 1.5 GB for
+// them. Its memory is capped instead.
+TEST(JpegDecoder, ProgressiveHeaderWhoseCoefficientsExceedTheLibraryCapIsRefused)
+{
+    JpegParts parts{16, 16};
+    parts.progressive = true;
+    parts.fullChroma = true;
+    std::vector<uint8_t> jpeg = ClaimingSize(EncodeJpeg(parts), 0xC2, 16384);
+    ByteBuffer bmp;
+    EXPECT_FALSE(DecodeJpegBytesToBmp(jpeg, bmp));
 }

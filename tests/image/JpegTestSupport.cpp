@@ -25,6 +25,11 @@ std::vector<uint8_t> EncodeJpeg(const JpegParts& p)
     info.density_unit = static_cast<UINT8>(p.densityUnit);
     info.X_density = static_cast<UINT16>(p.xDensity);
     info.Y_density = static_cast<UINT16>(p.yDensity);
+    if (p.progressive)
+        jpeg_simple_progression(&info);
+    if (p.fullChroma)
+        for (int c = 0; c < info.num_components; ++c)
+            info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
     jpeg_start_compress(&info, TRUE);
     if (!p.jfif) {
         static const JOCTET exif[] = {'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8, 0, 0};

@@ -16,6 +16,8 @@ struct JpegParts {
     int densityUnit = 0;    // 2: dots per centimetre
     int xDensity = 1;
     int yDensity = 1;
+    bool progressive = false;
+    bool fullChroma = false;  // true: colour components at full resolution (4:4:4)
 };
 
 std::vector<uint8_t> EncodeJpeg(const JpegParts& parts);

@@ -69,6 +69,15 @@ TEST(OctreePalette, ReducesTheDeepestLevelsNewestBranch)
               (std::vector<PaletteEntry>{{0, 0, 0, 0}, {4, 0, 0, 0}, {130, 0, 0, 0}}));
 }
 
+// A DIB section stores its bottom row first, and the pixels are walked as stored: with A and B
+// on the top row they come last, so theirs is the newest branch and the one folded.
+TEST(OctreePalette, WalksTheRowsBottomUpAsABmpStoresThem)
+{
+    Bitmap bitmap = Make24({{0, 0, 0}, {4, 0, 0}, {128, 0, 0}, {132, 0, 0}}, 2);
+    EXPECT_EQ(Entries(DibImage::BuildOctreePalette(bitmap, 3, 6)),
+              (std::vector<PaletteEntry>{{2, 0, 0, 0}, {128, 0, 0, 0}, {132, 0, 0, 0}}));
+}
+
 TEST(OctreePalette, ComponentsOfSixteenAndThirtyTwoBitPixels)
 {
     std::optional<Bitmap> sixteen = Bitmap::Create(1, 1, 16);

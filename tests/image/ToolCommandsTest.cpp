@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/wait.h>
 
@@ -18,10 +19,12 @@ struct ToolRun {
     std::string out;
 };
 
-ToolRun RunTool(const std::string& arguments)
+// out holds what the tool printed; with errorsToo, its error stream as well.
+ToolRun RunTool(const std::string& arguments, bool errorsToo = false)
 {
     ToolRun run;
-    std::string command = std::string("'") + ZW_TOOL + "' " + arguments + " 2>/dev/null";
+    std::string command =
+        std::string("'") + ZW_TOOL + "' " + arguments + (errorsToo ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return run;
@@ -83,6 +86,8 @@ TEST(ToolCommands, BmpWritesTheLoadedPictureAndFailsOnABrokenOne)
     EXPECT_EQ(read.bitmap->Depth(), 24);
     EXPECT_EQ(read.bitmap->ColorAt(2, 1), (Rgb{4, 5, 6}));
     EXPECT_GT(static_cast<int32_t>(LittleU32(*bytes, 22)), 0) << "bottom-up";
+    EXPECT_EQ(LittleU32(*bytes, 14), 40u) << "header size";
+    EXPECT_EQ(LittleU32(*bytes, 30), 0u) << "compression";
 
     BmpParts indexed;
     indexed.width = 2;
@@ -101,6 +106,10 @@ TEST(ToolCommands, BmpWritesTheLoadedPictureAndFailsOnABrokenOne)
 
     parts.minCodeSize = 10;
     std::string broken = folder.Write("broken.gif", BuildGif(parts));
-    EXPECT_EQ(RunTool("bmp " + Quoted(broken) + " " + Quoted(folder.PathOf("x.bmp"))).status, 1);
+    ToolRun failed = RunTool("bmp " + Quoted(broken) + " " + Quoted(folder.PathOf("x.bmp")), true);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(std::count(failed.out.begin(), failed.out.end(), '\n'), 1) << "have \"" << failed.out
+                                                                       << "\", want one line";
+    EXPECT_NE(failed.out.find("broken.gif"), std::string::npos) << failed.out;
     EXPECT_FALSE(ReadFileBytes(folder.PathOf("x.bmp"))) << "nothing written for a failed load";
 }
