@@ -65,20 +65,9 @@ void AreaPropertiesDialog::accept() {
     QDialog::accept();
 }
 
-namespace {
-
-int RunAreaProperties(QWidget* owner, MapArea& area) {
-    AreaPropertiesDialog dialog(area, owner);
-    return ShowDialogView(&dialog);
-}
-
-}  // namespace
-
 int ShowAreaProperties(QWidget* owner, ImageMap& map) {
     MapArea* area = map.editor.selectedArea;
-    return area != nullptr ? RunAreaProperties(owner, *area) : 0;
-}
-
-bool EditAreaProperties(QWidget* owner, MapArea& area) {
-    return RunAreaProperties(owner, area) == QDialog::Accepted;
+    if (area == nullptr) return 0;
+    AreaPropertiesDialog dialog(*area, owner);
+    return ShowDialogView(&dialog);
 }

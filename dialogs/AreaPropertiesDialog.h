@@ -29,7 +29,3 @@ private:
 // Runs the dialog modally on the map's current area (its window's selected area), owned by
 // `owner`, and answers the dialog's result. A map without a current area shows nothing (0).
 int ShowAreaProperties(QWidget* owner, ImageMap& map);
-
-// Runs the dialog modally for `area`, owned by `owner`. True when it closed with OK. For callers
-// that hold the area itself rather than its map.
-bool EditAreaProperties(QWidget* owner, MapArea& area);

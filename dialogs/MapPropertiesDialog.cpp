@@ -185,5 +185,3 @@ int ShowMapProperties(QWidget* owner, ImageMap& map) {
     MapPropertiesDialog dialog(map, owner);
     return ShowDialogView(&dialog);
 }
-
-void EditMapProperties(ChildWindow* mapWindow, ImageMap& map) { ShowMapProperties(mapWindow, map); }

@@ -7,7 +7,6 @@
 
 #include "dialogs/CenterWindow.h"
 
-class ChildWindow;
 class QLabel;
 class QLineEdit;
 struct ImageMap;
@@ -46,6 +45,3 @@ private:
 // linked to the map), and answers the dialog's result. Reload and retitle requests go to the
 // map's own window whoever owns the dialog.
 int ShowMapProperties(QWidget* owner, ImageMap& map);
-
-// The same, for callers that hold the map window as a ChildWindow.
-void EditMapProperties(ChildWindow* mapWindow, ImageMap& map);

@@ -77,7 +77,7 @@ private:
     void SaveTextFileCommand();
     void SaveTextAsCommand();
     void CloseCommand();
-    void ShowMapProperties();
+    void OpenLinkedMapProperties();
     bool AskToSaveChanges();
     // The path chosen with the save dialog; empty when cancelled.
     std::string ChooseSavePath(const std::string& initialName);

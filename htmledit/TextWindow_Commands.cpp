@@ -23,7 +23,7 @@ void TextWindow::HandleCommand(int id, WParam, LParam) {
         case CMD_DEL: Clear(); break;
         case CMD_SELECT_ALL: edit_->selectAll(); break;
         case CMD_RELOAD_MAPS: ReloadMaps(*this); break;
-        case CMD_MAP_PROPERTIES: ShowMapProperties(); break;
+        case CMD_MAP_PROPERTIES: OpenLinkedMapProperties(); break;
         default: break;  // 4001 and 4002 belong to map windows: nothing happens here
     }
 }
@@ -68,6 +68,6 @@ void TextWindow::CloseCommand() {
     if (PrepareToClose(true)) DestroyWindow();
 }
 
-void TextWindow::ShowMapProperties() {
-    if (ImageMap* map = LinkedMap()) EditMapProperties(map->window, *map);
+void TextWindow::OpenLinkedMapProperties() {
+    if (ImageMap* map = LinkedMap()) ShowMapProperties(map->window, *map);
 }

@@ -135,10 +135,13 @@ void MapWindow::PostToSelf(PostedRequest request)
         Qt::QueuedConnection);
 }
 
-void MapWindow::OpenAreaProperties(MapArea& area)
+// The editor hands over its selected area, which is the map's current one the dialog edits.
+void MapWindow::OpenAreaProperties(MapArea&)
 {
+    if (!map_)
+        return;
     const MouseLentToModal lent(*view_, captured_);
-    EditAreaProperties(this, area);
+    ShowAreaProperties(this, *map_);
 }
 
 void MapWindow::OpenMapProperties()
@@ -146,7 +149,7 @@ void MapWindow::OpenMapProperties()
     if (!map_)
         return;
     const MouseLentToModal lent(*view_, captured_);
-    EditMapProperties(this, *map_);
+    ShowMapProperties(this, *map_);
 }
 
 // The chosen item comes back as a command with lParam 0, as a menu command does.

@@ -142,10 +142,21 @@ TEST(AreaPropertiesDialogTest, CancelChangesNothing) {
     EXPECT_EQ(area.bounds, (Rect{1, 2, 30, 40}));
 }
 
-TEST(AreaPropertiesDialogTest, EditAreaPropertiesAnswersWhetherOkClosedIt) {
+// A map whose current area is its only one.
+struct MapWithCurrentArea {
+    MapWithCurrentArea() {
+        map.AppendArea(std::make_unique<MapArea>());
+        area = map.areas.GoTo(1);
+        FillArea(*area);
+        map.editor.selectedArea = area;
+    }
+    ImageMap map;
+    MapArea* area;
+};
+
+TEST(AreaPropertiesDialogTest, ShowAreaPropertiesAnswersWhetherOkClosedIt) {
     ScriptedPrompts prompts;
-    MapArea area;
-    FillArea(area);
+    MapWithCurrentArea current;
     prompts.AnswerDialog([](QDialog& dialog) {
         Field(dialog, "urlEdit")->setText("b.html");
         Click(dialog, "okButton");
@@ -154,9 +165,9 @@ TEST(AreaPropertiesDialogTest, EditAreaPropertiesAnswersWhetherOkClosedIt) {
         Field(dialog, "urlEdit")->setText("c.html");
         Click(dialog, "cancelButton");
     });
-    EXPECT_TRUE(EditAreaProperties(nullptr, area));
-    EXPECT_FALSE(EditAreaProperties(nullptr, area));
-    EXPECT_EQ(area.url, "b.html");
+    EXPECT_EQ(ShowAreaProperties(nullptr, current.map), QDialog::Accepted);
+    EXPECT_EQ(ShowAreaProperties(nullptr, current.map), QDialog::Rejected);
+    EXPECT_EQ(current.area->url, "b.html");
 }
 
 TEST(AreaPropertiesDialogTest, ShowAreaPropertiesEditsTheMapsCurrentArea) {
@@ -180,11 +191,10 @@ TEST(AreaPropertiesDialogTest, ShowAreaPropertiesEditsTheMapsCurrentArea) {
 
 TEST(AreaPropertiesDialogTest, AViewThatCannotBeShownLeavesTheAreaAsItWas) {
     ScriptedPrompts prompts;
-    MapArea area;
-    FillArea(area);
+    MapWithCurrentArea current;
     prompts.FailDialog();
-    EXPECT_FALSE(EditAreaProperties(nullptr, area));
-    EXPECT_EQ(area.url, "http://example.org/a.html");
+    EXPECT_EQ(ShowAreaProperties(nullptr, current.map), 0);
+    EXPECT_EQ(current.area->url, "http://example.org/a.html");
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].text, "Unable to display view");
 }
