@@ -165,7 +165,9 @@ void MapPropertiesDialog::accept() {
             CurrentPrompts().MessageBox(this, "Changing the image will remove your selection areas. Continue?",
                                         "Zonewright Information", PromptButtons::YesNo,
                                         PromptIcon::Question) == PromptAnswer::Yes) {
-            map_.editor.selectedArea = nullptr;
+            // A polygon being drawn (the menu is reachable from the keyboard meanwhile) is in
+            // no list: it stays the window's, and the reload puts it on the new picture.
+            if (map_.editor.dragMode != DragMode::Drawing) map_.editor.selectedArea = nullptr;
             map_.areas.Clear();
             map_.SetImageFile(imageText);
             PostCommand(map_.window, CMD_RELOAD_IMAGE);

@@ -3,6 +3,7 @@
 // a double click opens.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 
@@ -158,6 +159,39 @@ TEST_F(MapWindowEditing, DialogOpenedWhileAPolygonIsOpenGetsTheMouse)
 
     mouse->Click({40, 90}, Qt::RightButton);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+// The open polygon lives in no list, only as the selected area; another picture chosen in Map
+// Properties clears the list but must leave the polygon to its window, over the new picture.
+TEST_F(MapWindowEditing, AnotherPictureChosenWhileAPolygonIsOpenKeepsThePolygon)
+{
+    const QString other = WritePicture("other.bmp", 200, 150);
+    const int32_t areasBefore = MapArea::LiveCount();
+    Command(CMD_POPUP_POLYGON);
+    mouse->Move({20, 20});
+    mouse->Click({20, 20});
+    ASSERT_EQ(State().dragMode, DragMode::Drawing);
+    MapArea* polygon = State().selectedArea;
+    ASSERT_NE(polygon, nullptr);
+
+    prompts.AnswerMessage(PromptAnswer::Yes);
+    prompts.AnswerDialog([&other](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("imageFileEdit")->setText(other);
+        dialog.accept();
+    });
+    Command(CMD_MAP_PROPERTIES);
+    DrainEvents();
+    ASSERT_EQ(prompts.Messages().size(), 1u) << "the change-of-picture question";
+    EXPECT_EQ(Map().imageBounds, (Rect{0, 0, 200, 150})) << "the other picture was not loaded";
+    EXPECT_EQ(State().dragMode, DragMode::Drawing);
+    EXPECT_EQ(State().selectedArea, polygon) << "have the open polygon dropped, want it kept";
+    EXPECT_EQ(polygon->dc, Map().picture->MemoryDc()) << "the polygon draws on the new picture";
+
+    window->DestroyWindow();
+    mouse.reset();
+    (void)window.release();  // DestroyWindow deletes it from the event loop
+    DrainEvents();
+    EXPECT_EQ(MapArea::LiveCount(), areasBefore) << "have the open polygon leaked, want it destroyed";
 }
 
 TEST_F(MapWindowEditing, RightClickPopupChoiceComesBackAsACommand)
