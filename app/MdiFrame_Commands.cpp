@@ -26,7 +26,7 @@ void MdiFrame::Command(WParam wParam, LParam lParam) {
         PostMessage(this, UM_CHILDCREATED);
         break;
     case CMD_OPEN_HTML_FILE: OpenHtmlFile(); break;
-    case CMD_PROPERTIES: EditProgramProperties(this); break;
+    case CMD_PROPERTIES: ShowProgramProperties(this); break;
     case CMD_LOG_BUG: LogBugEnhancement(); break;
     case CMD_EXIT: close(); break;
     case CMD_CASCADE: Cascade(); break;

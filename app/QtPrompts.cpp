@@ -53,8 +53,16 @@ PromptAnswer AnswerOf(int button, PromptButtons buttons) {
 QStringList NameFiltersOf(const QList<FileFilter>& filters) {
     QStringList list;
     for (const FileFilter& filter : filters) {
-        QStringList patterns = filter.patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        list << filter.name + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        const QString patterns =
+            QLatin1Char('(') + filter.patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')) +
+            QLatin1Char(')');
+        // Qt takes the patterns from the name's last parenthesised part. A name such as
+        // "GIF File(*.gif)" already carries them in Qt's form and is shown alone; one whose own
+        // list Qt cannot read ("Html File(*.htm,*.html)") gets Qt's list after it.
+        if (filter.name.endsWith(patterns))
+            list << filter.name;
+        else
+            list << filter.name + QLatin1Char(' ') + patterns;
     }
     return list;
 }

@@ -112,7 +112,10 @@ ChildWindow* CreateTextWindow(ImageMap* map, bool minimize) {
 
 void OpenTextWindowForMap(ImageMap* map) {
     if (map == nullptr) return;
-    ChildWindow* existing = FindChildWindow(QStringLiteral("EditHtm"), QString::fromStdString(map->htmlFile));
+    const QString path = QString::fromStdString(map->htmlFile);
+    // A text window with unsaved changes is titled with its path and "*"; it still shows the file.
+    ChildWindow* existing = FindChildWindow(QStringLiteral("EditHtm"), path);
+    if (existing == nullptr) existing = FindChildWindow(QStringLiteral("EditHtm"), path + QLatin1Char('*'));
     if (existing == nullptr) CreateTextWindow(map, appSettings.minimizeEditWindows != 0);
     else if (appSettings.minimizeEditWindows != 0) existing->Minimize();
 }

@@ -208,20 +208,26 @@ TEST_F(FrameCommands, ShowDialogViewReportsAViewThatCannotBeShown) {
 
 TEST_F(FrameCommands, TextWindowOfTheMapsFileIsFoundNotOpenedTwice) {
     const QString path = QStringLiteral("/pages/site/index.htm");
-    TestChildWindow* text = AddTestChild(QStringLiteral("EditHtm"), path);
-    AddTestChild(QStringLiteral("OneMap"), QStringLiteral("map - index.htm"));
-    ImageMap map;
-    map.htmlFile = path.toStdString();
+    // A modified text shows its path followed by "*": it is still the window of that file.
+    for (const QString& title : {path, path + QLatin1Char('*')}) {
+        SCOPED_TRACE(title.toStdString());
+        for (ChildWindow* child : ChildWindows()) child->DestroyWindow();
+        DrainEvents();
+        TestChildWindow* text = AddTestChild(QStringLiteral("EditHtm"), title);
+        AddTestChild(QStringLiteral("OneMap"), QStringLiteral("map - index.htm"));
+        ImageMap map;
+        map.htmlFile = path.toStdString();
 
-    appSettings.minimizeEditWindows = 0;
-    OpenTextWindowForMap(&map);
-    EXPECT_EQ(ChildWindows().size(), 2);
-    EXPECT_FALSE(text->IsMinimized());
+        appSettings.minimizeEditWindows = 0;
+        OpenTextWindowForMap(&map);
+        EXPECT_EQ(ChildWindows().size(), 2);
+        EXPECT_FALSE(text->IsMinimized());
 
-    appSettings.minimizeEditWindows = 1;
-    OpenTextWindowForMap(&map);
-    EXPECT_EQ(ChildWindows().size(), 2);
-    EXPECT_TRUE(text->IsMinimized());
+        appSettings.minimizeEditWindows = 1;
+        OpenTextWindowForMap(&map);
+        EXPECT_EQ(ChildWindows().size(), 2);
+        EXPECT_TRUE(text->IsMinimized());
+    }
 }
 
 TEST_F(FrameCommands, OpenTextForMapIsIgnoredWhenNoWindowOwnsTheMap) {
