@@ -1,6 +1,5 @@
 #include "dialogs/MapPropertiesDialog.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -20,6 +19,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogText.h"
 #include "dialogs/ImageFilePrompt.h"
+#include "editor/PicturePath.h"
 #include "model/ImageMap.h"
 #include "model/TextLimits.h"
 
@@ -42,17 +42,10 @@ std::string FieldText(const QLineEdit* edit, size_t capacity) {
     return CutToCapacity(ToStdString(edit->text()), capacity);
 }
 
-// Existence only, as an access test would answer; an empty name counts as missing. A path read
-// from a page is relative to the page's folder, where the map window looks for the picture
-// first, so the warning looks there too before trying the current folder.
+// Existence only, as an access test would answer; an empty name counts as missing. The warning
+// looks where the map window looks for the picture.
 bool ImageFileExists(const ImageMap& map) {
-    if (map.imageFile.empty()) return false;
-    const QString picture = ToQString(map.imageFile);
-    if (QFileInfo(picture).isRelative() && !map.htmlFile.empty()) {
-        const QDir pageFolder = QFileInfo(ToQString(map.htmlFile)).dir();
-        if (QFileInfo::exists(pageFolder.filePath(picture))) return true;
-    }
-    return QFileInfo::exists(picture);
+    return !map.imageFile.empty() && QFileInfo::exists(ToQString(ResolvePicturePath(map)));
 }
 
 // Paths that differ only in letter case name one picture where the file system folds case,

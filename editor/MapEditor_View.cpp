@@ -4,6 +4,7 @@
 #include "editor/DrawingTools.h"
 #include "editor/EditorHost.h"
 #include "editor/MapEditor.h"
+#include "editor/PicturePath.h"
 #include "editor/PictureView.h"
 #include "image/DrawTarget.h"
 #include "image/ImageFileKind.h"
@@ -15,20 +16,6 @@ bool IsExistingFile(const std::string& path)
 {
     std::error_code error;
     return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
-// A picture path taken from a page is relative to the page's folder; the current folder is
-// the second place to look.
-std::string ResolvePicturePath(const ImageMap& map)
-{
-    const std::filesystem::path picture(map.imageFile);
-    if (picture.is_relative() && !map.htmlFile.empty()) {
-        const std::filesystem::path besidePage =
-            std::filesystem::path(map.htmlFile).parent_path() / picture;
-        if (IsExistingFile(besidePage.string()))
-            return besidePage.string();
-    }
-    return map.imageFile;
 }
 
 }  // namespace
