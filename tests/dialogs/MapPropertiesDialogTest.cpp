@@ -164,21 +164,17 @@ TEST_F(MapPropertiesDialogTest, OkOnANewMapAsksForTheReloadEvenWithoutAPicture) 
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
+// The map window asks through the same Open Image File request and its tests pin the request's
+// fields; what is the dialog's own is that it asks and where the answer goes.
 TEST_F(MapPropertiesDialogTest, ImageFileButtonPutsTheChosenPathIntoTheField) {
     const QString other = folder.filePath("other.jpg");
     prompts.AnswerFile(other);
     MapPropertiesDialog dialog(map, nullptr);
     Click(dialog, "imageFileButton");
+    ASSERT_EQ(prompts.Files().size(), 1u);
+    EXPECT_EQ(prompts.Files()[0].kind, ScriptedPrompts::FileDialogKind::Open);
     EXPECT_EQ(Field(dialog, "imageFileEdit")->text(), other);
     EXPECT_EQ(map.headerChanges, HeaderChange::ImageFile);
-    ASSERT_EQ(prompts.Files().size(), 1u);
-    const FileDialogRequest& asked = prompts.Files()[0].request;
-    EXPECT_EQ(asked.title, "Open Image File");
-    ASSERT_EQ(asked.filters.size(), 2);
-    EXPECT_EQ(asked.filters[0].name, "GIF File(*.gif)");
-    EXPECT_EQ(asked.filters[1].name, "JPEG File(*.jpg)");
-    EXPECT_EQ(asked.defaultExtension, "gif");
-    EXPECT_TRUE(asked.initialPath.isEmpty());
 }
 
 TEST_F(MapPropertiesDialogTest, AnsweringNoKeepsPictureAndAreasButStoresTheOtherFields) {
