@@ -1,6 +1,6 @@
-// Turning the first image of a GifFile into the bytes of a 24-bit BMP, by way of three streams
-// in memory: the image's LZW data as sub-blocks, one colour index per pixel, and one
-// blue-green-red triple per pixel.
+// Turning the first image of a GifFile into the bytes of a 24-bit BMP, by way of streams in
+// memory: the image's LZW data as sub-blocks, one colour index per pixel, and the
+// blue-green-red triples of each row of indices, put straight into its line of the BMP.
 
 #include <array>
 #include <cstring>
@@ -100,16 +100,7 @@ bool GifFile::WriteFirstImageAsBmp(ByteBuffer& bmp) const
     indexStream.resize(decoded.outputCount);
     ByteBuffer().swap(lzwStream);
 
-    auto lookup = BgrLookup(table);
-    ByteBuffer colorStream;
-    colorStream.resize(indexStream.size() * 3);
-    uint8_t* color = colorStream.data();
-    for (uint8_t index : indexStream) {
-        std::memcpy(color, lookup[index].data(), 3);
-        color += 3;
-    }
-    ByteBuffer().swap(indexStream);
-
+    const auto lookup = BgrLookup(table);
     const uint32_t rowSize = layout->width * 3;
     const uint32_t fileSize = bmp::kHeadersSize + static_cast<uint32_t>(layout->imageBytes);
     bmp.clear();
@@ -125,19 +116,23 @@ bool GifFile::WriteFirstImageAsBmp(ByteBuffer& bmp) const
     uint8_t* pixels = bmp.data() + bmp::kHeadersSize;
 
     // Lines that receive no row stay black; so do the bytes after each row.
-    if (colorStream.size() < static_cast<size_t>(rowSize) * layout->height)
+    if (indexStream.size() < pixelCount)
         std::memset(pixels, 0, layout->imageBytes);
     else if (layout->stride > rowSize)
         for (uint32_t row = 0; row < layout->height; ++row)
             std::memset(pixels + static_cast<size_t>(row) * layout->stride + rowSize, 0,
                         layout->stride - rowSize);
 
+    // Each row of indices becomes its blue-green-red triples right in its line of the BMP: the
+    // colour stream of the three-stream design, without holding it whole.
     LineOrder order(image.interlaced, layout->height);
-    for (size_t offset = 0; offset < colorStream.size() && !order.Done(); offset += rowSize) {
-        size_t got = std::min<size_t>(rowSize, colorStream.size() - offset);
-        uint8_t* row =
+    const uint8_t* index = indexStream.data();
+    for (size_t offset = 0; offset < indexStream.size() && !order.Done(); offset += layout->width) {
+        const size_t got = std::min<size_t>(layout->width, indexStream.size() - offset);
+        uint8_t* out =
             pixels + static_cast<size_t>(layout->height - 1 - order.Line()) * layout->stride;
-        std::memcpy(row, colorStream.data() + offset, got);
+        for (size_t i = 0; i < got; ++i, out += 3)
+            std::memcpy(out, lookup[index[offset + i]].data(), 3);
         order.Advance();
     }
     return true;
