@@ -12,6 +12,7 @@
 #include "app/Shell.h"
 #include "htmledit/EditFilter.h"
 #include "htmledit/MapExchange.h"
+#include "htmledit/TextEditMenu.h"
 #include "htmledit/TextFileIo.h"
 #include "htmledit/TitleRule.h"
 #include "model/AppSettings.h"
@@ -45,6 +46,8 @@ TextWindow::TextWindow(ImageMap* map) : record_(std::make_unique<TextWindowRecor
     edit_->document()->clearUndoRedoStacks();
     filter_ = new EditFilter(*this);
     edit_->installEventFilter(filter_);
+    edit_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit_, &QWidget::customContextMenuRequested, this, &TextWindow::RunEditMenu);
 }
 
 TextWindow::~TextWindow() = default;
@@ -116,6 +119,12 @@ bool TextWindow::SaveAndReport(const std::string& path) {
                                 QStringLiteral("Unable to save %1:\n%2").arg(Text(path), result.error),
                                 QStringLiteral("Save Html File"), PromptButtons::Ok, PromptIcon::Warning);
     return false;
+}
+
+// The position comes in the coordinates of the control's viewport, as for every scroll area.
+void TextWindow::RunEditMenu(const QPoint& position) {
+    const std::optional<int> command = RunTextEditMenu(*edit_, edit_->viewport()->mapToGlobal(position));
+    if (command && record_) HandleCommand(*command, WParam(*command), 0);
 }
 
 void TextWindow::Paste() {

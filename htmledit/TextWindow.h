@@ -12,6 +12,7 @@
 
 class EditFilter;
 class QPlainTextEdit;
+class QPoint;
 
 class TextWindow : public ChildWindow {
     Q_OBJECT
@@ -78,6 +79,8 @@ private:
     void SaveTextAsCommand();
     void CloseCommand();
     void OpenLinkedMapProperties();
+    // The edit control's right-button menu, whose choices run as this window's commands.
+    void RunEditMenu(const QPoint& position);
     bool AskToSaveChanges();
     // The path chosen with the save dialog; empty when cancelled.
     std::string ChooseSavePath(const std::string& initialName);

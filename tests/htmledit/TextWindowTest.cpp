@@ -1,15 +1,20 @@
 // The HTML text window on its own: loading, saving, the title's "*", its commands and its close.
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
+#include <functional>
 
 #include "HtmlEditFixture.h"
 #include "app/ChildFactory.h"
@@ -358,6 +363,79 @@ TEST_F(HtmlEditTest, ClosingAnUnchangedWindowAsksNothing) {
     Settle(0);
     EXPECT_TRUE(prompts_.Messages().empty());
     EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), 0);
+}
+
+// Runs the edit control's right-click menu and chooses the item whose text starts with choice.
+// Answers the texts the menu showed (their "&" and shortcut kept), separators as empty texts.
+// The menu may run modally or pop up and return at once: the choice is made from the event loop.
+QString ChooseFromContextMenu(TextWindow& window, const QString& choice) {
+    QStringList shown;
+    bool looked = false;
+    QTimer::singleShot(0, [&shown, &choice, &looked] {
+        looked = true;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            shown << action->text();
+            if (chosen == nullptr && !action->isSeparator() && action->text().startsWith(choice)) chosen = action;
+        }
+        if (chosen == nullptr) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QWidget* viewport = window.Edit()->viewport();
+    const QPoint at(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QCoreApplication::sendEvent(viewport, &event);
+    for (int i = 0; i < 100 && !looked; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return shown.join(QLatin1Char('|'));
+}
+
+// Whichever way a paste reaches the control, the map text has reached its page (the linked map's
+// header counts as written) and a text already modified gets its "*".
+TEST_F(HtmlEditTest, EveryWayToPasteResetsTheLinkedHeaderAndMarksTheTitle) {
+    const struct {
+        const char* way;
+        std::function<void(TextWindow&)> paste;
+    } ways[] = {
+        {"Ctrl+V", [](TextWindow& w) { QTest::keyClick(w.Edit(), Qt::Key_V, Qt::ControlModifier); }},
+        {"menu &Paste", [](TextWindow& w) { Command(w, CMD_PASTE); }},
+        {"right-click &Paste", [](TextWindow& w) { ChooseFromContextMenu(w, QStringLiteral("&Paste")); }},
+    };
+    for (const auto& way : ways) {
+        const std::string path = WriteFile("page.htm", "<HTML>\n");
+        StandInMapWindow* nav = AddMapWindow("nav", path, 0);
+        TextWindow* window = OpenTextWindowOnFile(path);
+        window->LinkMap(&nav->Map());
+        nav->Map().headerChanges = HeaderChange::MapName | HeaderChange::ImageFile;
+        window->SetModified(true);
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        way.paste(*window);
+        EXPECT_EQ(nav->Map().headerChanges, 0) << way.way;
+        EXPECT_NE(Text(*window).find("pasted"), std::string::npos) << way.way << ": have " << Text(*window);
+        EXPECT_EQ(window->Title(), QString::fromStdString(path) + QLatin1Char('*')) << way.way;
+        window->SetModified(false);
+        window->DestroyWindow();
+        nav->DestroyWindow();
+        Settle(0);
+    }
+}
+
+// The right-click menu offers the window's own edit commands, which pass the edit filter.
+TEST_F(HtmlEditTest, ContextMenuOffersTheEditCommandsThatPassTheFilter) {
+    const std::string path = WriteFile("page.htm", "one two\n");
+    TextWindow* window = OpenTextWindowOnFile(path);
+    window->Edit()->selectAll();
+    window->SetModified(true);
+    EXPECT_EQ(ChooseFromContextMenu(*window, QStringLiteral("Cu&t")).toStdString(), "&Undo\tCtrl+Z||Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|&Del||Select &All");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("one two\n"));
+    EXPECT_EQ(Text(*window), "");
+    EXPECT_EQ(window->Title(), QString::fromStdString(path) + QLatin1Char('*'));
+    window->SetModified(false);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "htmledit/TextEditMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include "app/Commands.h"
+
+namespace {
+
+struct EditMenuItem {
+    int command;  // 0: a separator
+    const char* text;
+};
+
+// The items and texts of the window's "&Edit" popup, in its order.
+constexpr EditMenuItem kItems[] = {
+    {CMD_UNDO, "&Undo\tCtrl+Z"},  {0, nullptr},
+    {CMD_CUT, "Cu&t\tCtrl+X"},    {CMD_COPY, "&Copy\tCtrl+C"},
+    {CMD_PASTE, "&Paste\tCtrl+V"}, {CMD_DEL, "&Del"},
+    {0, nullptr},                 {CMD_SELECT_ALL, "Select &All"},
+};
+
+bool CanAct(const QPlainTextEdit& edit, int command) {
+    const bool writable = !edit.isReadOnly();
+    const bool selection = edit.textCursor().hasSelection();
+    switch (command) {
+    case CMD_UNDO: return writable && edit.document()->isUndoAvailable();
+    case CMD_CUT:
+    case CMD_DEL: return writable && selection;
+    case CMD_COPY: return selection;
+    case CMD_PASTE: return writable && edit.canPaste();
+    case CMD_SELECT_ALL: return !edit.document()->isEmpty();
+    default: return true;
+    }
+}
+
+}  // namespace
+
+std::optional<int> RunTextEditMenu(QPlainTextEdit& edit, const QPoint& screenPos) {
+    // No parent: the menu must not go with the control should the control go while it is up.
+    QMenu menu;
+    for (const EditMenuItem& item : kItems) {
+        if (item.command == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(QString::fromLatin1(item.text));
+        action->setData(item.command);
+        action->setEnabled(CanAct(edit, item.command));
+    }
+    const QPointer<QPlainTextEdit> editGuard(&edit);
+    QAction* chosen = menu.exec(screenPos);
+    if (editGuard.isNull() || chosen == nullptr) return std::nullopt;
+    return chosen->data().toInt();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The right-button menu of a text window's edit control. The control's own menu would edit the
+// text behind the window's edit filter (a paste through it would leave the linked map's header
+// unwritten); this one offers the window's "&Edit" commands, so every choice reaches the control
+// the way the menu bar's items do. Greyed where the command cannot act on the text as it is.
+
+#include <optional>
+
+class QPlainTextEdit;
+class QPoint;
+
+// Shows the menu at `screenPos` and answers the command chosen, or none when it was dismissed
+// (or the edit control went while it was up).
+std::optional<int> RunTextEditMenu(QPlainTextEdit& edit, const QPoint& screenPos);
