@@ -10,6 +10,8 @@
 #include "app/Shell.h"
 #include "htmledit/TextWindow.h"
 #include "model/FileNameOf.h"
+#include "model/ImageMap.h"
+#include "model/TextLimits.h"
 
 namespace {
 
@@ -97,7 +99,17 @@ std::optional<std::string> SaveHtmlFileDialog(QWidget* owner, const std::string&
     request.overwritePrompt = overwritePrompt;
     const std::optional<QString> chosen = CurrentPrompts().SaveFile(request);
     if (!chosen || chosen->isEmpty()) return std::nullopt;
-    return chosen->toStdString();
+    std::string path = chosen->toStdString();
+    if (!ImageMap::HtmlFileFits(path)) {
+        ReportSaveFailure(owner, path, QStringLiteral("The path is longer than %1 characters").arg(TextCapacity::Path));
+        return std::nullopt;
+    }
+    return path;
+}
+
+void ReportSaveFailure(QWidget* owner, const std::string& path, const QString& reason) {
+    CurrentPrompts().MessageBox(owner, QStringLiteral("Unable to save %1:\n%2").arg(QString::fromStdString(path), reason),
+                                QStringLiteral("Save Html File"), PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void EditPageLoader::LoadPage(const std::string& bytes) {

@@ -35,8 +35,13 @@ std::vector<std::string> TextLines(const QPlainTextEdit& edit);
 FileWriteResult SaveTextFile(const std::string& path, TextWindow& window);
 
 // "Save Html File": the chosen path, or none when cancelled. The name field starts with initialName.
+// A chosen path longer than a map's htmlFile holds is refused with the failure message (none is
+// answered): the maps saved into it would keep it cut, naming another file.
 std::optional<std::string> SaveHtmlFileDialog(QWidget* owner, const std::string& initialName,
                                                bool overwritePrompt);
+
+// "Unable to save <path>:" and the reason, in a warning box owned by owner.
+void ReportSaveFailure(QWidget* owner, const std::string& path, const QString& reason);
 
 // Loads a page built in memory (UTF-8, CR LF) into an edit control, as loading a file of it would.
 class EditPageLoader : public PageLoader {

@@ -115,9 +115,7 @@ bool TextWindow::SaveAndReport(const std::string& path) {
     const FileWriteResult result = SaveTextFile(path, *this);
     if (result.ok) return true;
     SetModified(true);
-    CurrentPrompts().MessageBox(this,
-                                QStringLiteral("Unable to save %1:\n%2").arg(Text(path), result.error),
-                                QStringLiteral("Save Html File"), PromptButtons::Ok, PromptIcon::Warning);
+    ReportSaveFailure(this, path, result.error);
     return false;
 }
 

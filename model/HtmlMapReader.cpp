@@ -143,8 +143,12 @@ void ScanMaps(std::string_view bytes, const std::string& path,
     }
 }
 
+// Every map read keeps the page's path as its htmlFile; a path too long for that field is
+// refused like an unreadable page, since a cut path would name another file.
 bool ReadFile(const std::string& path, std::string& bytes)
 {
+    if (!ImageMap::HtmlFileFits(path))
+        return false;
     std::string error;
     return ReadWholeFile(path, bytes, error);
 }

@@ -35,12 +35,13 @@ inline constexpr size_t kMaxMapsPerRead = 100000;
 std::string MapWindowTitle(std::string_view mapName, std::string_view htmlFile);
 
 // "Open Html File": each map found goes to createWindow at once, in file order. False (and nothing
-// created) when the file cannot be read.
+// created) when the file cannot be read, or its path is longer than a map's htmlFile holds
+// (ImageMap::HtmlFileFits).
 bool OpenMapsFromHtmlFile(const std::string& path, const MapWindowCreator& createWindow);
 
 // "Re-Load Maps": every map is collected first; then each one whose window title (MapWindowTitle,
 // or the same followed by "*") is already open is destroyed with its areas, and each other one goes
-// to createWindow. False (and nothing created) when the file cannot be read.
+// to createWindow. False (and nothing created) when the file cannot be read or its path does not fit.
 bool ReloadMapsFromHtmlFile(const std::string& path, const MapWindowCreator& createWindow,
                             const MapWindowLookup& isWindowOpen);
 

@@ -99,6 +99,11 @@ void ImageMap::SetImageLocation(std::string_view text)
     imageLocation = CutToCapacity(text, TextCapacity::Path);
 }
 
+bool ImageMap::HtmlFileFits(std::string_view path)
+{
+    return CountCharacters(path) <= TextCapacity::Path;
+}
+
 void ImageMap::SetHtmlFile(std::string_view text)
 {
     htmlFile = CutToCapacity(text, TextCapacity::Path);

@@ -78,6 +78,12 @@ struct ImageMap {
     // Appends area with tag 1. False (and the area destroyed) when no node can be allocated.
     bool AppendArea(std::unique_ptr<MapArea> area);
 
+    // Whether path fits htmlFile whole. A longer path names a real file all the same, and cut it
+    // would name another one, which a page's closing exchange would then write; so the paths of
+    // real files (a page opened, a file chosen to save into) are refused where they enter, never
+    // cut. Only typed text (Map Properties) and SRC values read from a page take the plain cut.
+    static bool HtmlFileFits(std::string_view path);
+
     // Text setters that cut at the field's capacity.
     void SetName(std::string_view text);
     void SetImageFile(std::string_view text);

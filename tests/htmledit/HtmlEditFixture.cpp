@@ -58,6 +58,12 @@ std::string HtmlEditTest::PathOf(const std::string& name) const {
     return (dir_.path() + QLatin1Char('/') + QString::fromStdString(name)).toStdString();
 }
 
+std::string HtmlEditTest::WriteLongPathPage(const std::string& bytes) {
+    const std::string folder = std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
+    EXPECT_TRUE(QDir(dir_.path()).mkpath(QString::fromStdString(folder)));
+    return WriteFile(folder + "/page.htm", bytes);
+}
+
 std::string HtmlEditTest::WriteFile(const std::string& name, const std::string& bytes) {
     const std::string path = PathOf(name);
     QFile file(QString::fromStdString(path));

@@ -44,6 +44,8 @@ protected:
     // A file in the temporary folder holding bytes exactly; its path.
     std::string WriteFile(const std::string& name, const std::string& bytes);
     std::string PathOf(const std::string& name) const;
+    // A page in folders nested so deep that its path is longer than a map's htmlFile holds.
+    std::string WriteLongPathPage(const std::string& bytes);
     static std::string ReadFile(const std::string& path);
 
     // A map window stand-in with the map named name, of the HTML file htmlFile, with one Rect area

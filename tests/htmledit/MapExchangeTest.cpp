@@ -211,6 +211,31 @@ TEST_F(HtmlEditTest, FileForANewMapAndAnExistingFileAsksForThePaste) {
     EXPECT_EQ(prompts_.Messages().front().caption, QStringLiteral("New Map Save"));
 }
 
+// The map would keep the chosen path cut to what htmlFile holds, and its text window would then
+// show and save another file: a path that long is refused as a failed save.
+TEST_F(HtmlEditTest, FileForANewMapRefusesAPathLongerThanHtmlFileHolds) {
+    const std::string chosen = WriteLongPathPage("<HTML>\r\n</HTML>\r\n");
+    StandInMapWindow* nav = AddMapWindow("nav", "", 1, false);
+    const QString title = nav->Title();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    prompts_.AnswerFile(QString::fromStdString(chosen));
+
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    Settle(0);
+
+    EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), 0) << "have a text window on a cut path, want none";
+    EXPECT_EQ(nav->Map().htmlFile, "");
+    EXPECT_EQ(nav->Map().textWindow, nullptr);
+    EXPECT_EQ(nav->Title(), title);
+    EXPECT_EQ(ClipboardText(), QStringLiteral("kept"));
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    EXPECT_EQ(prompts_.Messages().front().text.toStdString(),
+              "Unable to save " + chosen + ":\nThe path is longer than 260 characters");
+    EXPECT_EQ(prompts_.Messages().front().caption, QStringLiteral("Save Html File"));
+    EXPECT_EQ(prompts_.Messages().front().icon, PromptIcon::Warning);
+    EXPECT_EQ(ReadFile(chosen), "<HTML>\r\n</HTML>\r\n");
+}
+
 TEST_F(HtmlEditTest, FileForANewMapWhoseFileIsAlreadyOpenLinksThatWindow) {
     const std::string chosen = WriteFile("open.htm", "<HTML>\r\n</HTML>\r\n");
     TextWindow* window = OpenTextWindowOnFile(chosen);

@@ -113,6 +113,22 @@ TEST_F(HtmlEditTest, TitleGetsItsStarFromTheSecondEditAndLosesItWithASave) {
     EXPECT_EQ(ReadFile(path), "ab<HTML>\r\n</HTML>\r\n");
 }
 
+TEST_F(HtmlEditTest, SaveAsRefusesAPathLongerThanHtmlFileHolds) {
+    const std::string path = WriteFile("page.htm", "old\n");
+    const std::string tooLong = WriteLongPathPage("other\r\n");
+    TextWindow* window = OpenTextWindowOnFile(path);
+    Type(*window, QStringLiteral("new "));
+    prompts_.AnswerFile(QString::fromStdString(tooLong));
+    Command(*window, CMD_SAVE_TEXT_AS);
+    EXPECT_EQ(window->Path(), path);
+    EXPECT_EQ(ReadFile(tooLong), "other\r\n");
+    EXPECT_TRUE(window->IsModified());
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    EXPECT_EQ(prompts_.Messages().front().caption, QStringLiteral("Save Html File"));
+    EXPECT_TRUE(prompts_.Messages().front().text.startsWith(QStringLiteral("Unable to save ")));
+    window->SetModified(false);
+}
+
 TEST_F(HtmlEditTest, OpenTextFileInsertsTheSecondFileAtTheCaretAndTakesItsPath) {
     const std::string first = WriteFile("first.htm", "one\ntwo\n");
     const std::string second = WriteFile("second.htm", "new\n");

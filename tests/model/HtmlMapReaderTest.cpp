@@ -10,6 +10,7 @@
 #include "model/AppSettings.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
+#include "model/TextLimits.h"
 #include "TempFolder.h"
 #include "WorkedExample.h"
 
@@ -39,6 +40,31 @@ protected:
         RecordingWindows shell;
         EXPECT_TRUE(OpenMapsFromHtmlFile(Write("page.htm", bytes), shell.Creator()));
         return std::move(shell.windows);
+    }
+
+    // A page file of one IMG line inside the folder whose path is exactly `characters` long,
+    // the folder names made of `filler` (one character).
+    std::string PathOfLength(size_t characters, const std::string& filler)
+    {
+        const std::string fileName = "/page.htm";
+        const size_t base = folder.string().size() + fileName.size();  // ASCII
+        const size_t rest = characters - base;
+        // Folder names of at most 100 characters, each after its '/'.
+        const size_t folders = (rest + 100) / 101;
+        fs::path path = folder;
+        size_t left = rest - folders;
+        for (size_t i = 0; i < folders; ++i) {
+            const size_t length = left / (folders - i);
+            std::string name;
+            for (size_t k = 0; k < length; ++k)
+                name += filler;
+            path /= name;
+            left -= length;
+        }
+        fs::create_directories(path);
+        const std::string file = (path / "page.htm").string();
+        std::ofstream(file, std::ios::binary) << "<IMG SRC=\"a.gif\" USEMAP=\"#m\" >\n";
+        return file;
     }
 };
 
@@ -252,6 +278,31 @@ TEST_F(HtmlMapReaderTest, FilesThatCannotBeReadOpenNothing)
     EXPECT_TRUE(shell.windows.empty());
     EXPECT_TRUE(Open("").empty()) << "an empty file";
     EXPECT_TRUE(Open("<HTML><BODY>no maps</BODY></HTML>\n").empty());
+}
+
+// A page whose path is longer than htmlFile holds would open its maps on a cut path, naming
+// another file that the closing exchange would then write: such a page opens nothing, like an
+// unreadable one. The length counts characters, not bytes.
+TEST_F(HtmlMapReaderTest, PagePathLongerThanHtmlFileHoldsOpensNothing)
+{
+    const struct {
+        size_t characters;
+        const char* filler;  // one character, repeated in the folder names
+        bool opens;
+    } cases[] = {{260, "a", true}, {261, "a", false}, {260, "\xc3\xa9", true}, {261, "\xc3\xa9", false}};
+    const std::string page = "<IMG SRC=\"a.gif\" USEMAP=\"#m\" >\n";
+    for (const auto& c : cases) {
+        const std::string path = PathOfLength(c.characters, c.filler);
+        ASSERT_EQ(CountCharacters(path), c.characters) << path;
+        ASSERT_TRUE(Slurp(path) == page) << "the page is not at " << path;
+        RecordingWindows shell;
+        EXPECT_EQ(OpenMapsFromHtmlFile(path, shell.Creator()), c.opens) << c.characters << " x " << c.filler;
+        EXPECT_EQ(ReloadMapsFromHtmlFile(path, shell.Creator(), [](const std::string&) { return false; }), c.opens)
+            << c.characters << " x " << c.filler;
+        ASSERT_EQ(shell.windows.size(), c.opens ? 2u : 0u) << c.characters << " x " << c.filler;
+        for (const auto& map : shell.windows)
+            EXPECT_EQ(map->htmlFile, path) << "have a cut path, want the page's whole";
+    }
 }
 
 TEST_F(HtmlMapReaderTest, BinaryBytesAreReadAsText)
