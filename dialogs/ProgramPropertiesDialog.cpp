@@ -94,5 +94,3 @@ int ShowProgramProperties(QWidget* owner) {
     ProgramPropertiesDialog dialog(appSettings, owner);
     return ShowDialogView(&dialog);
 }
-
-void EditProgramProperties(QWidget* owner) { ShowProgramProperties(owner); }

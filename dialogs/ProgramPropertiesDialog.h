@@ -29,6 +29,3 @@ private:
 // Runs the dialog modally on the program's settings record, centred over `owner`, and answers
 // the dialog's result.
 int ShowProgramProperties(QWidget* owner);
-
-// The same, for callers that do not look at the result.
-void EditProgramProperties(QWidget* owner);
