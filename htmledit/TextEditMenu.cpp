@@ -16,10 +16,14 @@ struct EditMenuItem {
 
 // The items and texts of the window's "&Edit" popup, in its order.
 constexpr EditMenuItem kItems[] = {
-    {CMD_UNDO, "&Undo\tCtrl+Z"},  {0, nullptr},
-    {CMD_CUT, "Cu&t\tCtrl+X"},    {CMD_COPY, "&Copy\tCtrl+C"},
-    {CMD_PASTE, "&Paste\tCtrl+V"}, {CMD_DEL, "&Del"},
-    {0, nullptr},                 {CMD_SELECT_ALL, "Select &All"},
+    {CMD_UNDO, "&Undo\tCtrl+Z"},
+    {0, nullptr},
+    {CMD_CUT, "Cu&t\tCtrl+X"},
+    {CMD_COPY, "&Copy\tCtrl+C"},
+    {CMD_PASTE, "&Paste\tCtrl+V"},
+    {CMD_DEL, "&Del"},
+    {0, nullptr},
+    {CMD_SELECT_ALL, "Select &All"},
 };
 
 bool CanAct(const QPlainTextEdit& edit, int command) {
