@@ -45,8 +45,24 @@ void ChildWindow::SetTitle(const QString& title) {
 }
 
 void ChildWindow::Minimize() {
-    if (QMdiSubWindow* sub = SubWindow()) sub->showMinimized();
-    else showMinimized();
+    QMdiSubWindow* sub = SubWindow();
+    if (sub == nullptr) {
+        showMinimized();
+        return;
+    }
+    QMdiArea* area = sub->mdiArea();
+    const bool wasActive = area != nullptr && area->activeSubWindow() == sub;
+    sub->showMinimized();
+    if (!wasActive) return;
+    // A minimised child hands activation to the next window below it that is not minimised, as an
+    // MDI child does; Qt would keep the icon active, and the menu and tool buttons would go to it.
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (*it != sub && !(*it)->isMinimized()) {
+            area->setActiveSubWindow(*it);
+            break;
+        }
+    }
 }
 
 bool ChildWindow::IsMinimized() const {

@@ -55,6 +55,7 @@ TEST_F(HtmlEditTest, ExamplePageOpensDrawsSavesAndReopensWithTheNewArea) {
     TextWindow* text = OnlyTextWindow();
     EXPECT_EQ(text->Title(), QString::fromStdString(page));
     EXPECT_TRUE(text->IsMinimized());
+    EXPECT_EQ(ActiveChild(), landscape) << "the last map opened is the active window";
 
     // A rectangle drawn over the grass, away from the house and the sun.
     frame_->Area()->setActiveSubWindow(landscape->SubWindow());
