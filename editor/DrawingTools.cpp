@@ -73,11 +73,11 @@ void BeginArea(ImageMap& map, EditorHost& host, Point p)
     AddVertex(map, host, p);
 }
 
-void AddVertex(ImageMap& map, EditorHost& host, Point p)
+bool AddVertex(ImageMap& map, EditorHost& host, Point p)
 {
     MapArea* area = map.editor.selectedArea;
     if (area == nullptr)
-        return;
+        return false;
     const AreaShape tool = map.editor.tool;
     if (tool != AreaShape::Poly) {
         // A tool switched while a polygon was open restarts the area; what the polygon drew
@@ -87,7 +87,7 @@ void AddVertex(ImageMap& map, EditorHost& host, Point p)
     } else if (area->shape == AreaShape::Poly && area->pointCount >= kMaxPlacedVertices) {
         host.CaptureMouse();
         host.SetStatusText(kPolygonFullHint);
-        return;
+        return false;
     }
     if (tool == AreaShape::Poly && area->pointCount == 1 && IsFirstEdgeShown(*area)) {
         // The second vertex replaces the floating one the first edge was drawn to; the line
@@ -107,6 +107,7 @@ void AddVertex(ImageMap& map, EditorHost& host, Point p)
         area->bounds = Rect{p.x, p.y, p.x, p.y};
         area->pointCount = 0;
     }
+    return true;
 }
 
 void ExtendArea(ImageMap& map, Point p)

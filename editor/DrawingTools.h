@@ -21,8 +21,9 @@ inline const std::string kDrawnAreaTooSmall =
 
 // Left press with nothing selected: a new area of the window's tool, anchored at p.
 void BeginArea(ImageMap& map, EditorHost& host, Point p);
-// Left press while a polygon is open: places a vertex at p.
-void AddVertex(ImageMap& map, EditorHost& host, Point p);
+// Left press while a polygon is open: places a vertex at p. False when the polygon is full and
+// the press placed nothing.
+bool AddVertex(ImageMap& map, EditorHost& host, Point p);
 // Mouse moved with the button down: the open corner or the floating vertex follows p.
 void ExtendArea(ImageMap& map, Point p);
 // Left release: finishes a rectangle or circle, or leaves a polygon's floating vertex at p.

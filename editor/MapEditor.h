@@ -81,4 +81,8 @@ private:
     EditorHost& host_;
     MapScroller scroller_;
     DisplayDevice device_;
+    // An open polygon holds the mouse, so the drag and release of a press it ignored (one on
+    // the toolbar or the menu bar, one with Ctrl, one refused by a full polygon) still come
+    // here; they must not carry the floating vertex to that press's position.
+    bool leftPressTaken_ = false;
 };

@@ -19,6 +19,8 @@ void MapEditor::MouseMove(Point client, bool leftDown)
     if (leftDown) {
         if (!IsInPicture(map_, p) || area == nullptr)
             return;
+        if (state.dragMode == DragMode::Drawing && !leftPressTaken_)
+            return;
         switch (state.dragMode) {
         case DragMode::Drawing: ExtendArea(map_, p); break;
         case DragMode::Moving: MoveAreaTo(*area, p); break;
@@ -38,6 +40,7 @@ void MapEditor::MouseMove(Point client, bool leftDown)
 void MapEditor::LeftButtonDown(Point client, bool ctrl)
 {
     MapWindowState& state = map_.editor;
+    leftPressTaken_ = false;
     if (!HasPicture())
         return;
     const Point p = ClientToPicture(state, client);
@@ -48,14 +51,16 @@ void MapEditor::LeftButtonDown(Point client, bool ctrl)
             host_.CaptureMouse();
             BeginMove(*area, p, std::nullopt);
             state.dragMode = DragMode::Moving;
+            leftPressTaken_ = true;
         }
         return;
     }
     if (!Rect{0, 0, state.clientWidth, state.clientHeight}.Contains(client))
         return;
+    leftPressTaken_ = true;
     if (area != nullptr && state.dragMode == DragMode::Drawing) {
         host_.CaptureMouse();
-        AddVertex(map_, host_, p);
+        leftPressTaken_ = AddVertex(map_, host_, p);
     } else if (area != nullptr && IsOnHandle(*area, p, false)) {
         host_.CaptureMouse();
         host_.SetCursor(CursorKind::Resizing);
@@ -78,7 +83,10 @@ void MapEditor::LeftButtonUp(Point client)
         return;
     const Point p = ClientToPicture(state, client);
     switch (state.dragMode) {
-    case DragMode::Drawing: ReleaseArea(map_, host_, p); break;
+    case DragMode::Drawing:
+        if (leftPressTaken_)
+            ReleaseArea(map_, host_, p);
+        break;
     case DragMode::Moving: EndMove(map_, host_, *state.selectedArea); break;
     case DragMode::Resizing: EndResize(map_, host_, *state.selectedArea); break;
     case DragMode::None: break;

@@ -113,6 +113,42 @@ TEST_F(DrawingToolsTest, PolygonKeepsTheMouseAndIgnoresHoverWhileOpen)
     EXPECT_EQ(drawing->pointCount, 1);
 }
 
+// The open polygon holds the mouse, so a press it ignores still has its drag and release
+// delivered here; neither may carry the floating vertex to where that press happened.
+TEST_F(DrawingToolsTest, PressIgnoredWhilePolygonIsOpenLeavesTheFloatingVertex)
+{
+    struct Case {
+        const char* what;
+        Point press;
+        bool ctrl;
+    } cases[] = {
+        {"outside the client, above", {40, -66}, false},
+        {"outside the client, right", {250, 60}, false},
+        {"with Ctrl", {150, 60}, true},
+    };
+    LoadPicture(200, 150);
+    for (const Case& c : cases) {
+        editor->Command(CMD_SELECT_TOOL, 2);
+        Click({20, 20});
+        Click({120, 30});
+        MapArea* drawing = Selected();
+        ASSERT_NE(drawing, nullptr);
+        const std::vector<uint8_t> before = Pixels();
+        editor->LeftButtonDown(c.press, c.ctrl);
+        editor->MouseMove({100, 100}, true);  // dragged back over the picture
+        editor->LeftButtonUp({100, 100});
+        EXPECT_EQ(drawing->pointCount, 2) << c.what;
+        EXPECT_EQ(drawing->points[2], (Point{120, 30}))
+            << c.what << ": have the floating vertex moved, want it where the last click left it";
+        EXPECT_EQ(Pixels(), before) << c.what << ": the outline moved";
+        Click({60, 100});  // the next accepted click places a vertex again
+        EXPECT_EQ(drawing->pointCount, 3) << c.what;
+        EXPECT_EQ(drawing->points[3], (Point{60, 100})) << c.what;
+        editor->RightButtonDown({60, 100});
+    }
+    EXPECT_EQ(map->AreaCount(), 3);
+}
+
 TEST_F(DrawingToolsTest, PolygonWithEmptyRegionIsDroppedSilently)
 {
     LoadPicture(200, 150);
@@ -171,10 +207,13 @@ TEST_F(DrawingToolsTest, FullPolygonRefusesFurtherVerticesAndSaysHowToClose)
     EXPECT_NE(host.status.find("Right Mouse Button"), std::string::npos);
     EXPECT_NE(host.status, "Use Right Mouse Button To End Polygon");
     EXPECT_EQ(host.status, "Polygon Is Full (50 Points), Use Right Mouse Button To End Polygon");
-    editor->LeftButtonUp({180, 140});
+    editor->MouseMove({170, 130}, true);
+    editor->LeftButtonUp({170, 130});
     EXPECT_EQ(host.status, "Polygon Is Full (50 Points), Use Right Mouse Button To End Polygon")
         << "the release must not take the notice away before it is read";
     EXPECT_EQ(drawing->pointCount, 49);
+    EXPECT_EQ(drawing->points[49], floating)
+        << "have the refused press's drag and release move the floating vertex, want it kept";
     editor->RightButtonDown({180, 140});
     ASSERT_EQ(map->AreaCount(), 1);
     EXPECT_EQ(Areas()[0]->pointCount, 50);

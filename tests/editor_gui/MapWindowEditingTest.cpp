@@ -74,6 +74,23 @@ TEST_F(MapWindowEditing, PolygonKeepsTheMouseBetweenClicksAndClosesWithTheRightB
     EXPECT_EQ(State().dragMode, DragMode::None);
 }
 
+// A click on the toolbar comes to the window that holds the mouse, at a position above its
+// client area; the polygon closed afterwards must not have a corner there.
+TEST_F(MapWindowEditing, ClickOutsideWhilePolygonIsOpenAddsNoCornerThere)
+{
+    Command(CMD_POPUP_POLYGON);
+    mouse->Move({20, 20});
+    mouse->Click({20, 20});
+    mouse->Click({120, 20});
+    mouse->Click({70, 100});
+    mouse->Click({40, -66});
+    mouse->Click({150, 150}, Qt::RightButton);
+    ASSERT_EQ(Areas().size(), 1u);
+    ASSERT_EQ(Areas()[0]->pointCount, 4);
+    EXPECT_EQ(Areas()[0]->points[3], (Point{70, 100}))
+        << "have the last corner at the outside click, want it where the last inside click left it";
+}
+
 TEST_F(MapWindowEditing, MoveAndResizeShowTheirCursorsAndCtrlDragFromACornerMoves)
 {
     DrawRect({50, 50}, {100, 90});
