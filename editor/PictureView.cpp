@@ -65,7 +65,7 @@ std::optional<std::string> PictureStem(std::string_view imageFile)
     return name.substr(0, dot);
 }
 
-std::string CreationTitle(const ImageMap& map)
+std::string PageTitle(const ImageMap& map)
 {
     if (map.htmlFile.empty())
         return map.name;

@@ -30,5 +30,6 @@ void DetachAreasFromPicture(ImageMap& map);
 // The picture file's name cut before its first '.'; none when the name holds no '.'.
 std::optional<std::string> PictureStem(std::string_view imageFile);
 
-// "name - page.htm" when the map belongs to an HTML file, else the name.
-std::string CreationTitle(const ImageMap& map);
+// "name - page.htm" when the map belongs to an HTML file, else the name: the title a map window
+// takes at creation and when the map is renamed, by which the page's windows find it again.
+std::string PageTitle(const ImageMap& map);

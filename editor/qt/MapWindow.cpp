@@ -52,7 +52,7 @@ void MapWindow::Create(ImageMap* handedOver)
     if (picture == InitialPicture::Loaded)
         SendNewSizeToChild(this);
     if (fromPage) {
-        Retitle(CreationTitle(*map_));
+        Retitle(PageTitle(*map_));
         PostMessage(FrameWindow(), UM_OPENTEXTFORMAP, 0, reinterpret_cast<LParam>(map_.get()));
     }
     CountChildWindows();
@@ -96,7 +96,7 @@ bool MapWindow::HandleMessage(WindowMessage& message)
 {
     if (message.type() == UM_MAPNAMECHANGED) {
         if (map_)
-            Retitle(map_->name);
+            Retitle(PageTitle(*map_));
         return true;
     }
     return ChildWindow::HandleMessage(message);

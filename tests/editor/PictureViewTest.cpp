@@ -195,7 +195,7 @@ TEST_F(PictureViewTest, InitialPictureIsFoundBesideTheHtmlFile)
     EXPECT_EQ(map->imageFile, "img/nav.bmp") << "the SRC value is kept as read";
     EXPECT_EQ(map->readFromHtml, 1);
     EXPECT_TRUE(map->editor.overlayPending);
-    EXPECT_EQ(CreationTitle(*map), "nav - page.htm");
+    EXPECT_EQ(PageTitle(*map), "nav - page.htm");
 }
 
 TEST_F(PictureViewTest, MissingInitialPictureOpensWithoutOne)

@@ -12,6 +12,7 @@
 #include "app/Shell.h"
 #include "editor/AreaClipboard.h"
 #include "editor/qt/MapClientView.h"
+#include "htmledit/HtmlMapOpener.h"
 #include "model/AppSettings.h"
 #include "tests/support/TestFrame.h"
 
@@ -128,13 +129,56 @@ TEST_F(MapWindowLife, DestructionTellsTheTextWindowAndDestroysAnOpenPolygon)
     EXPECT_EQ(text.received[0], UM_MAPCLOSED);
 }
 
-TEST_F(MapWindowLife, MapNameChangedRetitlesWithTheBareName)
+// Map and text windows find a page's map windows by "name - page.htm"; a map of no page has
+// only its name to show.
+TEST_F(MapWindowLife, MapNameChangedTitlesWithThePageWhenTheMapHasOne)
 {
-    OpenNewWindow();
-    Map().SetName("menu");
-    Map().SetHtmlFile("/tmp/page.htm");
-    SendMessage(window.get(), UM_MAPNAMECHANGED);
-    EXPECT_EQ(window->Title(), "menu");
+    struct Case {
+        std::string htmlFile;
+        std::string title;
+    } cases[] = {
+        {"/pages/site/page.htm", "menu - page.htm"},
+        {"", "menu"},
+    };
+    for (const Case& c : cases) {
+        OpenNewWindow();
+        Map().SetName("menu");
+        Map().SetHtmlFile(c.htmlFile);
+        SendMessage(window.get(), UM_MAPNAMECHANGED);
+        EXPECT_EQ(window->Title().toStdString(), c.title);
+    }
+}
+
+// After Map Properties the window must still be found by its page: a Re-Load that missed it
+// would open a second window editing the same map.
+TEST_F(MapWindowLife, ReloadAfterMapNameChangedOpensNoSecondWindowForTheMap)
+{
+    const QString page = QDir(folder.path()).filePath("example.htm");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZW_TEST_SOURCE_DIR "/examples/example.htm"), page));
+    std::unique_ptr<MdiFrame> frame = MakeTestFrame();
+    appSettings.autoSaveHtml = 0;
+    prompts.AnswerFile(page);
+    frame->Command(MakeWParam(CMD_OPEN_HTML_FILE, 0), 0);
+    DrainEvents();
+    const auto mapTitles = [] {
+        QStringList titles;
+        for (ChildWindow* child : ChildWindows())
+            if (child->ClassName() == QLatin1String("OneMap"))
+                titles << child->Title();
+        titles.sort();
+        return titles;
+    };
+    const QStringList opened = mapTitles();
+    ASSERT_EQ(opened.size(), 2);
+    ChildWindow* shapes = FindChildWindow(QStringLiteral("OneMap"), QStringLiteral("shapes - example.htm"));
+    ASSERT_NE(shapes, nullptr);
+    SendMessage(shapes, UM_MAPNAMECHANGED);
+    EXPECT_EQ(shapes->Title().toStdString(), "shapes - example.htm");
+    ReloadMapWindowsFromFile(page.toStdString(), frame.get());
+    DrainEvents();
+    EXPECT_EQ(mapTitles().join(", ").toStdString(), opened.join(", ").toStdString());
+    CloseAllChildren();
+    DrainEvents();
 }
 
 TEST_F(MapWindowLife, SelectToolTakesTheHighWordAndKeepsTheToolOnOtherValues)
