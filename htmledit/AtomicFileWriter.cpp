@@ -15,7 +15,6 @@ SaveFileMaker& CurrentMaker() {
 
 FileWriteResult Failed(QSaveFile& file, bool opened) {
     FileWriteResult result;
-    result.opened = opened;
     result.error = file.errorString();
     if (opened) file.cancelWriting();
     return result;
@@ -32,15 +31,9 @@ FileWriteResult WriteFileAtomically(const QString& path, const std::vector<std::
         if (file->write(piece.data(), size) != size) return Failed(*file, true);
     }
     if (!file->flush()) return Failed(*file, true);
-    if (!file->commit()) {
-        FileWriteResult result;
-        result.opened = true;
-        result.error = file->errorString();
-        return result;
-    }
+    if (!file->commit()) return Failed(*file, false);  // a failed commit has dropped the temporary file
     FileWriteResult result;
     result.ok = true;
-    result.opened = true;
     return result;
 }
 

@@ -12,8 +12,7 @@ class QSaveFile;
 
 struct FileWriteResult {
     bool ok = false;
-    bool opened = false;  // the temporary file could be created
-    QString error;        // the reason, for the user, when not ok
+    QString error;  // the reason, for the user, when not ok
 };
 
 // Writes the pieces one after another into path, atomically. Each write's count and the flush are

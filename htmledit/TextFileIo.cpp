@@ -82,8 +82,12 @@ FileWriteResult SaveTextFile(const std::string& path, TextWindow& window) {
     SetStatusText(QStringLiteral("Saving data into %1")
                       .arg(QString::fromStdString(FileNameOf(path, true))));
     const FileWriteResult result = WriteFileAtomically(QString::fromStdString(path), {bytes});
-    if (result.opened) record->path = path;
-    if (result.ok) window.SetModified(false);
+    // Only a file written becomes the window's: its title, the next Save and the map windows of
+    // the page all follow the path.
+    if (result.ok) {
+        record->path = path;
+        window.SetModified(false);
+    }
     SetStatusText(QString());
     return result;
 }

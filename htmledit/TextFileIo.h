@@ -29,8 +29,8 @@ std::optional<TextEncoding> LoadTextFile(QPlainTextEdit& edit, const std::string
 std::vector<std::string> TextLines(const QPlainTextEdit& edit);
 
 // Writes the window's text to path, every line ending in CR LF, atomically; "Saving data into
-// <file>" is in the status line meanwhile. Once the file could be created, path becomes the window's
-// path. On success the modified flag is cleared; on failure it is left as it was. The text is written
+// <file>" is in the status line meanwhile. On success path becomes the window's path and the
+// modified flag is cleared; on failure the window is left as it was. The text is written
 // in the encoding it was read in, unless Windows-1252 cannot hold one of its characters: then UTF-8.
 FileWriteResult SaveTextFile(const std::string& path, TextWindow& window);
 

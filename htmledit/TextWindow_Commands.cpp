@@ -43,13 +43,15 @@ std::string TextWindow::ChooseSavePath(const std::string& initialName) {
     return SaveHtmlFileDialog(this, initialName, true).value_or(std::string());
 }
 
+// A chosen file becomes the window's path only once it is written (SaveTextFile): a failed save
+// leaves the window on its page.
 void TextWindow::SaveTextFileCommand() {
-    if (record_->path.empty()) {
-        const std::string chosen = ChooseSavePath(std::string());
-        if (chosen.empty()) return;
-        record_->path = chosen;
+    std::string path = record_->path;
+    if (path.empty()) {
+        path = ChooseSavePath(std::string());
+        if (path.empty()) return;
     }
-    if (SaveAndReport(record_->path)) {
+    if (SaveAndReport(path)) {
         if (ImageMap* map = LinkedMap()) map->headerChanges = 0;
     }
     RefreshTitle();
@@ -57,10 +59,7 @@ void TextWindow::SaveTextFileCommand() {
 
 void TextWindow::SaveTextAsCommand() {
     const std::string chosen = ChooseSavePath(record_->path);
-    if (!chosen.empty()) {
-        record_->path = chosen;
-        SaveAndReport(chosen);
-    }
+    if (!chosen.empty()) SaveAndReport(chosen);
     RefreshTitle();
 }
 

@@ -21,6 +21,7 @@
 #include "app/Commands.h"
 #include "app/Shell.h"
 #include "htmledit/AtomicFileWriter.h"
+#include "htmledit/MapExchange.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
 
@@ -237,32 +238,63 @@ TEST_F(HtmlEditTest, LoadAndPasteModeAsksForThePasteNamingTheFile) {
     EXPECT_EQ(prompts_.Messages().front().buttons, PromptButtons::Ok);
 }
 
-TEST_F(HtmlEditTest, FailedSaveIsReportedAndKeepsTheTextModified) {
+// A Save As that cannot write its file changes nothing but the message: the window keeps its
+// page (title, path, the map windows of the page, the target of the next Save).
+TEST_F(HtmlEditTest, FailedSaveAsIsReportedAndKeepsTheWindowOnItsPage) {
     QDir(dir_.path()).mkdir(QStringLiteral("locked"));
     const QString lockedDir = dir_.path() + QStringLiteral("/locked");
     QFile::setPermissions(lockedDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     // Root writes into a read-only folder all the same; the refusal is then played by the writer.
-    std::unique_ptr<ScopedSaveFileMaker> refusing;
-    if (QFileInfo(lockedDir).isWritable()) {
-        refusing = std::make_unique<ScopedSaveFileMaker>(
-            [](const QString& path) { return std::make_unique<RefusingSaveFile>(path); });
+    const bool lockedForUs = !QFileInfo(lockedDir).isWritable();
+    const struct {
+        const char* what;
+        QString target;
+        SaveFileMaker writer;  // none: the ordinary one
+        const char* reason;  // none where the fake's own failure has no text of its own
+    } failures[] = {
+        {"a folder the user may not write to", lockedDir + QStringLiteral("/page.htm"),
+         lockedForUs ? SaveFileMaker() : [](const QString& p) -> std::unique_ptr<QSaveFile> { return std::make_unique<RefusingSaveFile>(p); },
+         "Permission denied"},
+        {"a disk that fills up once the file is open", QString::fromStdString(PathOf("full.htm")),
+         [](const QString& p) -> std::unique_ptr<QSaveFile> { return std::make_unique<FullDiskSaveFile>(p, 2); },
+         nullptr},
+    };
+    for (const auto& failure : failures) {
+        const std::string path = WriteFile("page.htm", "old\n");
+        StandInMapWindow* nav = AddMapWindow("nav", path, 1);
+        TextWindow* window = OpenTextWindowOnFile(path);
+        Type(*window, QStringLiteral("new "));
+        prompts_.ClearRecords();
+        prompts_.AnswerFile(failure.target);
+        {
+            std::unique_ptr<ScopedSaveFileMaker> writer;
+            if (failure.writer) writer = std::make_unique<ScopedSaveFileMaker>(failure.writer);
+            Command(*window, CMD_SAVE_TEXT_AS);
+        }
+
+        EXPECT_FALSE(QFileInfo::exists(failure.target)) << failure.what;
+        ASSERT_EQ(prompts_.Messages().size(), 1u) << failure.what;
+        const ScriptedPrompts::AskedMessage& shown = prompts_.Messages().front();
+        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Unable to save %1:").arg(failure.target)))
+            << failure.what << ": have " << shown.text.toStdString();
+        if (failure.reason != nullptr) {
+            EXPECT_TRUE(shown.text.contains(QString::fromLatin1(failure.reason))) << failure.what << ": have " << shown.text.toStdString();
+        }
+        EXPECT_EQ(shown.owner, window) << failure.what;
+
+        EXPECT_TRUE(window->IsModified()) << failure.what;
+        EXPECT_EQ(window->Path(), path) << failure.what;
+        EXPECT_EQ(window->Title(), QString::fromStdString(path) + QLatin1Char('*')) << failure.what;
+        EXPECT_EQ(FindChildByTitle("EditHtm", path), window) << failure.what << ": the page's map windows find it";
+        EXPECT_EQ(MapWindowsOfFile(window->Path()), std::vector<ChildWindow*>{nav}) << failure.what;
+
+        // The next Save still goes to the page.
+        Command(*window, CMD_SAVE_TEXT_FILE);
+        EXPECT_EQ(ReadFile(path), "new old\r\n") << failure.what;
+        EXPECT_FALSE(QFileInfo::exists(failure.target)) << failure.what;
+        window->DestroyWindow();
+        Settle(0);
     }
-
-    const std::string path = WriteFile("page.htm", "old\n");
-    TextWindow* window = OpenTextWindowOnFile(path);
-    Type(*window, QStringLiteral("new "));
-    const std::string target = (lockedDir + QStringLiteral("/page.htm")).toStdString();
-    prompts_.AnswerFile(QString::fromStdString(target));
-    Command(*window, CMD_SAVE_TEXT_AS);
-
-    EXPECT_TRUE(window->IsModified());
-    EXPECT_TRUE(window->Title().endsWith(QLatin1Char('*'))) << window->Title().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(target)));
-    ASSERT_EQ(prompts_.Messages().size(), 1u);
-    const ScriptedPrompts::AskedMessage& shown = prompts_.Messages().front();
-    EXPECT_TRUE(shown.text.contains(QString::fromStdString(target))) << shown.text.toStdString();
-    EXPECT_TRUE(shown.text.contains(QStringLiteral("Permission denied"))) << shown.text.toStdString();
-    EXPECT_EQ(shown.owner, window);
     QFile::setPermissions(lockedDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
