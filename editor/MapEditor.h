@@ -70,7 +70,8 @@ public:
 
 private:
     bool HasPicture() const;
-    // Scroll state reset, areas detached, picture freed: every load passes through here.
+    // Scroll state reset, areas detached, picture freed with its bounds: every load passes
+    // through here.
     void ReleasePicture();
     // Ends whatever drag is under way without finishing it: a new picture discards it.
     void AbandonDrag();

@@ -59,6 +59,9 @@ void MapEditor::ReleasePicture()
     DetachAreasFromPicture(map_);
     if (map_.picture)
         map_.picture->Free();
+    // Bounds of a picture that is gone would still reach move limits and the size Map
+    // Properties shows; a load that succeeds sets them again.
+    map_.imageBounds = Rect{};
 }
 
 bool MapEditor::LoadImageFile(const std::string& path)

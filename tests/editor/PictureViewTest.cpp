@@ -164,6 +164,9 @@ TEST_F(PictureViewTest, FailedLoadLeavesTheMapWithoutPictureAndItsAreasDetached)
     EXPECT_EQ(map->imageFile, "");
     EXPECT_EQ(PictureSurface(*map), nullptr);
     EXPECT_EQ(Areas()[0]->dc, nullptr);
+    EXPECT_TRUE(map->imageBounds.IsNull())
+        << "have the gone picture's bounds " << map->imageBounds.right << "x" << map->imageBounds.bottom
+        << ", want an empty rectangle";
     editor->DeleteKeyUp();   // draws nothing into the freed picture
     EXPECT_EQ(map->AreaCount(), 0);
 }
