@@ -187,10 +187,27 @@ void SelectMapBlock(TextWindow& textWindow) {
     edit->verticalScrollBar()->setValue(found->startLine);
 }
 
+namespace {
+
+bool AutoSaveHtml(const TextWindowRecord& record) {
+    return record.settings != nullptr && record.settings->autoSaveHtml;
+}
+
+}  // namespace
+
+bool ClosingExchangeWritesMaps(TextWindow& textWindow) {
+    const TextWindowRecord* record = textWindow.Record();
+    if (record == nullptr || !AutoSaveHtml(*record)) return false;
+    for (const ChildWindow* mapWindow : MapWindowsOfFile(record->path)) {
+        if (mapWindow->OwnedMap() != nullptr) return true;
+    }
+    return false;
+}
+
 void ClosingExchange(TextWindow& textWindow) {
     TextWindowRecord* record = textWindow.Record();
     if (record == nullptr) return;
-    const bool writeMaps = record->settings != nullptr && record->settings->autoSaveHtml;
+    const bool writeMaps = AutoSaveHtml(*record);
     int written = 0;
     for (ChildWindow* mapWindow : MapWindowsOfFile(record->path)) {
         ImageMap* map = mapWindow->OwnedMap();

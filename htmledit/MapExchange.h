@@ -39,6 +39,10 @@ void SelectMapBlock(TextWindow& textWindow);
 // into the text; every such map window closes; the file is saved when a map was written.
 void ClosingExchange(TextWindow& textWindow);
 
+// True when ClosingExchange would write maps into the text and save it: autoSaveHtml is set and a
+// map window of the file is open. Otherwise the exchange leaves the text as it is.
+bool ClosingExchangeWritesMaps(TextWindow& textWindow);
+
 // Every map window of the text window's file forgets the text window.
 void UnlinkMapWindows(TextWindow& textWindow);
 

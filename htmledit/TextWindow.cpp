@@ -166,11 +166,19 @@ void TextWindow::closeEvent(QCloseEvent* event) {
 
 bool TextWindow::PrepareToClose(bool alwaysExchange) {
     if (!record_) return true;
-    if (!closingPrepared_) {
+    const bool exchange = !closingPrepared_ && (alwaysExchange || record_->settings->autoSaveHtml);
+    // An exchange that will not save the text only closes the page's map windows: ask before they
+    // go, so that Cancel keeps every window.
+    const bool askFirst = IsModified() && !(exchange && ClosingExchangeWritesMaps(*this));
+    if (askFirst && !AskToSaveChanges()) return false;
+    if (exchange) {
         closingPrepared_ = true;
-        if (alwaysExchange || record_->settings->autoSaveHtml) ClosingExchange(*this);
+        ClosingExchange(*this);
     }
-    if (IsModified() && !AskToSaveChanges()) {
+    // The exchange was to write the maps in and save the text, and the text is still modified (the
+    // save failed). Its map windows are gone by now, their maps kept in the text, so Cancel can keep
+    // only this window.
+    if (!askFirst && IsModified() && !AskToSaveChanges()) {
         closingPrepared_ = false;  // a later close runs the exchange for the map windows opened since
         return false;
     }

@@ -61,8 +61,10 @@ public:
     void Undo();
 
     // Gets the window ready to go: runs the closing exchange (always when alwaysExchange, else only
-    // with autoSaveHtml set), then asks "Save changes to <file>?" while the text is still modified.
-    // False when the user cancels: the window stays open. Runs the exchange once per window.
+    // with autoSaveHtml set) and asks "Save changes to <file>?" while the text is modified: before
+    // the exchange when it will not save the text, so Cancel keeps the page's map windows too, and
+    // after it when its save failed. False when the user cancels: the window stays open. Runs the
+    // exchange once per window.
     bool PrepareToClose(bool alwaysExchange);
 
 protected:

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTest>
+#include <functional>
 
 #include "HtmlEditFixture.h"
 #include "app/Commands.h"
@@ -389,6 +390,53 @@ TEST_F(HtmlEditTest, CloseWithoutAutoSaveClosesTheMapWindowsUnwritten) {
     Settle(0);
     EXPECT_EQ(ChildWindows(), QList<ChildWindow*>{other}) << "only the map of another file stays";
     EXPECT_EQ(ReadFile(path), kPage);
+}
+
+// Without autoSaveHtml the closing exchange would close the page's map windows unwritten, so the
+// question comes first: Cancel keeps every window, the map windows with their edits included.
+TEST_F(HtmlEditTest, ClosingAModifiedTextWithoutAutoSaveAsksBeforeItsMapWindowsGo) {
+    appSettings.autoSaveHtml = 0;
+    const struct {
+        const char* what;
+        PromptAnswer answer;
+        bool staysOpen;
+        bool saved;
+    } answers[] = {
+        {"Cancel", PromptAnswer::Cancel, true, false},
+        {"No", PromptAnswer::No, false, false},
+        {"Yes", PromptAnswer::Yes, false, true},
+    };
+    const struct {
+        const char* how;
+        std::function<void(TextWindow&)> close;
+    } closers[] = {
+        {"close box", [](TextWindow& w) { w.SubWindow()->close(); }},
+        {"&Close", [](TextWindow& w) { Command(w, CMD_CLOSE); }},
+    };
+    for (const auto& closer : closers) {
+        for (const auto& a : answers) {
+            const std::string path = WriteFile("page.htm", kPage);
+            TextWindow* window = OpenTextWindowOnFile(path);
+            StandInMapWindow* nav = AddMapWindow("nav", path, 2);
+            StandInMapWindow* logo = AddMapWindow("logo", path, 1);
+            StandInMapWindow* other = AddMapWindow("nav", PathOf("other.htm"), 1);
+            QTest::keyClicks(window->Edit(), QStringLiteral("x"));
+            prompts_.ClearRecords();
+            prompts_.AnswerMessage(a.answer);
+
+            closer.close(*window);
+            Settle(0);
+
+            ASSERT_EQ(prompts_.Messages().size(), 1u) << closer.how << ", " << a.what;
+            EXPECT_EQ(prompts_.Messages().front().text, QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path)));
+            const QList<ChildWindow*> kept =
+                a.staysOpen ? QList<ChildWindow*>{window, nav, logo, other} : QList<ChildWindow*>{other};
+            EXPECT_EQ(ChildWindows(), kept) << closer.how << ", " << a.what;
+            EXPECT_EQ(ReadFile(path), a.saved ? "x" + kPage : kPage) << closer.how << ", " << a.what;
+            for (ChildWindow* child : ChildWindows()) child->DestroyWindow();
+            Settle(0);
+        }
+    }
 }
 
 TEST_F(HtmlEditTest, ReloadAnsweredNoOpensNothingWhenEveryMapHasItsWindow) {
