@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include "app/ChildWindow.h"
 #include "app/Commands.h"
 #include "app/Shell.h"
 #include "tests/app/TestChildWindow.h"
@@ -93,6 +94,49 @@ TEST_F(ChildWindowTest, NewWindowsAreStaggeredInsideTheArea) {
     EXPECT_GT(placed[1].top(), placed[0].top());
     EXPECT_GT(placed[2].top(), placed[1].top());
     EXPECT_GT(placed[1].left(), placed[0].left());
+}
+
+// Whatever the frame's size (maximised too) and however many windows came before, a new map or
+// text window lies wholly inside the visible area: the stagger wraps back to the corner before
+// a window would leave it.
+TEST_F(ChildWindowTest, EveryNewWindowLiesInsideTheAreaAtAnyFrameSize) {
+    const struct {
+        QSize frameSize;  // empty: maximised
+        int windows;
+    } cases[] = {
+        {{800, 600}, 14},
+        {{1280, 1024}, 20},
+        {{}, 20},
+        {{400, 300}, 8},
+        {{160, 120}, 4},  // lower than a window's own minimum
+    };
+    for (const auto& c : cases) {
+        if (c.frameSize.isEmpty()) {
+            frame->showMaximized();
+        } else {
+            frame->showNormal();
+            frame->resize(c.frameSize);
+        }
+        DrainEvents();
+        const QRect space = MdiClient()->viewport()->rect();
+        for (int i = 0; i < c.windows; ++i) {
+            if (i % 3 == 2)
+                CreateTextWindow(nullptr, false);
+            else
+                SendCommand(frame.get(), CMD_NEW_MAP);
+            DrainEvents();
+            ChildWindow* child = ChildWindows().last();
+            const QRect r = child->SubWindow()->geometry();
+            EXPECT_TRUE(space.contains(r))
+                << "frame " << frame->width() << "x" << frame->height() << ", window " << i << " ("
+                << child->ClassName().toStdString() << ") at " << r.x() << "," << r.y() << " " << r.width() << "x"
+                << r.height() << ", area " << space.width() << "x" << space.height();
+            EXPECT_GE(r.width(), space.width() / 2) << "window " << i;
+            EXPECT_GE(r.height(), space.height() / 2) << "window " << i;
+        }
+        CloseAllChildren();
+        DrainEvents();
+    }
 }
 
 // Cascading restores a maximised window, leaves minimised ones alone and gives every window a

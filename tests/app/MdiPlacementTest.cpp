@@ -33,3 +33,18 @@ TEST(MdiPlacement, StaggeredSlotsStepDownAndWrapAndAlwaysFitTheArea) {
                                 << ", slot " << c.index << ": have " << Text(have) << ", want " << Text(c.want);
     }
 }
+
+// However many windows came before, a slot never starts or ends outside the area.
+TEST(MdiPlacement, NoSlotLeavesTheAreaWhateverItsSizeAndTheWindowCount) {
+    const QSize areas[] = {{1280, 810}, {1920, 1010}, {800, 528}, {640, 100}, {200, 71}, {72, 72}, {23, 500}};
+    for (const QSize& area : areas) {
+        for (int step : {18, 24, 31}) {
+            for (int index = 0; index < 60; ++index) {
+                const QRect have = StaggeredGeometry(area, step, index);
+                EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(have))
+                    << "area " << area.width() << "x" << area.height() << ", step " << step << ", slot " << index
+                    << ": have " << Text(have);
+            }
+        }
+    }
+}
