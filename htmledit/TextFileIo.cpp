@@ -25,14 +25,6 @@ QString EditText(std::string_view bytes, TextEncoding encoding) {
     return text;
 }
 
-TextEncoding EncodingToWrite(const std::string& text, TextEncoding wanted) {
-    if (wanted == TextEncoding::Windows1252 &&
-        DecodeText(EncodeText(text, wanted), wanted) != text) {
-        return TextEncoding::Utf8;
-    }
-    return wanted;
-}
-
 }  // namespace
 
 void InsertFileText(QPlainTextEdit& edit, std::string_view bytes, TextEncoding encoding) {
@@ -76,7 +68,6 @@ FileWriteResult SaveTextFile(const std::string& path, TextWindow& window) {
         text += line;
         text += "\r\n";
     }
-    record->encoding = EncodingToWrite(text, record->encoding);
     const std::string bytes = EncodeText(text, record->encoding);
 
     SetStatusText(QStringLiteral("Saving data into %1")

@@ -30,8 +30,9 @@ std::vector<std::string> TextLines(const QPlainTextEdit& edit);
 
 // Writes the window's text to path, every line ending in CR LF, atomically; "Saving data into
 // <file>" is in the status line meanwhile. On success path becomes the window's path and the
-// modified flag is cleared; on failure the window is left as it was. The text is written
-// in the encoding it was read in, unless Windows-1252 cannot hold one of its characters: then UTF-8.
+// modified flag is cleared; on failure the window is left as it was. The text is written in the
+// encoding it was read in; in Windows-1252 a character the code page cannot hold is written as an
+// HTML character reference (EncodeText).
 FileWriteResult SaveTextFile(const std::string& path, TextWindow& window);
 
 // "Save Html File": the chosen path, or none when cancelled. The name field starts with initialName.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -70,15 +71,21 @@ void AppendUtf8(char32_t codePoint, std::string& out)
     }
 }
 
-char ToWindows1252(char32_t codePoint)
+// The byte of codePoint in Windows-1252; a character the code page cannot hold goes in as an HTML
+// numeric character reference, which a browser shows as the character whatever the page's charset.
+void AppendWindows1252(char32_t codePoint, std::string& out)
 {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
-        return static_cast<char>(codePoint);
-    for (size_t k = 0; k < kHighControls.size(); ++k) {
-        if (kHighControls[k] == codePoint)
-            return static_cast<char>(0x80 + k);
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+        out += static_cast<char>(codePoint);
+        return;
     }
-    return '?';
+    for (size_t k = 0; k < kHighControls.size(); ++k) {
+        if (kHighControls[k] == codePoint) {
+            out += static_cast<char>(0x80 + k);
+            return;
+        }
+    }
+    out += "&#" + std::to_string(static_cast<uint32_t>(codePoint)) + ';';
 }
 
 }  // namespace
@@ -132,7 +139,7 @@ std::string EncodeText(std::string_view text, TextEncoding encoding)
             ++i;
             continue;
         }
-        bytes += ToWindows1252(codePoint);
+        AppendWindows1252(codePoint, bytes);
         i += length;
     }
     return bytes;

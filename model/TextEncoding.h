@@ -22,7 +22,8 @@ TextEncoding DetectEncoding(std::string_view bytes);
 std::string DecodeText(std::string_view bytes, TextEncoding encoding);
 
 // UTF-8 text as the bytes of a file in the encoding given. A character Windows-1252 cannot hold is
-// written as '?'.
+// written as an HTML numeric character reference ("&#1078;"), so a page keeps its encoding and still
+// shows the character; a byte that is not UTF-8 is written as '?'.
 std::string EncodeText(std::string_view text, TextEncoding encoding);
 
 // DecodeText(bytes, DetectEncoding(bytes)).

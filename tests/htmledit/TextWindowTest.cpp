@@ -67,6 +67,7 @@ struct SaveCase {
     const char* what;
     std::string fileBytes;
     std::string savedBytes;
+    QString inserted = QString();  // put in at the start of the text before the save
 };
 
 TEST_F(HtmlEditTest, SaveWritesEveryLineWithCrLfAndKeepsTheEncoding) {
@@ -78,6 +79,9 @@ TEST_F(HtmlEditTest, SaveWritesEveryLineWithCrLfAndKeepsTheEncoding) {
         {"a long line is neither cut nor broken", longLine + "\n", longLine + "\r\n"},
         {"Windows-1252 is written back in Windows-1252", "caf\xe9\n", "caf\xe9\r\n"},
         {"UTF-8 is written back in UTF-8", "caf\xc3\xa9\n", "caf\xc3\xa9\r\n"},
+        {"Windows-1252 stays so, what it cannot hold written as character references",
+         "caf\xe9 \x93q\x94\n", "&#1078;&#1091;&#1082; \x80 caf\xe9 \x93q\x94\r\n",
+         QString::fromUtf8("\xd0\xb6\xd1\x83\xd0\xba \xe2\x82\xac ")},
         {"an empty file stays empty", "", ""},
         {"a lone CR ends a line, as an old Mac line end does", "a\rb\r", "a\r\nb\r\n"},
     };
@@ -85,6 +89,7 @@ TEST_F(HtmlEditTest, SaveWritesEveryLineWithCrLfAndKeepsTheEncoding) {
         const std::string path = WriteFile("page.htm", c.fileBytes);
         TextWindow* window = OpenTextWindowOnFile(path);
         ASSERT_NE(window, nullptr);
+        window->Edit()->textCursor().insertText(c.inserted);
         window->SetModified(true);
         Command(*window, CMD_SAVE_TEXT_FILE);
         EXPECT_EQ(ReadFile(path), c.savedBytes) << c.what;

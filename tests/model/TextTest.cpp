@@ -51,7 +51,24 @@ TEST(TextEncoding, EveryWindows1252ByteSurvivesARoundTrip)
     const std::string text = DecodeText(all, TextEncoding::Windows1252);
     EXPECT_TRUE(IsValidUtf8(text));
     EXPECT_EQ(EncodeText(text, TextEncoding::Windows1252), all);
-    EXPECT_EQ(EncodeText("\xE4\xB8\xAD", TextEncoding::Windows1252), "?") << "a character 1252 cannot hold";
+}
+
+// A Windows-1252 page keeps its encoding whatever the text gains: a character the code page cannot
+// hold becomes the numeric character reference a browser shows as that character.
+TEST(TextEncoding, Windows1252WritesWhatItCannotHoldAsCharacterReferences)
+{
+    const struct {
+        const char* text;
+        const char* want;
+    } cases[] = {
+        {"\xD0\xB6\xD1\x83\xD0\xBA \xE2\x82\xAC", "&#1078;&#1091;&#1082; \x80"},  // "жук €"
+        {"caf\xC3\xA9 \xE2\x80\x9C\xE4\xB8\xAD\xE2\x80\x9D", "caf\xE9 \x93&#20013;\x94"},
+        {"\xF0\x9F\x98\x80!", "&#128512;!"},  // beyond the 16-bit range
+        {"&#1078; stays as typed", "&#1078; stays as typed"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EncodeText(c.text, TextEncoding::Windows1252), c.want) << c.text;
+    EXPECT_EQ(EncodeText("\xD0\xB6", TextEncoding::Utf8), "\xD0\xB6") << "UTF-8 holds everything";
 }
 
 TEST(LineReader, PiecesKeepTheLineFeedAndSplitLongLines)
