@@ -1,6 +1,6 @@
 #include "htmledit/EditFilter.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 
 #include "htmledit/TextWindow.h"
 #include "model/ImageMap.h"
@@ -15,9 +15,8 @@ void EditFilter::BeforeEdit(EditKind kind) {
 }
 
 bool EditFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        BeforeEdit(key->matches(QKeySequence::Paste) ? EditKind::Paste : EditKind::Key);
-    }
+    // A paste key is a key like any other here; the paste it makes is announced by the control as
+    // the text goes in (EditControl).
+    if (event->type() == QEvent::KeyPress) BeforeEdit(EditKind::Key);
     return QObject::eventFilter(watched, event);
 }

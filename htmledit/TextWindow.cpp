@@ -10,6 +10,7 @@
 #include "app/ChildFactory.h"
 #include "app/Prompts.h"
 #include "app/Shell.h"
+#include "htmledit/EditControl.h"
 #include "htmledit/EditFilter.h"
 #include "htmledit/MapExchange.h"
 #include "htmledit/TextEditMenu.h"
@@ -30,8 +31,10 @@ TextWindow::TextWindow(ImageMap* map) : record_(std::make_unique<TextWindowRecor
     record_->window = this;
     record_->settings = &appSettings;
 
-    edit_ = new QPlainTextEdit(this);
-    edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Every paste, by key, menu, middle button or drop, passes the edit filter first.
+    edit_ = new EditControl(this, [this] {
+        if (filter_ != nullptr) filter_->BeforeEdit(EditKind::Paste);
+    });
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* layout = new QVBoxLayout(this);
@@ -125,10 +128,8 @@ void TextWindow::RunEditMenu(const QPoint& position) {
     if (command && record_) HandleCommand(*command, WParam(*command), 0);
 }
 
-void TextWindow::Paste() {
-    filter_->BeforeEdit(EditKind::Paste);
-    edit_->paste();
-}
+// The control announces the paste to the filter itself (EditControl).
+void TextWindow::Paste() { edit_->paste(); }
 
 void TextWindow::Cut() {
     filter_->BeforeEdit(EditKind::Cut);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTest>
@@ -458,6 +460,15 @@ TEST_F(HtmlEditTest, EveryWayToPasteResetsTheLinkedHeaderAndMarksTheTitle) {
         {"Ctrl+V", [](TextWindow& w) { QTest::keyClick(w.Edit(), Qt::Key_V, Qt::ControlModifier); }},
         {"menu &Paste", [](TextWindow& w) { Command(w, CMD_PASTE); }},
         {"right-click &Paste", [](TextWindow& w) { ChooseFromContextMenu(w, QStringLiteral("&Paste")); }},
+        {"text dropped on the control", [](TextWindow& w) {
+             QMimeData dragged;
+             dragged.setText(QStringLiteral("pasted"));
+             // A drop comes after the drag entered, as the control expects.
+             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(w.Edit()->viewport(), &enter);
+             QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(w.Edit()->viewport(), &drop);
+         }},
     };
     for (const auto& way : ways) {
         const std::string path = WriteFile("page.htm", "<HTML>\n");
@@ -476,6 +487,27 @@ TEST_F(HtmlEditTest, EveryWayToPasteResetsTheLinkedHeaderAndMarksTheTitle) {
         nav->DestroyWindow();
         Settle(0);
     }
+}
+
+// The X11 primary selection pasted with the middle button is a paste like the others. Only a
+// platform with a selection clipboard (xcb) pastes it at all; offscreen has none.
+TEST_F(HtmlEditTest, MiddleClickPasteOfTheSelectionPassesTheFilter) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) GTEST_SKIP() << "this platform has no selection clipboard";
+    const std::string path = WriteFile("page.htm", "<HTML>\n");
+    StandInMapWindow* nav = AddMapWindow("nav", path, 0);
+    TextWindow* window = OpenTextWindowOnFile(path);
+    window->LinkMap(&nav->Map());
+    nav->Map().headerChanges = HeaderChange::MapName;
+    window->SetModified(true);
+    clipboard->setText(QStringLiteral("selected"), QClipboard::Selection);
+
+    QTest::mouseClick(window->Edit()->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+
+    ASSERT_NE(Text(*window).find("selected"), std::string::npos) << "have " << Text(*window);
+    EXPECT_EQ(nav->Map().headerChanges, 0);
+    EXPECT_EQ(window->Title(), QString::fromStdString(path) + QLatin1Char('*'));
+    window->SetModified(false);
 }
 
 // The right-click menu offers the window's own edit commands, which pass the edit filter.
