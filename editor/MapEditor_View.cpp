@@ -138,12 +138,15 @@ void MapEditor::ApplyStem(PictureSource source)
         return;
     if (map_.name.empty())
         map_.SetName(*stem);
+    // A map of a page keeps "name - page.htm": its page's windows find it by that title, and a
+    // window they missed would be opened a second time for the same map.
+    const bool ofPage = !map_.htmlFile.empty();
     if (source == PictureSource::Drop) {
-        host_.SetTitle(*stem);
+        host_.SetTitle(ofPage ? PageTitle(map_) : *stem);
         host_.ShowFrame();
         return;
     }
-    host_.SetTitle(map_.name);
+    host_.SetTitle(PageTitle(map_));
     host_.BringFrameToFront();
     host_.Invalidate(true);
 }

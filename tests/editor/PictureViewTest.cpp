@@ -92,6 +92,24 @@ TEST_F(PictureViewTest, DroppedPictureTitlesTheWindowWithItsStem)
     EXPECT_TRUE(host.Logged("show"));
 }
 
+// Re-Load Maps and the map reader find a page's map windows by "name - page.htm"; a picture
+// loaded into such a map must not take that title away, or the map would be opened twice.
+TEST_F(PictureViewTest, PictureLoadedIntoAMapOfAPageKeepsThePageTitle)
+{
+    const PictureSource sources[] = {PictureSource::OpenCommand, PictureSource::ReloadCommand,
+                                     PictureSource::Drop};
+    for (PictureSource source : sources) {
+        map->SetName("nav");
+        map->SetHtmlFile((folder / "page.htm").string());
+        map->SetImageFile(WritePicture("banner.bmp"));
+        host.title.clear();
+        host.answer = MessageAnswer::Yes;
+        ASSERT_TRUE(editor->LoadPicture(map->imageFile, source)) << int(source);
+        EXPECT_EQ(host.title, "nav - page.htm") << "source " << int(source);
+        EXPECT_EQ(map->name, "nav");
+    }
+}
+
 TEST_F(PictureViewTest, PictureWithoutDotInItsNameLeavesTitleAndName)
 {
     const std::string path = WritePicture("plain");
