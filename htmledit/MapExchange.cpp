@@ -84,7 +84,10 @@ void SelectStep(QPointer<ChildWindow> mapWindow) {
     if (!mapWindow || mapWindow->IsBeingDestroyed()) return;
     ImageMap* map = mapWindow->OwnedMap();
     if (map == nullptr) return;
-    if (map->readFromHtml && CopyToClipboard(*map, false)) map->replaceBlock = 1;
+    // Every map with areas is copied, read from its page or not. Copying only maps read from the
+    // page left a new map (or one whose picture was missing when the page was opened) pasting
+    // whatever the clipboard held into the page, its own block never updated.
+    if (CopyToClipboard(*map, false)) map->replaceBlock = 1;
     SendMessage(OpenChild(map->textWindow), UM_SENDMAPTOTEXT);
     QTimer::singleShot(kExchangeStepMs, mapWindow.data(), [mapWindow] { PasteStep(mapWindow); });
 }

@@ -192,6 +192,34 @@ TEST_F(HtmlEditTest, FileForANewMapAndANewFileBuildsAPage) {
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(chosen))) << "written only when saved";
 }
 
+TEST_F(HtmlEditTest, FileAgainOnAMapNotReadFromItsPageReplacesItsBlock) {
+    // A map that did not come from its page (new, or its picture missing when it was opened) still
+    // has its block there once "File" has put it in; the next "File" must replace that block, not
+    // paste whatever the clipboard holds.
+    StandInMapWindow* nav = AddMapWindow("nav", "", 1, false);
+    prompts_.AnswerFile(QString::fromStdString(PathOf("new.htm")));
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    Settle(0);
+    auto* window = dynamic_cast<TextWindow*>(nav->Map().textWindow);
+    ASSERT_NE(window, nullptr);
+    const std::string oldBlock = BlockInText(nav->Map());
+
+    auto area = std::make_unique<MapArea>();
+    area->shape = AreaShape::Rect;
+    area->bounds = Rect{50, 50, 90, 90};
+    area->SetUrl("second.htm");
+    nav->Map().AppendArea(std::move(area));
+    QGuiApplication::clipboard()->setText(QStringLiteral("stray words the user copied"));
+
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    Settle();
+
+    const std::string text = Text(*window);
+    EXPECT_EQ(text.find("stray words"), std::string::npos) << text;
+    EXPECT_NE(text.find(BlockInText(nav->Map())), std::string::npos) << "have:\n" << text;
+    EXPECT_EQ(text.find(oldBlock), std::string::npos) << "the old block is replaced:\n" << text;
+}
+
 TEST_F(HtmlEditTest, FileForANewMapAndAnExistingFileAsksForThePaste) {
     const std::string chosen = WriteFile("existing.htm", "<HTML>\r\n</HTML>\r\n");
     StandInMapWindow* nav = AddMapWindow("nav", "", 1, false);
