@@ -101,16 +101,19 @@ LzwResult LzwDecoder::Decode(std::span<const uint8_t> data, std::span<uint8_t> o
     // The first code of the data is taken like the first one after a clear code, with or
     // without a clear code before it: it names one pixel and makes no table entry, as the
     // writer made none for it. Writers should start with a clear code but need not.
+    // Data that run out keep the whole lines decoded so far.
+    auto Truncated = [&] {
+        result.status = LzwStatus::Truncated;
+        result.outputCount = count - count % lineWidth;
+        return result;
+    };
     bool atStart = true;
     for (;;) {
         int32_t x = NextCode();
         if (x == endCode)
             break;
-        if (x < 0) {
-            result.status = LzwStatus::Truncated;
-            result.outputCount = count - count % lineWidth;
-            return result;
-        }
+        if (x < 0)
+            return Truncated();
         if (x == clearCode || atStart) {
             atStart = false;
             if (x == clearCode)
@@ -119,11 +122,8 @@ LzwResult LzwDecoder::Decode(std::span<const uint8_t> data, std::span<uint8_t> o
                 x = NextCode();
             if (x == endCode)
                 break;
-            if (x < 0) {
-                result.status = LzwStatus::Truncated;
-                result.outputCount = count - count % lineWidth;
-                return result;
-            }
+            if (x < 0)
+                return Truncated();
             if (x >= nextFreeCode) {
                 result.repairedCodes = true;
                 x = 0;
