@@ -110,6 +110,9 @@ MapPropertiesDialog::MapPropertiesDialog(ImageMap& map, QWidget* owner) : QDialo
     savedCurrentArea_ = nullptr;
     // Opening counts as no change; only what happens from here on marks the header.
     map_.headerChanges = 0;
+    openedName_ = map.name;
+    openedImageFile_ = map.imageFile;
+    openedHtmlFile_ = map.htmlFile;
     if (!ImageFileExists(map)) missingFile_->setText("Can't find image file");
 
     // The name field takes the focus when the dialog comes up, and that alone marks the name as
@@ -125,6 +128,8 @@ bool MapPropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MapPropertiesDialog::MarkChanged(QObject* field) {
+    // The focus leaving a field as the accepted dialog goes is no visit of the user's.
+    if (accepted_) return;
     if (field == name_)
         map_.headerChanges |= HeaderChange::MapName;
     else if (field == imageFile_)
@@ -173,7 +178,20 @@ void MapPropertiesDialog::accept() {
     map_.SetHtmlFile(FieldText(htmlFile_, TextCapacity::Path));
     if (map_.headerChanges != 0) PostMessage(map_.window, UM_MAPNAMECHANGED);
     map_.SetImageLocation(FieldText(imageLocation_, TextCapacity::Path));
+    // A field merely visited has marked the header too, which is enough to retitle the window
+    // but must not make the next copy write the IMG header again: pasted over the old block it
+    // would show the picture twice on the page.
+    map_.headerChanges &= StoredHeaderChanges();
+    accepted_ = true;
     QDialog::accept();
+}
+
+int16_t MapPropertiesDialog::StoredHeaderChanges() const {
+    int16_t changed = 0;
+    if (map_.name != openedName_) changed |= HeaderChange::MapName;
+    if (map_.imageFile != openedImageFile_) changed |= HeaderChange::ImageFile;
+    if (map_.htmlFile != openedHtmlFile_) changed |= HeaderChange::HtmlFile;
+    return changed;
 }
 
 int ShowMapProperties(QWidget* owner, ImageMap& map) {

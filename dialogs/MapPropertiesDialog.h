@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <string>
 
 #include "dialogs/CenterWindow.h"
 
@@ -18,7 +19,8 @@ public:
     MapPropertiesDialog(ImageMap& map, QWidget* owner);
 
     // Stores the fields in their fixed order, asking first when the picture is to change (which
-    // throws the areas away), and tells the map window to reload and retitle itself.
+    // throws the areas away), and tells the map window to reload and retitle itself. Afterwards
+    // only the header fields whose stored value changed stay marked.
     void accept() override;
 
 protected:
@@ -30,9 +32,15 @@ private:
     void ChooseImageFile();
     void SetDefaultMapArea();
     void MarkChanged(QObject* field);
+    // The header bits whose field now holds another value than when the dialog opened.
+    int16_t StoredHeaderChanges() const;
 
     ImageMap& map_;
     MapArea* savedCurrentArea_ = nullptr;
+    bool accepted_ = false;
+    std::string openedName_;
+    std::string openedImageFile_;
+    std::string openedHtmlFile_;
     QLineEdit* name_;
     QLineEdit* imageFile_;
     QLineEdit* htmlFile_;

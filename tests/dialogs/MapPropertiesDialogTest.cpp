@@ -135,7 +135,8 @@ TEST_F(MapPropertiesDialogTest, EachFieldSetsItsOwnChangeBit) {
     }
 }
 
-// The name field takes the focus as the dialog comes up, which marks the name as touched.
+// The name field takes the focus as the dialog comes up, which marks the name as touched: the
+// window retitles itself, but nothing was changed that the page would need again.
 TEST_F(MapPropertiesDialogTest, OkAtOnceRetitlesWithoutReloadingTheSamePicture) {
     prompts.AnswerDialog([](QDialog& dialog) {
         dialog.activateWindow();
@@ -144,13 +145,40 @@ TEST_F(MapPropertiesDialogTest, OkAtOnceRetitlesWithoutReloadingTheSamePicture) 
     });
     EXPECT_EQ(ShowMapProperties(&window, map), QDialog::Accepted);
     window.DeliverPosted();
-    EXPECT_NE(map.headerChanges & HeaderChange::MapName, 0) << "have headerChanges " << map.headerChanges;
+    EXPECT_EQ(map.headerChanges, 0) << "an unchanged header is not written again by the next copy";
     EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED));
     EXPECT_FALSE(window.Received(CMD_RELOAD_IMAGE));
     EXPECT_TRUE(prompts.Messages().empty()) << "no question for the same picture";
     EXPECT_EQ(map.AreaCount(), 2);
     ASSERT_EQ(prompts.Dialogs().size(), 1u);
     EXPECT_EQ(prompts.Dialogs()[0].className, "MapPropertiesDialog");
+}
+
+// Visiting a field marks it; OK keeps the mark only where the value stored differs from the
+// one the dialog opened with (a name cut back to its old text included).
+TEST_F(MapPropertiesDialogTest, OkKeepsTheChangeBitsOfTheFieldsWhoseValueChanged) {
+    const struct {
+        const char* name;
+        const char* htmlFile;
+        int16_t want;
+    } cases[] = {{"renamed", "/pages/index.html", HeaderChange::MapName},
+                 {"navmap", "/pages/other.html", HeaderChange::HtmlFile},
+                 {"renamed", "/pages/other.html", HeaderChange::MapName | HeaderChange::HtmlFile},
+                 {"navmap", "/pages/index.html", 0}};
+    for (const auto& c : cases) {
+        map.SetName("navmap");
+        map.SetHtmlFile("/pages/index.html");
+        window.messages.clear();
+        MapPropertiesDialog dialog(map, nullptr);
+        Field(dialog, "nameEdit")->setText("touched");
+        Field(dialog, "nameEdit")->setText(c.name);
+        Field(dialog, "htmlFileEdit")->setText(c.htmlFile);
+        Field(dialog, "imageFileEdit")->setText(picturePath);
+        Click(dialog, "okButton");
+        window.DeliverPosted();
+        EXPECT_EQ(map.headerChanges, c.want) << c.name << " " << c.htmlFile;
+        EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED)) << c.name << " " << c.htmlFile;
+    }
 }
 
 TEST_F(MapPropertiesDialogTest, OkOnANewMapAsksForTheReloadEvenWithoutAPicture) {
