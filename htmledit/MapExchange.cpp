@@ -221,7 +221,7 @@ void ClosingExchange(TextWindow& textWindow) {
             map->replaceBlock = 1;
             textWindow.ScrollToStartWithoutSelection();
             SelectMapBlock(textWindow);
-            textWindow.Paste();
+            textWindow.PasteMapText();
             map->replaceBlock = 0;
             EmptyClipboard();
             ++record->pastedCount;

@@ -10,3 +10,7 @@ public:
 
 // Empties the system clipboard, as every exchange does after its paste.
 void EmptyClipboard();
+
+// Whether the system clipboard holds text the map writer wrote: it opens with the header's
+// comment or with the MAP tag.
+bool ClipboardHoldsMapText();

@@ -13,6 +13,7 @@
 #include "htmledit/EditControl.h"
 #include "htmledit/EditFilter.h"
 #include "htmledit/MapExchange.h"
+#include "htmledit/SystemClipboard.h"
 #include "htmledit/TextEditMenu.h"
 #include "htmledit/TextFileIo.h"
 #include "htmledit/TitleRule.h"
@@ -130,6 +131,20 @@ void TextWindow::RunEditMenu(const QPoint& position) {
 
 // The control announces the paste to the filter itself (EditControl).
 void TextWindow::Paste() { edit_->paste(); }
+
+// Where no block was found the map goes in at the caret; glued onto the text before the caret
+// its first tag would sit in the middle of a line of the page. The line end and the map are one
+// step to undo.
+void TextWindow::PasteMapText() {
+    QTextCursor cursor = edit_->textCursor();
+    cursor.beginEditBlock();
+    if (!cursor.hasSelection() && !cursor.atBlockStart() && ClipboardHoldsMapText()) {
+        cursor.insertBlock();
+        edit_->setTextCursor(cursor);
+    }
+    Paste();
+    cursor.endEditBlock();
+}
 
 void TextWindow::Cut() {
     filter_->BeforeEdit(EditKind::Cut);

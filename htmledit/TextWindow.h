@@ -56,6 +56,9 @@ public:
 
     // The edit commands, through the same filter as the edit control's own keys.
     void Paste();
+    // The paste of the map exchange: map text put in at a caret inside a line starts on a line of
+    // its own. Arbitrary clipboard text goes in as Paste puts it.
+    void PasteMapText();
     void Cut();
     void Clear();
     void Undo();

@@ -46,7 +46,7 @@ void TextWindow::OnLinkTextWindow(ImageMap* map) {
 }
 
 void TextWindow::OnPasteMapText() {
-    Paste();
+    PasteMapText();
     ImageMap* map = LinkedMap();
     if (map != nullptr) map->replaceBlock = 0;
     EmptyClipboard();

@@ -170,6 +170,53 @@ TEST_F(HtmlEditTest, FileInsertsAtTheCaretWhenTheBlockWasDeleted) {
     EXPECT_EQ(Text(*window), "<HTML>\n" + block + "</HTML>\n");
 }
 
+// A map put in at a caret inside a line starts a line of its own, whichever exchange puts it in;
+// the text before the caret stays on its line and the text after it follows the map.
+TEST_F(HtmlEditTest, MapInsertedAtACaretInsideALineStartsOnANewLine) {
+    const struct {
+        const char* path;
+        std::function<void(ChildWindow& map, TextWindow& text)> exchange;
+    } cases[] = {
+        {"file.htm", [](ChildWindow& map, TextWindow&) { Command(map, CMD_SAVE_MAP_TO_FILE); }},
+        {"closing.htm", [](ChildWindow&, TextWindow& text) { ClosingExchange(text); }},
+    };
+    appSettings.autoSaveHtml = 1;
+    for (const auto& c : cases) {
+        const std::string path = WriteFile(c.path, "<HTML>\r\nzzyy\r\n</HTML>\r\n");
+        TextWindow* window = OpenTextWindowOnFile(path);
+        StandInMapWindow* nav = AddMapWindow("nav", path, 1);
+        const std::string block = BlockInText(nav->Map());
+        QTextCursor caret = window->Edit()->textCursor();
+        caret.movePosition(QTextCursor::Down);
+        caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2);
+        window->Edit()->setTextCursor(caret);
+
+        c.exchange(*nav, *window);
+        Settle();
+
+        // The clipboard text has no line end after "</MAP>", so "yy" follows it.
+        const std::string want = "<HTML>\nzz\n" + block.substr(0, block.size() - 1) + "yy\n</HTML>\n";
+        EXPECT_EQ(Text(*window), want) << c.path;
+        window->Undo();
+        EXPECT_EQ(Text(*window), "<HTML>\nzzyy\n</HTML>\n") << c.path << ": the line end and the map are one undo";
+    }
+}
+
+// The user's own paste puts the clipboard text exactly where the caret is, map text or not.
+TEST_F(HtmlEditTest, UsersPasteInsideALineAddsNoLineEnd) {
+    const std::string path = WriteFile("page.htm", "zzyy\r\n");
+    TextWindow* window = OpenTextWindowOnFile(path);
+    for (const QString& pasted : {QStringLiteral("<MAP NAME=\"x\" >"), QStringLiteral("words")}) {
+        window->Edit()->setPlainText(QStringLiteral("zzyy"));
+        QTextCursor caret = window->Edit()->textCursor();
+        caret.setPosition(2);
+        window->Edit()->setTextCursor(caret);
+        QGuiApplication::clipboard()->setText(pasted);
+        Command(*window, CMD_PASTE);
+        EXPECT_EQ(Text(*window), "zz" + pasted.toStdString() + "yy");
+    }
+}
+
 TEST_F(HtmlEditTest, FileForANewMapAndANewFileBuildsAPage) {
     StandInMapWindow* nav = AddMapWindow("nav", "", 1, false);
     const std::string chosen = PathOf("new.htm");
