@@ -1,9 +1,13 @@
 #include "app/MdiFrame.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusTipEvent>
 
 #include "app/ChildWindow.h"
@@ -22,6 +26,8 @@ constexpr int kStoredToolDelayMs = 300;
 // How long after start-up the window manager may take to report the frame margins.
 constexpr int kFrameMarginGraceMs = 2000;
 
+QKeySequence CloseChildKey() { return QKeySequence(Qt::CTRL | Qt::Key_F4); }
+
 }  // namespace
 
 MdiFrame* TheFrame() { return theFrame; }
@@ -37,9 +43,11 @@ MdiFrame::MdiFrame() {
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     connect(area_, &QMdiArea::subWindowActivated, this, &MdiFrame::ActiveSubWindowChanged);
+    area_->viewport()->installEventFilter(this);
 
     menus_ = new FrameMenus(this, [this](int command) { Command(MakeWParam(unsigned(command), 0), 0); });
     ShowMenu(MenuKind::Frame);
+    BindMdiKeys();
 
     toolbar_ = new FrameToolbar(this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
@@ -94,6 +102,54 @@ bool MdiFrame::event(QEvent* event) {
         }
     }
     return QMainWindow::event(event);
+}
+
+// The keys of any MDI frame: next and previous child, close the active one. Ctrl+Tab is the MDI
+// area's own.
+void MdiFrame::BindMdiKeys() {
+    const auto bind = [this](QKeySequence keys, void (MdiFrame::*action)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_F6), &MdiFrame::ActivateNextChild);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), &MdiFrame::ActivatePreviousChild);
+    bind(CloseChildKey(), &MdiFrame::CloseActiveChild);
+}
+
+bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_->viewport() && event->type() == QEvent::ChildPolished)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+            LeaveMdiKeysToTheFrame(*sub);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Every sub-window's own menu binds Ctrl+F4 to its Close item; with more than one window (and the
+// frame's binding) the key is ambiguous and does nothing. The frame's one binding closes the
+// active child by the same road; the item keeps showing the key.
+void MdiFrame::LeaveMdiKeysToTheFrame(QMdiSubWindow& sub) {
+    QMenu* menu = sub.systemMenu();
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) {
+        const QList<QKeySequence> keys = action->shortcuts();
+        if (keys.isEmpty()) continue;
+        action->setShortcuts({});
+        if (keys.contains(CloseChildKey()))
+            action->setText(action->text() + QLatin1Char('\t') + CloseChildKey().toString(QKeySequence::NativeText));
+    }
+}
+
+void MdiFrame::ActivateNextChild() { area_->activateNextSubWindow(); }
+
+void MdiFrame::ActivatePreviousChild() { area_->activatePreviousSubWindow(); }
+
+// The same road as the close box, so the child still asks (a text window's save question) and
+// runs its closing exchange.
+void MdiFrame::CloseActiveChild() {
+    ChildWindow* child = ActiveChild();
+    if (child == nullptr) return;
+    if (QMdiSubWindow* sub = child->SubWindow()) sub->close();
+    else child->close();
 }
 
 void MdiFrame::HandleMessage(const WindowMessage& message) {

@@ -14,6 +14,7 @@
 class ChildWindow;
 class FrameToolbar;
 class QMdiArea;
+class QMdiSubWindow;
 class StatusLine;
 struct ImageMap;
 struct Rect;
@@ -60,9 +61,15 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void HandleMessage(const WindowMessage& message);
+    void BindMdiKeys();
+    void ActivateNextChild();
+    void ActivatePreviousChild();
+    void CloseActiveChild();
+    void LeaveMdiKeysToTheFrame(QMdiSubWindow& sub);
     void ActiveSubWindowChanged();
     void ShowMenu(MenuKind kind);
     void RecordFrameRect();

@@ -122,4 +122,8 @@ void MapWindow::ActivationChanged(bool active)
     if (active)
         view_->repaint();
     ChildWindow::ActivationChanged(active);
+    // The buttons of the last window that changed its tool would stay pressed; a drag here draws
+    // this window's tool, so that is the one shown.
+    if (active && map_)
+        SetToolButtons(static_cast<int>(map_->editor.tool));
 }

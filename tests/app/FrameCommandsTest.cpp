@@ -247,6 +247,49 @@ TEST_F(FrameCommands, CtrlNIsBoundToNewMapWhileNoChildIsActive) {
     EXPECT_EQ(ChildWindows().first()->ClassName().toStdString(), "OneMap");
 }
 
+TEST_F(FrameCommands, CtrlF6MovesToTheNextChildAndCtrlShiftF6Back) {
+    TestChildWindow* first = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("first"));
+    TestChildWindow* second = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("second"));
+    TestChildWindow* third = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("third"));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    ASSERT_EQ(ActiveChild(), third);
+    const auto press = [](Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(ActiveChild(), Qt::Key_F6, modifiers);
+        DrainEvents();
+    };
+    press(Qt::ControlModifier);
+    EXPECT_EQ(ActiveChild(), first) << "have " << ActiveChild()->Title().toStdString() << ", want first (wraps)";
+    press(Qt::ControlModifier);
+    EXPECT_EQ(ActiveChild(), second);
+    EXPECT_EQ(frame->ShownMenu(), MenuKind::Text) << "the menu follows as on any activation";
+    press(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ActiveChild(), first);
+    EXPECT_TRUE(first->commands.isEmpty() && second->commands.isEmpty() && third->commands.isEmpty())
+        << "the keys reach no child as commands";
+}
+
+TEST_F(FrameCommands, CtrlF4ClosesTheActiveChildThroughItsCloseQuestion) {
+    TestChildWindow* other = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("other"));
+    TestChildWindow* text = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("text"));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    ASSERT_EQ(ActiveChild(), text);
+    text->closeAllowed = false;  // the user cancels the save question
+    QTest::keyClick(text, Qt::Key_F4, Qt::ControlModifier);
+    DrainEvents();
+    EXPECT_EQ(text->closeRequests, 1) << "the window must be asked";
+    EXPECT_EQ(text->destroyingCalls, 0);
+    ASSERT_EQ(ChildWindows().size(), 2) << "a refused close keeps the window";
+
+    text->closeAllowed = true;
+    QTest::keyClick(text, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(text->closeRequests, 2);  // read before the event loop deletes the window
+    DrainEvents();
+    EXPECT_EQ(ChildWindows(), QList<ChildWindow*>{other}) << "only the active child closes";
+    EXPECT_EQ(other->closeRequests, 0);
+}
+
 // The whole road of "Open Html File..." through the frame: one map window per map, each asking
 // (by a posted UM_OPENTEXTFORMAP) for the page's text window, which is opened once.
 TEST_F(FrameCommands, OpenHtmlFileOpensAMapWindowPerMapAndOneTextWindowOfThePage) {

@@ -1,6 +1,7 @@
 // A map window's life: creation from a prepared map, destruction, its messages and commands,
 // the keys of the area clipboard and dropped files.
 
+#include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 
 #include "MapWindowFixture.h"
 #include "app/Commands.h"
+#include "app/FrameToolbar.h"
 #include "app/Shell.h"
 #include "editor/AreaClipboard.h"
 #include "editor/qt/MapClientView.h"
@@ -263,6 +265,44 @@ TEST_F(MapWindowLife, InsideTheFrameOpenImageFileArrivesForwardedFromTheFrame)
     DrainEvents();
     QTest::qWait(300);  // the frame recounts 200 ms after a child closed
     EXPECT_EQ(WindowCount(), before - 1);
+}
+
+// The QA scenario: one window draws polygons, the other was switched to rectangles from its
+// popup; activating the first from the Window menu must show Polygon pressed, not Rectangle.
+TEST_F(MapWindowLife, ActivatedMapWindowShowsItsOwnToolOnTheToolbar)
+{
+    std::unique_ptr<MdiFrame> frame = MakeTestFrame();
+    ChildWindow* polygonWindow = CreateMapWindow(frame.get(), nullptr);
+    ASSERT_NE(polygonWindow, nullptr);
+    DrainEvents();
+    SendCommand(polygonWindow, MakeWParam(CMD_POPUP_POLYGON, 0));
+    ChildWindow* rectangleWindow = CreateMapWindow(frame.get(), nullptr);
+    ASSERT_NE(rectangleWindow, nullptr);
+    DrainEvents();
+    SendCommand(rectangleWindow, MakeWParam(CMD_POPUP_RECTANGLE, 0));
+    DrainEvents();
+    const auto pressedTools = [&frame] {
+        std::vector<int> pressed;
+        for (int id : {TB_RECTANGLE, TB_CIRCLE, TB_POLYGON})
+            if (frame->Toolbar()->Button(id)->isChecked())
+                pressed.push_back(id);
+        return pressed;
+    };
+    ASSERT_EQ(ActiveChild(), rectangleWindow);
+    ASSERT_EQ(pressedTools(), std::vector<int>{TB_RECTANGLE});
+
+    frame->Command(MakeWParam(CMD_WINDOW_LIST_FIRST, 0), 0);
+    DrainEvents();
+    ASSERT_EQ(ActiveChild(), polygonWindow);
+    ASSERT_EQ(polygonWindow->OwnedMap()->editor.tool, AreaShape::Poly) << "a drag here draws a polygon";
+    EXPECT_EQ(pressedTools(), std::vector<int>{TB_POLYGON}) << "have the other window's tool shown";
+    EXPECT_TRUE(frame->Toolbar()->Button(TB_OPEN_IMAGE_FILE)->isEnabled()) << "the refresh still runs";
+    EXPECT_FALSE(frame->Toolbar()->Button(TB_SAVE_AS)->isEnabled());
+
+    frame->Command(MakeWParam(CMD_WINDOW_LIST_FIRST + 1, 0), 0);
+    DrainEvents();
+    ASSERT_EQ(ActiveChild(), rectangleWindow);
+    EXPECT_EQ(pressedTools(), std::vector<int>{TB_RECTANGLE});
 }
 
 }  // namespace
