@@ -178,7 +178,7 @@ void SelectMapBlock(TextWindow& textWindow) {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         lines.push_back(block.text().toStdString());
     }
-    const std::optional<MapBlockLines> found = FindMapBlockLines(lines, map->name);
+    const std::optional<MapBlockLines> found = FindMapBlockLines(lines, map->NameInPage());
     if (!found) return;
 
     const QTextBlock start = document->findBlockByNumber(found->startLine);
@@ -222,6 +222,7 @@ void ClosingExchange(TextWindow& textWindow) {
             textWindow.ScrollToStartWithoutSelection();
             SelectMapBlock(textWindow);
             textWindow.PasteMapText();
+            map->blockName = map->name;
             map->replaceBlock = 0;
             EmptyClipboard();
             ++record->pastedCount;

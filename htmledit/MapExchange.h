@@ -30,9 +30,10 @@ ChildWindow* FindChildByTitle(const char* className, const std::string& title);
 // A text window without a file has none.
 std::vector<ChildWindow*> MapWindowsOfFile(const std::string& path);
 
-// Selects the linked map's block in the text: from the first line holding the map's name and a MAP
-// start tag to the end of the next line holding a MAP end tag, without that line's line end. Selects
-// nothing when either line is missing, so a following paste inserts at the caret.
+// Selects the linked map's block in the text: from the first line holding the name the block
+// carries (NameInPage, so a renamed map still finds its old block) and a MAP start tag to the end of
+// the next line holding a MAP end tag, without that line's line end. Selects nothing when either
+// line is missing, so a following paste inserts at the caret.
 void SelectMapBlock(TextWindow& textWindow);
 
 // Runs when a text window closes: with autoSaveHtml set, every map window of its file writes its map

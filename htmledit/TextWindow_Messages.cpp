@@ -48,6 +48,8 @@ void TextWindow::OnLinkTextWindow(ImageMap* map) {
 void TextWindow::OnPasteMapText() {
     PasteMapText();
     ImageMap* map = LinkedMap();
+    // replaceBlock says the clipboard got the map's text, so its block now carries the map's name.
+    if (map != nullptr && map->replaceBlock) map->blockName = map->name;
     if (map != nullptr) map->replaceBlock = 0;
     EmptyClipboard();
     SetModified(true);

@@ -129,6 +129,7 @@ void ScanMaps(std::string_view bytes, const std::string& path,
             return;
         std::unique_ptr<ImageMap> map = ImageMap::CreateForReader(path);
         ParseImgLine(*map, line);
+        map->blockName = map->name;
         for (size_t index : blocks.AreaLinesOf(map->name)) {
             if (areasMade == kMaxAreasPerRead)
                 break;

@@ -49,6 +49,7 @@ void ImageMap::Adopt(std::unique_ptr<ImageMap> handedOver)
     if (handedOver == nullptr || handedOver.get() == this)
         return;
     name = handedOver->name;
+    blockName = handedOver->blockName;
     imageFile = handedOver->imageFile;
     htmlFile = handedOver->htmlFile;
     newTextMode = handedOver->newTextMode;

@@ -38,6 +38,9 @@ struct ImageMap {
     std::unique_ptr<Picture> picture;
     ChildWindow* window = nullptr;        // not owned: the map window that owns this record
     std::string name;                     // at most TextCapacity::MapName characters
+    // The name the map's block in its page carries, which a rename does not change until the map is
+    // written back there; empty while the map has no block of its own there yet.
+    std::string blockName;
     std::string imageFile;                // the picture's full path
     std::string imageLocation;            // put in front of the picture's file name in SRC
     std::string htmlFile;                 // the HTML file that holds the map
@@ -64,7 +67,10 @@ struct ImageMap {
     // Destroys a temporary record that no window adopted, and its areas with it.
     static void DiscardTemporary(std::unique_ptr<ImageMap> map);
 
-    // Takes over name, image file, HTML file, newTextMode and (when not empty) the image location
+    // The name to look for on the MAP start line of the map's block in its page.
+    const std::string& NameInPage() const { return blockName.empty() ? name : blockName; }
+
+    // Takes over name, the block's name, image file, HTML file, newTextMode and (when not empty) the image location
     // of handedOver, and its areas node by node into this map's own list, which then owns them;
     // then destroys handedOver.
     void Adopt(std::unique_ptr<ImageMap> handedOver);

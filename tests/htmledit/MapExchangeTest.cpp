@@ -16,6 +16,7 @@
 #include "htmledit/MapExchange.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
+#include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
 
 namespace {
@@ -265,6 +266,40 @@ TEST_F(HtmlEditTest, FileAgainOnAMapNotReadFromItsPageReplacesItsBlock) {
     EXPECT_EQ(text.find("stray words"), std::string::npos) << text;
     EXPECT_NE(text.find(BlockInText(nav->Map())), std::string::npos) << "have:\n" << text;
     EXPECT_EQ(text.find(oldBlock), std::string::npos) << "the old block is replaced:\n" << text;
+}
+
+TEST_F(HtmlEditTest, FileAfterARenameReplacesTheBlockUnderItsOldName) {
+    const std::string path = WriteFile("page.htm",
+                                       "<HTML>\r\n<BODY>\r\n"
+                                       "<IMG SRC=\"big.gif\" USEMAP=\"#big\" BORDER=0>\r\n"
+                                       "<MAP NAME=\"big\" >\r\n"
+                                       "<AREA SHAPE=RECT COORDS=\"1,1,9,9\" HREF=\"old.htm\" >\r\n"
+                                       "</MAP>\r\n"
+                                       "</BODY>\r\n</HTML>\r\n");
+    TextWindow* window = OpenTextWindowOnFile(path);
+    StandInMapWindow* mapWindow = AddMapWindow("big", path, 0);
+    ImageMap& map = mapWindow->Map();
+    OpenMapsFromHtmlBytes(ReadFile(path), path, [&](std::unique_ptr<ImageMap> read) { map.Adopt(std::move(read)); });
+    ASSERT_EQ(map.AreaCount(), 1);
+    map.SetName("plan");
+
+    Command(*mapWindow, CMD_SAVE_MAP_TO_FILE);
+    Settle();
+    std::string text = Text(*window);
+    EXPECT_EQ(Count(text, "<MAP"), 1u) << "have two maps, want the big block replaced:\n" << text;
+    EXPECT_NE(text.find(BlockInText(map)), std::string::npos) << text;
+    EXPECT_EQ(text.find("NAME=\"big\""), std::string::npos) << text;
+
+    auto area = std::make_unique<MapArea>();
+    area->shape = AreaShape::Rect;
+    area->bounds = Rect{50, 50, 90, 90};
+    area->SetUrl("second.htm");
+    map.AppendArea(std::move(area));
+    Command(*mapWindow, CMD_SAVE_MAP_TO_FILE);
+    Settle();
+    text = Text(*window);
+    EXPECT_EQ(Count(text, "<MAP"), 1u) << "the second File must find the plan block:\n" << text;
+    EXPECT_NE(text.find(BlockInText(map)), std::string::npos) << text;
 }
 
 TEST_F(HtmlEditTest, FileForANewMapAndAnExistingFileAsksForThePaste) {

@@ -140,6 +140,8 @@ TEST_F(HtmlMapReaderTest, EveryImgLineYieldsOneMapInFileOrder)
     EXPECT_EQ(Shapes(*maps[0]), (std::vector<AreaShape>{AreaShape::Circle, AreaShape::Poly}));
     EXPECT_EQ(Shapes(*maps[1]), (std::vector<AreaShape>{AreaShape::Rect}));
     EXPECT_EQ(maps[2]->AreaCount(), 2) << "a second IMG line for the same map reads the block again";
+    for (const auto& map : maps)
+        EXPECT_EQ(map->blockName, map->name) << "the block read carries the name read";
 }
 
 TEST_F(HtmlMapReaderTest, BlocksOfTheSameNameAddUpAndOthersAreSkipped)

@@ -180,6 +180,7 @@ TEST(ImageMap, ReaderRecordDoesNotOwnItsAreasAndAdoptHandsThemOver)
         EXPECT_EQ(temporary->htmlFile, "/site/page.htm");
         EXPECT_EQ(temporary->picture, nullptr);
         temporary->name = "nav";
+        temporary->blockName = "navbar";
         temporary->imageFile = "nav.gif";
         temporary->newTextMode = NewTextMode::LoadAndAskToPaste;
         temporary->AppendArea(MakeArea(AreaShape::Rect));
@@ -187,6 +188,7 @@ TEST(ImageMap, ReaderRecordDoesNotOwnItsAreasAndAdoptHandsThemOver)
         windowMap->Adopt(std::move(temporary));
     }
     EXPECT_EQ(windowMap->name, "nav");
+    EXPECT_EQ(windowMap->blockName, "navbar");
     EXPECT_EQ(windowMap->imageFile, "nav.gif");
     EXPECT_EQ(windowMap->htmlFile, "/site/page.htm");
     EXPECT_EQ(windowMap->newTextMode, NewTextMode::LoadAndAskToPaste);
