@@ -82,6 +82,18 @@ ChildWindow* FindChildWindow(const QString& className, const QString& title) {
     return nullptr;
 }
 
+ChildWindow* FindChildByTitle(const char* className, const std::string& path) {
+    const QString wantedClass = QString::fromLatin1(className);
+    const QString plain = QString::fromStdString(path);
+    for (const QString& wanted : {plain, plain + QLatin1Char('*')}) {
+        for (ChildWindow* child : ChildWindows()) {
+            if (!child->IsBeingDestroyed() && child->ClassName() == wantedClass && child->Title() == wanted)
+                return child;
+        }
+    }
+    return nullptr;
+}
+
 ChildWindow* CreateMapWindow(QWidget* owner, ImageMap* map) {
     MdiFrame* frame = TheFrame();
     if (frame == nullptr) return nullptr;
@@ -112,10 +124,7 @@ ChildWindow* CreateTextWindow(ImageMap* map, bool minimize) {
 
 void OpenTextWindowForMap(ImageMap* map) {
     if (map == nullptr) return;
-    const QString path = QString::fromStdString(map->htmlFile);
-    // A text window with unsaved changes is titled with its path and "*"; it still shows the file.
-    ChildWindow* existing = FindChildWindow(QStringLiteral("EditHtm"), path);
-    if (existing == nullptr) existing = FindChildWindow(QStringLiteral("EditHtm"), path + QLatin1Char('*'));
+    ChildWindow* existing = FindChildByTitle("EditHtm", map->htmlFile);
     if (existing == nullptr) CreateTextWindow(map, appSettings.minimizeEditWindows != 0);
     else if (appSettings.minimizeEditWindows != 0) existing->Minimize();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <string>
 
 class ChildWindow;
 class QDialog;
@@ -23,6 +24,9 @@ QList<ChildWindow*> ChildWindows();
 // The first open child of the class (compared whole, case-sensitively) whose title equals the
 // given text exactly, or none.
 ChildWindow* FindChildWindow(const QString& className, const QString& title);
+// The child that shows a file: class className, titled with the path, or failing that with the
+// path followed by "*" (a text with unsaved changes); windows being destroyed do not count.
+ChildWindow* FindChildByTitle(const char* className, const std::string& path);
 
 // A new map window for the map (none for a new empty map), which takes the map over. On failure:
 // "Unable to create MDI window" / "OneMap" owned by the owner, and none; the map is then still

@@ -138,20 +138,6 @@ void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map) {
     CreateTextWindow(&map, false);
 }
 
-ChildWindow* FindChildByTitle(const char* className, const std::string& title) {
-    const QString wantedClass = QString::fromLatin1(className);
-    const QString plain = Text(title);
-    const QString marked = plain + QLatin1Char('*');
-    for (const QString& wanted : {plain, marked}) {
-        for (ChildWindow* child : ChildWindows()) {
-            if (!child->IsBeingDestroyed() && child->ClassName() == wantedClass && child->Title() == wanted) {
-                return child;
-            }
-        }
-    }
-    return nullptr;
-}
-
 std::vector<ChildWindow*> MapWindowsOfFile(const std::string& path) {
     std::vector<ChildWindow*> found;
     if (path.empty()) return found;

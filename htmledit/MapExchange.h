@@ -22,10 +22,6 @@ void SaveMapToClipboard(ChildWindow& mapWindow, ImageMap& map);
 // the page for it. The steps stop quietly when the map window or the text window goes away between.
 void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map);
 
-// The first child of the MDI area whose class name is className and whose title is title, or failing
-// that title followed by "*"; nullptr when there is none.
-ChildWindow* FindChildByTitle(const char* className, const std::string& title);
-
 // The open map windows whose map's htmlFile is path, ignoring case, in the order of the MDI area.
 // A text window without a file has none.
 std::vector<ChildWindow*> MapWindowsOfFile(const std::string& path);
