@@ -36,7 +36,7 @@ inline void LoadAndCheck(std::span<const uint8_t> bytes)
 {
     DisplayDevice device;
     Picture picture;
-    const bool loaded = picture.LoadFromMemory(bytes, &device);
+    const bool loaded = picture.LoadFromMemory(bytes, &device).Ok();
     Require(picture.Kind() == DetectImageKindOfBytes(bytes));
     if (!loaded) {
         Require(picture.GetBitmap() == nullptr && picture.MemoryDc() == nullptr);

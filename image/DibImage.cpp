@@ -147,10 +147,31 @@ bool DibImage::LoadBmpBytes(std::span<const uint8_t> bytes)
     return true;
 }
 
+namespace {
+
+PictureStatus StatusOfBmpRead(BmpReadStatus status)
+{
+    switch (status) {
+    case BmpReadStatus::Ok:
+    case BmpReadStatus::PixelsTruncated: return PictureStatus{};
+    case BmpReadStatus::HeaderTruncated: return PictureStatus::Failed(PictureFailure::Truncated);
+    case BmpReadStatus::Corrupt: return PictureStatus::Failed(PictureFailure::Corrupt);
+    case BmpReadStatus::Unsupported: return PictureStatus::Failed(PictureFailure::Unsupported);
+    case BmpReadStatus::TooLarge: return PictureStatus::Failed(PictureFailure::TooLarge);
+    }
+    return PictureStatus::Failed(PictureFailure::Corrupt);
+}
+
+}  // namespace
+
 bool DibImage::ReadBmpFile(const std::string& path)
 {
     std::optional<BmpReadResult> read = ::ReadBmpFile(path);
-    return read && TakeBitmap(*read);
+    if (!read) {
+        bmpStatus = PictureStatus::Failed(PictureFailure::Unreadable);
+        return false;
+    }
+    return TakeBitmap(*read);
 }
 
 bool DibImage::ReadBmpBytes(std::span<const uint8_t> bytes)
@@ -161,8 +182,12 @@ bool DibImage::ReadBmpBytes(std::span<const uint8_t> bytes)
 
 bool DibImage::TakeBitmap(BmpReadResult& read)
 {
-    if (!read.bitmap)
+    bmpStatus = StatusOfBmpRead(read.status);
+    if (!read.bitmap) {
+        if (bmpStatus)  // no bitmap is a failure whatever the reader called it
+            bmpStatus = PictureStatus::Failed(PictureFailure::Corrupt);
         return false;
+    }
     bitmap = std::make_unique<Bitmap>(std::move(*read.bitmap));
     bounds = bitmap->Bounds();
     // A surface made earlier must not go on drawing into the bitmap just freed.
@@ -170,22 +195,40 @@ bool DibImage::TakeBitmap(BmpReadResult& read)
     return true;
 }
 
-bool DibImage::LoadJpegFile(const std::string& path)
+void DibImage::AdoptBitmap(Bitmap decoded)
 {
-    ByteBuffer bmp;
-    if (!DecodeJpegToBmp(path, bmp)) {
-        Reset();
-        return false;
-    }
-    return LoadBmpBytes(bmp);
+    Reset();
+    bitmap = std::make_unique<Bitmap>(std::move(decoded));
+    bounds = bitmap->Bounds();
+    loaded = true;
 }
 
-bool DibImage::LoadJpegBytes(std::span<const uint8_t> bytes)
+namespace {
+
+// The decode's bitmap, or its 8-bit BMP through the BMP reader, into image.
+PictureStatus TakeJpeg(DibImage& image, JpegDecode decode)
 {
-    ByteBuffer bmp;
-    if (!DecodeJpegBytesToBmp(bytes, bmp)) {
-        Reset();
-        return false;
+    if (!decode.status) {
+        image.Reset();
+        return decode.status;
     }
-    return LoadBmpBytes(bmp);
+    if (decode.bitmap) {
+        image.AdoptBitmap(std::move(*decode.bitmap));
+        return decode.status;
+    }
+    if (!image.LoadBmpBytes(decode.bmp))
+        return image.LastBmpStatus();
+    return decode.status;
+}
+
+}  // namespace
+
+PictureStatus DibImage::LoadJpegFile(const std::string& path, JpegColours colours)
+{
+    return TakeJpeg(*this, DecodeJpegFile(path, colours));
+}
+
+PictureStatus DibImage::LoadJpegBytes(std::span<const uint8_t> bytes, JpegColours colours)
+{
+    return TakeJpeg(*this, DecodeJpegBytes(bytes, colours));
 }

@@ -10,6 +10,8 @@
 
 #include "image/DisplayDevice.h"
 #include "image/DrawTarget.h"
+#include "image/JpegDecoder.h"
+#include "image/PictureStatus.h"
 #include "image/LogicalPalette.h"
 #include "platform/Geometry.h"
 
@@ -61,9 +63,16 @@ public:
     // loaded flag alone.
     bool ReadBmpFile(const std::string& path);
     bool ReadBmpBytes(std::span<const uint8_t> bytes);
-    // JPEG through the 8-bit intermediate BMP (held in memory) into the bitmap.
-    bool LoadJpegFile(const std::string& path);
-    bool LoadJpegBytes(std::span<const uint8_t> bytes);
+    // JPEG through the 8-bit intermediate BMP (held in memory) into the bitmap, or in full
+    // colour straight into a 24-bit bitmap.
+    PictureStatus LoadJpegFile(const std::string& path,
+                               JpegColours colours = JpegColours::Reduce256);
+    PictureStatus LoadJpegBytes(std::span<const uint8_t> bytes,
+                                JpegColours colours = JpegColours::Reduce256);
+    // A bitmap a decoder made becomes the image's, loaded.
+    void AdoptBitmap(Bitmap decoded);
+    // Why the last BMP load or read failed (a BMP whose pixels end early loads and is Ok).
+    const PictureStatus& LastBmpStatus() const { return bmpStatus; }
 
     bool IsLoaded() const { return loaded; }
     const Bitmap* GetBitmap() const { return bitmap.get(); }
@@ -79,4 +88,5 @@ private:
     std::optional<LogicalPalette> palette;
     bool loaded = false;
     Rect bounds;
+    PictureStatus bmpStatus;
 };

@@ -1,5 +1,9 @@
 #pragma once
 // The kind of a picture file, told from its first bytes alone (the extension plays no part).
+// The rules are tried in order and the first that matches wins: "BM", "GIF" and "JFIF" at
+// offsets 0 to 9 (letter case ignored) come first and answer as they always did; then a JPEG by
+// its start-of-image marker alone (Exif, Adobe and plain files carry no JFIF segment), the PNG
+// signature and a RIFF file of form WEBP.
 
 #include <cstdint>
 #include <span>
@@ -10,6 +14,8 @@ enum class ImageFileKind : int {
     Bmp = 1,
     Gif = 2,
     Jpeg = 3,
+    Png = 4,
+    Webp = 5,
 };
 
 // How many leading bytes the kind test looks at.

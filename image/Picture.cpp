@@ -1,6 +1,52 @@
 #include "image/Picture.h"
 
+#include "image/FileBytes.h"
+#include "image/GifFile.h"
+#include "image/PictureLimits.h"
+#include "image/UnrecognisedFile.h"
 #include "platform/Bitmap.h"
+
+namespace {
+
+// The GIF reader answers only true or false; what it kept of the file tells which failure it was.
+PictureStatus GifFailure(const GifImage& image)
+{
+    const GifFile* file = image.GetGifFile();
+    if (file == nullptr)
+        return PictureStatus::Failed(PictureFailure::Unreadable);
+    if (!CheckedPictureLayout(static_cast<uint64_t>(file->screen.width),
+                              static_cast<uint64_t>(file->screen.height), 24))
+        return PictureStatus::Failed(PictureFailure::TooLarge);
+    if (file->Truncated())
+        return PictureStatus::Failed(PictureFailure::Truncated);
+    return PictureStatus::Failed(PictureFailure::Corrupt,
+                                 file->images.Count() == 0 ? "the GIF holds no image" : "");
+}
+
+// A load reads either a named file or bytes already in memory; each loader has both forms.
+struct FileSource {
+    const std::string& path;
+    PictureStatus Unrecognised() const { return ReasonForUnrecognisedFile(path); }
+    bool Bmp(DibImage& image) const { return image.LoadBmpFile(path); }
+    bool Gif(GifImage& image) const { return image.LoadGifFile(path); }
+    PictureStatus Jpeg(DibImage& image, JpegColours colours) const
+    {
+        return image.LoadJpegFile(path, colours);
+    }
+};
+
+struct MemorySource {
+    std::span<const uint8_t> bytes;
+    PictureStatus Unrecognised() const { return ReasonForUnrecognisedBytes(bytes); }
+    bool Bmp(DibImage& image) const { return image.LoadBmpBytes(bytes); }
+    bool Gif(GifImage& image) const { return image.LoadGifBytes(bytes); }
+    PictureStatus Jpeg(DibImage& image, JpegColours colours) const
+    {
+        return image.LoadJpegBytes(bytes, colours);
+    }
+};
+
+}  // namespace
 
 Picture::Picture() = default;
 
@@ -16,57 +62,67 @@ void Picture::Free()
     bmpImage.reset();
     jpegImage.reset();
     gifImage.reset();
+    decodedImage.reset();
 }
 
-bool Picture::Load(const std::string& path, const DisplayDevice* device)
+PictureStatus Picture::Load(const std::string& path, const DisplayDevice* device,
+                            const PictureOptions& options)
 {
     Free();
     kind = ImageFileKind::None;
     if (path.empty())
-        return false;
+        return PictureStatus::Failed(PictureFailure::Unreadable, "no file is named");
     kind = DetectImageFileKind(path);
-    return LoadImage([&](DibImage& image) { return image.LoadBmpFile(path); },
-                     [&](GifImage& image) { return image.LoadGifFile(path); },
-                     [&](DibImage& image) { return image.LoadJpegFile(path); }, device);
+    return LoadImage(FileSource{path}, options, device);
 }
 
-bool Picture::LoadFromMemory(std::span<const uint8_t> bytes, const DisplayDevice* device)
+PictureStatus Picture::LoadFromMemory(std::span<const uint8_t> bytes, const DisplayDevice* device,
+                                      const PictureOptions& options)
 {
     Free();
     kind = DetectImageKindOfBytes(bytes);
-    return LoadImage([&](DibImage& image) { return image.LoadBmpBytes(bytes); },
-                     [&](GifImage& image) { return image.LoadGifBytes(bytes); },
-                     [&](DibImage& image) { return image.LoadJpegBytes(bytes); }, device);
+    return LoadImage(MemorySource{bytes}, options, device);
 }
 
-template <typename LoadBmp, typename LoadGif, typename LoadJpeg>
-bool Picture::LoadImage(LoadBmp loadBmp, LoadGif loadGif, LoadJpeg loadJpeg,
-                        const DisplayDevice* device)
+template <typename Source>
+PictureStatus Picture::LoadImage(const Source& source, const PictureOptions& options,
+                                 const DisplayDevice* device)
 {
-    bool loaded = false;
+    PictureStatus status;
     switch (kind) {
     case ImageFileKind::None:
-        return false;
+        return source.Unrecognised();
     case ImageFileKind::Bmp:
         bmpImage = std::make_unique<DibImage>();
         current = bmpImage.get();
-        loaded = loadBmp(*bmpImage);
+        if (!source.Bmp(*bmpImage))
+            status = bmpImage->LastBmpStatus();
         break;
     case ImageFileKind::Jpeg:
         jpegImage = std::make_unique<DibImage>();
         current = jpegImage.get();
-        loaded = loadJpeg(*jpegImage);
+        status = source.Jpeg(*jpegImage, options.jpegColours);
         break;
     case ImageFileKind::Gif:
         gifImage = std::make_unique<GifImage>();
         current = gifImage.get();
-        loaded = loadGif(*gifImage);
+        if (!source.Gif(*gifImage))
+            status = GifFailure(*gifImage);
+        break;
+    case ImageFileKind::Png:
+    case ImageFileKind::Webp:
+        decodedImage = std::make_unique<DibImage>();
+        current = decodedImage.get();
+        status = PictureStatus::Failed(PictureFailure::Unsupported);
         break;
     }
+    // A failed load whose reader said nothing more is still a failure.
+    if (status && (current == nullptr || !current->IsLoaded()))
+        status = PictureStatus::Failed(PictureFailure::Corrupt);
     // For an image that did not load this makes nothing.
     if (device != nullptr)
         current->SelectIntoMemoryDc(device);
-    return loaded;
+    return status;
 }
 
 void Picture::Draw(DrawTarget& target, int x, int y, int width, int height, int sourceX,

@@ -1,6 +1,6 @@
 #pragma once
-// The picture of one map window: whichever of a BMP, JPEG or GIF image was loaded last, its
-// bitmap, and the drawing surface the area outlines are drawn into.
+// The picture of one map window: whichever of a BMP, JPEG, GIF, PNG or WebP image was loaded
+// last, its bitmap, and the drawing surface the area outlines are drawn into.
 
 #include <cstdint>
 #include <memory>
@@ -13,10 +13,18 @@
 #include "image/DrawTarget.h"
 #include "image/GifImage.h"
 #include "image/ImageFileKind.h"
+#include "image/JpegDecoder.h"
+#include "image/PictureStatus.h"
 #include "platform/Geometry.h"
 
 class Bitmap;
 class Canvas;
+
+// How a load turns the file into a bitmap.
+struct PictureOptions {
+    // Reduce256 keeps a JPEG's one-pass quantisation to an 8-bit picture.
+    JpegColours jpegColours = JpegColours::Reduce256;
+};
 
 class Picture {
 public:
@@ -26,10 +34,13 @@ public:
     Picture& operator=(const Picture&) = delete;
 
     // Replaces whatever the picture held. device may be null; when given, the drawing surface
-    // is made at once. False for an empty path, an unrecognised file or a failed load.
-    bool Load(const std::string& path, const DisplayDevice* device);
+    // is made at once. Fails, saying why, for an empty path, an unrecognised file or a failed
+    // load; the picture is empty then.
+    PictureStatus Load(const std::string& path, const DisplayDevice* device,
+                       const PictureOptions& options = {});
     // The same load from the bytes of a file already in memory.
-    bool LoadFromMemory(std::span<const uint8_t> bytes, const DisplayDevice* device);
+    PictureStatus LoadFromMemory(std::span<const uint8_t> bytes, const DisplayDevice* device,
+                                 const PictureOptions& options = {});
 
     // Destroys the current image; the kind stays until the next load.
     void Free();
@@ -54,12 +65,14 @@ public:
 private:
     // Makes the image object of the detected kind current and loads it with the loader of
     // that kind; then the drawing surface when a device is given.
-    template <typename LoadBmp, typename LoadGif, typename LoadJpeg>
-    bool LoadImage(LoadBmp loadBmp, LoadGif loadGif, LoadJpeg loadJpeg, const DisplayDevice* device);
+    template <typename Source>
+    PictureStatus LoadImage(const Source& source, const PictureOptions& options,
+                            const DisplayDevice* device);
 
     ImageFileKind kind = ImageFileKind::None;
     DibImage* current = nullptr;
     std::unique_ptr<DibImage> bmpImage;
     std::unique_ptr<DibImage> jpegImage;
     std::unique_ptr<GifImage> gifImage;
+    std::unique_ptr<DibImage> decodedImage;  // PNG and WebP, decoded by their libraries
 };

@@ -19,6 +19,8 @@ const char* KindName(ImageFileKind kind)
     case ImageFileKind::Bmp: return "BMP";
     case ImageFileKind::Gif: return "GIF";
     case ImageFileKind::Jpeg: return "JPEG";
+    case ImageFileKind::Png: return "PNG";
+    case ImageFileKind::Webp: return "WEBP";
     case ImageFileKind::None: break;
     }
     return "none";
@@ -38,8 +40,9 @@ int RunBmp(const std::vector<std::string>& args, std::FILE*, std::FILE* err)
     if (args.size() != 2)
         return kExitUsage;
     Picture picture;
-    if (!picture.Load(args[0], nullptr) || picture.GetBitmap() == nullptr) {
-        std::fprintf(err, "zonewright-tool: cannot load %s as a picture\n", args[0].c_str());
+    const PictureStatus status = picture.Load(args[0], nullptr);
+    if (!status || picture.GetBitmap() == nullptr) {
+        std::fprintf(err, "zonewright-tool: %s\n", PictureFailureMessage(args[0], status).c_str());
         return kExitUnreadable;
     }
     const ByteBuffer bytes = WriteBmp(*picture.GetBitmap());
@@ -55,7 +58,7 @@ int RunBmp(const std::vector<std::string>& args, std::FILE*, std::FILE* err)
 }
 
 const ToolCommandRegistrar detect("detect", "detect FILE",
-                                  "print the picture kind of FILE: BMP, GIF, JPEG or none", RunDetect);
+                                  "print the picture kind of FILE: BMP, GIF, JPEG, PNG, WEBP or none", RunDetect);
 const ToolCommandRegistrar bmp("bmp", "bmp PICTURE OUT.bmp",
                                "load PICTURE as a map window does and write it as a BMP", RunBmp);
 

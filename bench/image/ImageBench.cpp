@@ -21,7 +21,7 @@ void LoadPicture(benchmark::State& state, const std::string& path)
 {
     for (auto _ : state) {
         Picture picture;
-        bool loaded = picture.Load(path, nullptr);
+        bool loaded = picture.Load(path, nullptr).Ok();
         if (!loaded)
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(picture.GetBitmap());

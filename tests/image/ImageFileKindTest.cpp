@@ -1,4 +1,4 @@
-// Telling BMP, GIF and JPEG files apart by their first bytes.
+// Telling BMP, GIF, JPEG, PNG and WebP files apart by their first bytes.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +36,17 @@ TEST(ImageFileKind, FirstBytesDecide)
         {"", ImageFileKind::None},
         {"B", ImageFileKind::None},
         {"BMGIF", ImageFileKind::Bmp},  // the first rule that matches wins
+        {"\xFF\xD8\xFF\xE1", ImageFileKind::Jpeg},  // Exif
+        {"\xFF\xD8\xFF\xEE", ImageFileKind::Jpeg},  // Adobe
+        {"\xFF\xD8\xFF", ImageFileKind::Jpeg},
+        {"\xFF\xD8", ImageFileKind::None},
+        {"\x89PNG\r\n\x1A\n", ImageFileKind::Png},
+        {"\x89PNG\r\n", ImageFileKind::None},
+        {"\x89png\r\n\x1A\n", ImageFileKind::None},  // the signature is exact
+        {std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), ImageFileKind::Webp},
+        {std::string("RIFF\x10\0\0\0WAVEfmt ", 16), ImageFileKind::None},
+        {"RIFF", ImageFileKind::None},
+        {"GIF\x89PNG\r\n\x1A\n", ImageFileKind::Gif},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DetectImageKindOfBytes(Bytes(c.bytes)), c.want) << "bytes \"" << c.bytes << "\"";
@@ -46,7 +57,7 @@ TEST(ImageFileKind, FromFilesIncludingExifOnlyJpegAndMissingFiles)
     TempFolder folder;
     JpegParts exif;
     exif.jfif = false;
-    EXPECT_EQ(DetectImageFileKind(folder.Write("exif.jpg", EncodeJpeg(exif))), ImageFileKind::None);
+    EXPECT_EQ(DetectImageFileKind(folder.Write("exif.jpg", EncodeJpeg(exif))), ImageFileKind::Jpeg);
     EXPECT_EQ(DetectImageFileKind(folder.Write("jfif.bmp", EncodeJpeg(JpegParts{}))),
               ImageFileKind::Jpeg);
     EXPECT_EQ(DetectImageFileKind(folder.Write("short", Bytes("gif"))), ImageFileKind::Gif);

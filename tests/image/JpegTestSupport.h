@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-enum class JpegColour { Rgb, Grey, Cmyk };
+enum class JpegColour { Rgb, Grey, Cmyk, Ycck };
 
 struct JpegParts {
     int width = 10;
@@ -18,6 +18,9 @@ struct JpegParts {
     int yDensity = 1;
     bool progressive = false;
     bool fullChroma = false;  // true: colour components at full resolution (4:4:4)
+    bool adobeMarker = true;  // CMYK and YCCK: write Adobe's APP14 segment
+    // One pixel's components repeated over the whole picture; empty: a pattern of edges.
+    std::vector<uint8_t> flat;
 };
 
 std::vector<uint8_t> EncodeJpeg(const JpegParts& parts);
@@ -33,3 +36,8 @@ struct QuantisedDecode {
 
 // libjpeg with one-pass quantisation to 256 colours and defaults otherwise.
 QuantisedDecode ReferenceJpegDecode(std::span<const uint8_t> jpeg);
+// libjpeg's own RGB decode, top-down, three bytes a pixel; empty when it fails.
+std::vector<uint8_t> ReferenceJpegRgb(std::span<const uint8_t> jpeg);
+// A progressive JPEG whose first scan is repeated until it has scans scans in all.
+// A progressive JPEG whose first scan is repeated until it has scans scans in all.
+std::vector<uint8_t> JpegWithScans(int scans);

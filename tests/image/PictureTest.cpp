@@ -56,6 +56,8 @@ TEST(Picture, LoadsEachKindKeepingItsDepth)
 {
     TempFolder folder;
     DisplayDevice device;
+    JpegParts exif{6, 5};
+    exif.jfif = false;
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -67,6 +69,9 @@ TEST(Picture, LoadsEachKindKeepingItsDepth)
         {"a.gif", SmallGif(4, 2), ImageFileKind::Gif, 24, {0, 0, 4, 2}},
         {"a.jpg", EncodeJpeg(JpegParts{10, 3}), ImageFileKind::Jpeg, 8, {0, 0, 10, 3}},
         {"grey.jpg", EncodeJpeg(JpegParts{4, 4, JpegColour::Grey}), ImageFileKind::Jpeg, 8, {0, 0, 4, 4}},
+        {"exif.jpg", EncodeJpeg(exif), ImageFileKind::Jpeg, 8, {0, 0, 6, 5}},
+        // Inks have no 256-colour form.
+        {"cmyk.jpg", EncodeJpeg(JpegParts{7, 2, JpegColour::Cmyk}), ImageFileKind::Jpeg, 24, {0, 0, 7, 2}},
     };
     for (const Case& c : cases) {
         Picture picture;
@@ -79,7 +84,21 @@ TEST(Picture, LoadsEachKindKeepingItsDepth)
         EXPECT_EQ(&picture.MemoryDc()->Target(), picture.GetBitmap()) << c.name;
     }
     // Only the JPEG and GIF go through an intermediate BMP, and it never touches the disk.
-    EXPECT_EQ(folder.Files().size(), 4u);
+    EXPECT_EQ(folder.Files().size(), 6u);
+}
+
+TEST(Picture, FullColourOptionGivesA24BitJpeg)
+{
+    const std::vector<uint8_t> jpeg = EncodeJpeg(JpegParts{10, 3});
+    Picture picture;
+    PictureOptions full;
+    full.jpegColours = JpegColours::Full;
+    ASSERT_TRUE(picture.LoadFromMemory(jpeg, nullptr, full));
+    EXPECT_EQ(picture.GetBitmap()->Depth(), 24);
+    const std::vector<uint8_t> rgb = ReferenceJpegRgb(jpeg);
+    EXPECT_EQ(picture.GetBitmap()->ColorAt(9, 2), (Rgb{rgb[87], rgb[88], rgb[89]}));
+    ASSERT_TRUE(picture.LoadFromMemory(jpeg, nullptr));
+    EXPECT_EQ(picture.GetBitmap()->Depth(), 8) << "256 colours unless asked otherwise";
 }
 
 TEST(Picture, GifPixelsAndGreyJpegTable)
@@ -101,44 +120,73 @@ TEST(Picture, GifPixelsAndGreyJpegTable)
     EXPECT_EQ(grey.GetBitmap()->ColorTable().size(), 256u);
 }
 
-TEST(Picture, FailedLoadsLeaveNoBitmap)
+TEST(Picture, FailedLoadsLeaveNoBitmapAndSayWhy)
 {
     TempFolder folder;
     DisplayDevice device;
     std::vector<uint8_t> brokenGif = SmallGif(4, 2);
     brokenGif[13 + 12 + 10] = 10;  // minimum code size 10
-    JpegParts exif;
-    exif.jfif = false;
+    const std::vector<uint8_t> bmp = SmallBmp();
+    const std::string svg = "<?xml version=\"1.0\"?>\n<!-- drawn -->\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+    const std::string page = "<!DOCTYPE html><html><body><svg></svg></body></html>";
     struct Case {
         const char* what;
         std::string path;
         ImageFileKind kind;
         bool hasImage;
+        PictureFailure want;
     } cases[] = {
-        {"empty path", "", ImageFileKind::None, false},
-        {"missing file", folder.PathOf("missing.gif"), ImageFileKind::None, false},
-        {"text file", folder.Write("a.txt", std::vector<uint8_t>{'h', 'i'}), ImageFileKind::None, false},
-        {"Exif-only JPEG", folder.Write("exif.jpg", EncodeJpeg(exif)), ImageFileKind::None, false},
-        {"broken GIF", folder.Write("b.gif", brokenGif), ImageFileKind::Gif, true},
-        {"CMYK JPEG", folder.Write("c.jpg", EncodeJpeg(JpegParts{8, 8, JpegColour::Cmyk})),
-         ImageFileKind::Jpeg, true},
-        {"BMP of 2 bits", folder.Write("d.bmp", [] {
-             std::vector<uint8_t> b = SmallBmp();
+        {"empty path", "", ImageFileKind::None, false, PictureFailure::Unreadable},
+        {"missing file", folder.PathOf("missing.gif"), ImageFileKind::None, false, PictureFailure::Unreadable},
+        {"a folder", folder.PathOf(""), ImageFileKind::None, false, PictureFailure::Unreadable},
+        {"empty file", folder.Write("empty.png", {}), ImageFileKind::None, false, PictureFailure::NotAPicture},
+        {"text file", folder.Write("a.txt", std::vector<uint8_t>{'h', 'i'}), ImageFileKind::None, false,
+         PictureFailure::NotAPicture},
+        {"HTML page named x.png", folder.Write("x.png", std::vector<uint8_t>(page.begin(), page.end())),
+         ImageFileKind::None, false, PictureFailure::NotAPicture},
+        {"SVG drawing", folder.Write("d.svg", std::vector<uint8_t>(svg.begin(), svg.end())),
+         ImageFileKind::None, false, PictureFailure::Unsupported},
+        {"TIFF", folder.Write("t.tif", std::vector<uint8_t>{'I', 'I', '*', 0, 8, 0, 0, 0}),
+         ImageFileKind::None, false, PictureFailure::Unsupported},
+        {"broken GIF", folder.Write("b.gif", brokenGif), ImageFileKind::Gif, true, PictureFailure::Corrupt},
+        {"GIF cut after its screen", folder.Write("c.gif", std::vector<uint8_t>(brokenGif.begin(), brokenGif.begin() + 13)),
+         ImageFileKind::Gif, true, PictureFailure::Truncated},
+        {"BMP of 2 bits", folder.Write("d.bmp", [&] {
+             std::vector<uint8_t> b = bmp;
              b[28] = 2;
              return b;
-         }()), ImageFileKind::Bmp, true},
+         }()), ImageFileKind::Bmp, true, PictureFailure::Unsupported},
+        {"BMP cut in its header", folder.Write("e.bmp", std::vector<uint8_t>(bmp.begin(), bmp.begin() + 30)),
+         ImageFileKind::Bmp, true, PictureFailure::Truncated},
+        {"JPEG of 501 scans", folder.Write("s.jpg", JpegWithScans(kMaxJpegScans + 1)), ImageFileKind::Jpeg,
+         true, PictureFailure::TooLarge},
     };
     for (const Case& c : cases) {
         Picture picture;
         ASSERT_TRUE(picture.LoadFromMemory(SmallBmp(), &device));  // something to replace
-        EXPECT_FALSE(picture.Load(c.path, &device)) << c.what;
+        const PictureStatus status = picture.Load(c.path, &device);
+        EXPECT_EQ(status.failure, c.want) << c.what << ": " << DescribePictureFailure(status);
         EXPECT_EQ(picture.Kind(), c.kind) << c.what;
         EXPECT_EQ(picture.Current() != nullptr, c.hasImage) << c.what;
         EXPECT_EQ(picture.GetBitmap(), nullptr) << c.what;
         EXPECT_EQ(picture.Bounds(), std::nullopt) << c.what;
         EXPECT_EQ(picture.MemoryDc(), nullptr) << c.what;
     }
-    EXPECT_EQ(folder.Files().size(), 5u) << "no file left behind by the loads";
+    EXPECT_EQ(folder.Files().size(), 10u) << "no file left behind by the loads";
+}
+
+TEST(Picture, TheMessageNamesTheFileAndTheReason)
+{
+    TempFolder folder;
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>";
+    const std::string path = folder.Write("logo.svg", std::vector<uint8_t>(svg.begin(), svg.end()));
+    Picture picture;
+    EXPECT_EQ(PictureFailureMessage(path, picture.Load(path, nullptr)),
+              "Cannot load the picture \"" + path + "\": SVG pictures are not supported; export a PNG.");
+    const std::vector<uint8_t> bmp = SmallBmp();
+    const std::string cut = folder.Write("cut.bmp", std::vector<uint8_t>(bmp.begin(), bmp.begin() + 20));
+    EXPECT_EQ(PictureFailureMessage(cut, picture.Load(cut, nullptr)),
+              "Cannot load the picture \"" + cut + "\": the file ends too early (truncated).");
 }
 
 TEST(Picture, WithoutADeviceThereIsNoDrawingSurfaceAndFreeDropsEverything)
