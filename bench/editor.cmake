@@ -5,4 +5,4 @@ add_executable(bench_editor_overlay
   ${CMAKE_SOURCE_DIR}/tests/editor/TestPictures.cpp)
 target_include_directories(bench_editor_overlay PRIVATE ${CMAKE_SOURCE_DIR}/tests/editor)
 target_compile_options(bench_editor_overlay PRIVATE ${ZW_WARNINGS})
-target_link_libraries(bench_editor_overlay PRIVATE zw_core benchmark::benchmark_main)
+target_link_libraries(bench_editor_overlay PRIVATE zw_core benchmark::benchmark)

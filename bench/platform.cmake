@@ -2,4 +2,4 @@
 # and drawing one outline over a large picture.
 add_executable(bench_platform_regions platform/RegionBench.cpp)
 target_compile_options(bench_platform_regions PRIVATE ${ZW_WARNINGS})
-target_link_libraries(bench_platform_regions PRIVATE zw_core benchmark::benchmark_main)
+target_link_libraries(bench_platform_regions PRIVATE zw_core benchmark::benchmark)

@@ -17,6 +17,7 @@
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
 #include "model/MapArea.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -138,3 +139,11 @@ BENCHMARK(BM_PaintVisibleRectangleOfLargePicture)->Arg(10)->Arg(1000)->Arg(10000
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    // The reference of each count is the same work with 10 areas: the ratios must stay near 1.
+    return RunWithRatios(argc, argv,
+                         {{"BM_ShowAndHideMarksOfFiftyPointPolygon/10000", "BM_ShowAndHideMarksOfFiftyPointPolygon/10"},
+                          {"BM_PaintVisibleRectangleOfLargePicture/10000", "BM_PaintVisibleRectangleOfLargePicture/10"}});
+}

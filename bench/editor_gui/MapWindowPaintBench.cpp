@@ -1,6 +1,9 @@
 // Painting a map window: a 4000x3000 24-bit picture shown through a 1000x800 client area,
 // with 10, 1 000 and 10 000 areas in the map. The paint is one copy of the visible rectangle
 // (the overlay lives in the picture's bitmap), so the times must stay flat across the counts.
+// Qt paints on pooled threads as well as the calling one, so the CPU time reported is that of
+// the whole process, every thread counted; the reference is Qt's own drawImage of the same
+// rectangle of the same picture.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
 #include "model/MapArea.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -88,7 +92,22 @@ void BM_PaintVisibleRectangle(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kClientWidth * kClientHeight);
 }
-BENCHMARK(BM_PaintVisibleRectangle)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintVisibleRectangle)->Arg(10)->Arg(1000)->Arg(10000)->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_QtDrawImageReference(benchmark::State& state)
+{
+    static QTemporaryDir folder;
+    const QImage picture = QImage(PictureFile(folder)).convertToFormat(QImage::Format_RGB888);
+    QImage screen(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&screen);
+        painter.drawImage(QPoint(0, 0), picture, QRect(1500, 1100, kClientWidth, kClientHeight));
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kClientWidth * kClientHeight);
+}
+BENCHMARK(BM_QtDrawImageReference)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -97,10 +116,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(argc, argv,
+                         {{"BM_PaintVisibleRectangle/10/process_time", "BM_QtDrawImageReference/process_time"},
+                          {"BM_PaintVisibleRectangle/10000/process_time", "BM_QtDrawImageReference/process_time"}});
 }

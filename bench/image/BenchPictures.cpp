@@ -125,6 +125,25 @@ void WriteBmp24(const std::string& path)
                                                 static_cast<std::streamsize>(out.size()));
 }
 
+// The dithered photograph: what a scanned or camera picture saved as a GIF looks like to the
+// decoder (short strings, every colour in use).
+std::string PlasmaGif()
+{
+    const std::string path = std::string(ZW_BENCH_DATA) + "/plasma-4000x3000.gif";
+    if (std::filesystem::exists(path))
+        return path;
+    std::filesystem::create_directories(ZW_BENCH_DATA);
+    const std::string made = path + ".part";
+    const std::string command = "convert -seed 7 -size " + std::to_string(kWidth) + "x" +
+                                std::to_string(kHeight) + " plasma:fractal -colors 256 'gif:" + made + "'";
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "bench: ImageMagick could not make %s\n", path.c_str());
+        std::abort();
+    }
+    std::filesystem::rename(made, path);
+    return path;
+}
+
 struct Owner {
     BenchPictures pictures;
     Owner()
@@ -134,6 +153,7 @@ struct Owner {
         if (made == nullptr)
             std::abort();
         pictures.folder = made;
+        pictures.plasmaGif = PlasmaGif();
         pictures.photoGif = pictures.folder + "/photo.gif";
         pictures.flatGif = pictures.folder + "/flat.gif";
         pictures.photoJpeg = pictures.folder + "/photo.jpg";

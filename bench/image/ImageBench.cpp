@@ -6,11 +6,11 @@
 #include <jpeglib.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "BenchPictures.h"
+#include "RatioReporter.h"
 #include "image/FileBytes.h"
 #include "image/Picture.h"
 #include "platform/Bitmap.h"
@@ -89,44 +89,14 @@ void ReadBytes(benchmark::State& state, const std::string& path)
     }
 }
 
-// Pairs of (ours, reference) benchmark names, for the ratios printed at the end.
-const std::vector<std::pair<std::string, std::string>> kPairs = {
-    {"GifPhoto/ours", "GifPhoto/giflib"},
-    {"GifFlat/ours", "GifFlat/giflib"},
-    {"Jpeg/ours", "Jpeg/libjpeg"},
-    {"Bmp/ours", "Bmp/readbytes"},
-};
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const
-    {
-        for (const auto& [ours, reference] : kPairs) {
-            auto a = seconds_.find(ours);
-            auto b = seconds_.find(reference);
-            if (a != seconds_.end() && b != seconds_.end() && b->second > 0)
-                std::printf("ratio %-16s / %-18s %.2f\n", ours.c_str(), reference.c_str(),
-                            a->second / b->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const BenchPictures& p = Pictures();
     auto ms = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("GifPlasma/ours", LoadPicture, p.plasmaGif)->Unit(ms);
+    benchmark::RegisterBenchmark("GifPlasma/giflib", GiflibSlurpAndExpand, p.plasmaGif)->Unit(ms);
     benchmark::RegisterBenchmark("GifPhoto/ours", LoadPicture, p.photoGif)->Unit(ms);
     benchmark::RegisterBenchmark("GifPhoto/giflib", GiflibSlurpAndExpand, p.photoGif)->Unit(ms);
     benchmark::RegisterBenchmark("GifFlat/ours", LoadPicture, p.flatGif)->Unit(ms);
@@ -135,10 +105,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Jpeg/libjpeg", LibjpegQuantisedDecode, p.photoJpeg)->Unit(ms);
     benchmark::RegisterBenchmark("Bmp/ours", LoadPicture, p.photoBmp)->Unit(ms);
     benchmark::RegisterBenchmark("Bmp/readbytes", ReadBytes, p.photoBmp)->Unit(ms);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return RunWithRatios(argc, argv,
+                         {{"GifPlasma/ours", "GifPlasma/giflib"},
+                          {"GifPhoto/ours", "GifPhoto/giflib"},
+                          {"GifFlat/ours", "GifFlat/giflib"},
+                          {"Jpeg/ours", "Jpeg/libjpeg"},
+                          {"Bmp/ours", "Bmp/readbytes"}});
 }

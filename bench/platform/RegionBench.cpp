@@ -10,6 +10,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Region.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -117,3 +118,12 @@ void BM_HugeCircleOutlineOverLargePicture(benchmark::State& state) {
 BENCHMARK(BM_HugeCircleOutlineOverLargePicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    // A huge shape must cost what an ordinary one costs; an outline over the whole picture
+    // what one pass over its rows costs.
+    return RunWithRatios(argc, argv,
+                         {{"BM_BuildHugeCircle", "BM_BuildOrdinaryCircle"},
+                          {"BM_BuildHugeDiamond", "BM_BuildOrdinaryCircle"},
+                          {"BM_HugeCircleOutlineOverLargePicture", "BM_OutlineOverLargePicture/shape:1/width:1"}});
+}
