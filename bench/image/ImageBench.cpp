@@ -2,7 +2,6 @@
 // two for each pair at the end of the run.
 
 #include <benchmark/benchmark.h>
-#include <gif_lib.h>
 #include <jpeglib.h>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "BenchPictures.h"
+#include "GiflibReference.h"
 #include "RatioReporter.h"
 #include "image/FileBytes.h"
 #include "image/Picture.h"
@@ -28,29 +28,15 @@ void LoadPicture(benchmark::State& state, const std::string& path)
     }
 }
 
-// giflib's whole-file read and decode, then every index through the colour map into
-// blue-green-red pixels: what a caller of giflib does to get a 24-bit picture.
 void GiflibSlurpAndExpand(benchmark::State& state, const std::string& path)
 {
     for (auto _ : state) {
-        int error = 0;
-        GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
-        if (gif == nullptr || DGifSlurp(gif) != GIF_OK) {
+        std::vector<uint8_t> bgr = GiflibLoadBgr(path);
+        if (bgr.empty()) {
             state.SkipWithError("giflib failed");
             break;
         }
-        const SavedImage& image = gif->SavedImages[0];
-        const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-        const size_t n = static_cast<size_t>(image.ImageDesc.Width) * image.ImageDesc.Height;
-        std::vector<uint8_t> bgr(n * 3);
-        for (size_t i = 0; i < n; ++i) {
-            const GifColorType& c = map->Colors[image.RasterBits[i]];
-            bgr[i * 3] = c.Blue;
-            bgr[i * 3 + 1] = c.Green;
-            bgr[i * 3 + 2] = c.Red;
-        }
         benchmark::DoNotOptimize(bgr.data());
-        DGifCloseFile(gif, &error);
     }
 }
 

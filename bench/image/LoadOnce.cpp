@@ -5,14 +5,13 @@
 //   load_once read FILE        the file's bytes read into memory
 //   load_once copy FILE OUT    the file read and written in plain C, one buffer
 
-#include <gif_lib.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GiflibReference.h"
 #include "image/FileBytes.h"
 #include "image/Picture.h"
 
@@ -26,22 +25,8 @@ int Ours(const char* path)
 
 int Giflib(const char* path)
 {
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(path, &error);
-    if (gif == nullptr || DGifSlurp(gif) != GIF_OK)
-        return 1;
-    const SavedImage& image = gif->SavedImages[0];
-    const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-    const size_t n = static_cast<size_t>(image.ImageDesc.Width) * image.ImageDesc.Height;
-    std::vector<uint8_t> bgr(n * 3);
-    for (size_t i = 0; i < n; ++i) {
-        const GifColorType& c = map->Colors[image.RasterBits[i]];
-        bgr[i * 3] = c.Blue;
-        bgr[i * 3 + 1] = c.Green;
-        bgr[i * 3 + 2] = c.Red;
-    }
-    DGifCloseFile(gif, &error);
-    return bgr[n / 2] == 1 ? 2 : 0;  // keeps the expansion from being left out
+    const std::vector<uint8_t> bgr = GiflibLoadBgr(path);
+    return bgr.empty() ? 1 : 0;
 }
 
 int Read(const char* path)
