@@ -25,7 +25,8 @@ struct PictureStatus {
         return PictureStatus{failure, std::move(detail)};
     }
     bool Ok() const { return failure == PictureFailure::None; }
-    explicit operator bool() const { return Ok(); }
+    // Callers that only ask whether it loaded keep reading it as a bool.
+    operator bool() const { return Ok(); }
 };
 
 // The reason as the end of a sentence: "the file ends too early (truncated)".
