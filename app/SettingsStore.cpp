@@ -18,6 +18,7 @@ constexpr const char* kBorderSize = "BORDER_SIZE";
 constexpr const char* kCurrentTool = "CURR_SEL";
 constexpr const char* kMinAreaSize = "MIN_SIZE";
 constexpr const char* kHtmlSuffix = "HTMSUFX";
+constexpr const char* kHtmlStyle = "HTMLSTYLE";
 
 void ReadNumberInto(const RegistryKey& key, const char* name, int32_t& field)
 {
@@ -74,6 +75,7 @@ void LoadSettings(AppSettings& settings, std::string_view keyPath)
     ReadNumberInto(key, kBorderSize, settings.borderSize);
     ReadNumberInto(key, kCurrentTool, settings.currentTool);
     ReadNumberInto(key, kMinAreaSize, settings.minAreaSize);
+    ReadNumberInto(key, kHtmlStyle, settings.htmlStyle);
     if (key.ReadText(kHtmlSuffix, text))
         settings.htmlSuffix = CutToCapacity(text, TextCapacity::HtmlSuffix);
     key.Close();
@@ -91,6 +93,7 @@ void SaveSettings(const AppSettings& settings, std::string_view keyPath)
     key.WriteNumber(kBorderSize, settings.borderSize);
     key.WriteNumber(kCurrentTool, settings.currentTool);
     key.WriteNumber(kMinAreaSize, settings.minAreaSize);
+    key.WriteNumber(kHtmlStyle, settings.htmlStyle);
     key.Close();
 }
 

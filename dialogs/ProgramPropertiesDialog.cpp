@@ -1,6 +1,7 @@
 #include "dialogs/ProgramPropertiesDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogText.h"
 #include "model/AppSettings.h"
+#include "model/HtmlStyle.h"
 #include "model/TextLimits.h"
 
 namespace {
@@ -37,6 +39,17 @@ QSpinBox* MakeNumericField(const char* objectName, int minimum, int maximum, int
 
 int32_t CheckState(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
+// The styles in the order of their numbers, so an item's index is the stored number. A stored number
+// no style has shows as Classic, which is what the writer makes of it.
+QComboBox* MakeStyleChoice(int32_t value, QWidget* dialog) {
+    auto* box = new QComboBox(dialog);
+    box->setObjectName("htmlStyleBox");
+    for (HtmlStyle style : {HtmlStyle::Classic, HtmlStyle::Html5, HtmlStyle::Xhtml})
+        box->addItem(QString::fromUtf8(HtmlStyleCaption(style).data(), HtmlStyleCaption(style).size()));
+    box->setCurrentIndex(static_cast<int>(HtmlStyleFromNumber(value)));
+    return box;
+}
+
 }  // namespace
 
 ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget* owner)
@@ -52,6 +65,7 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget*
                                         settings.minimizeEditWindows, this);
     borderSize_ = MakeNumericField("borderSizeField", 1, 3, settings.borderSize, this);
     minAreaSize_ = MakeNumericField("minAreaSizeField", 1, 10, settings.minAreaSize, this);
+    htmlStyle_ = MakeStyleChoice(settings.htmlStyle, this);
     auto* suffixLabel = new QLabel("Default Html Suffix:", this);
     auto* minSizeLabel = new QLabel("Minimum Size of Selection Area (In Pixels):", this);
     minSizeLabel->setWordWrap(true);
@@ -70,6 +84,8 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget*
     grid->addWidget(borderSize_, 4, 1, Qt::AlignLeft);
     grid->addWidget(minSizeLabel, 5, 0);
     grid->addWidget(minAreaSize_, 5, 1, Qt::AlignLeft);
+    grid->addWidget(new QLabel("HTML style:", this), 6, 0);
+    grid->addWidget(htmlStyle_, 6, 1, Qt::AlignLeft);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -87,6 +103,9 @@ void ProgramPropertiesDialog::accept() {
     minAreaSize_->interpretText();
     settings_.borderSize = borderSize_->value();
     settings_.minAreaSize = minAreaSize_->value();
+    // An unknown stored number is kept unless the user picks a style: it may be a later version's.
+    if (htmlStyle_->currentIndex() != static_cast<int>(HtmlStyleFromNumber(settings_.htmlStyle)))
+        settings_.htmlStyle = htmlStyle_->currentIndex();
     QDialog::accept();
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QSpinBox;
 struct AppSettings;
@@ -24,6 +25,7 @@ private:
     QCheckBox* minimizeEditWindows_;
     QSpinBox* borderSize_;
     QSpinBox* minAreaSize_;
+    QComboBox* htmlStyle_;
 };
 
 // Runs the dialog modally on the program's settings record, centred over `owner`, and answers

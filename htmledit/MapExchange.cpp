@@ -70,7 +70,7 @@ bool HasAreas(const ImageMap& map) {
 
 bool CopyToClipboard(ImageMap& map, bool withHeader) {
     SystemClipboard clipboard;
-    return CopyMapToClipboard(map, withHeader, clipboard);
+    return CopyMapToClipboard(map, withHeader, clipboard, HtmlStyleFromNumber(appSettings.htmlStyle));
 }
 
 // Timer 502: the paste, once the block is selected.

@@ -71,7 +71,7 @@ void TextWindow::FillFromMap(ImageMap& map) {
     // Loaded after the flag was cleared: a new page, or a page waiting for its map, starts modified.
     if (map.newTextMode == NewTextMode::BuildNewPage) {
         EditPageLoader loader(*edit_);
-        BuildNewPage(map, loader);
+        BuildNewPage(map, loader, HtmlStyleFromNumber(appSettings.htmlStyle));
     } else if (map.newTextMode == NewTextMode::LoadAndAskToPaste) {
         loadPath();
         // Asked once the window is in the MDI area, so the user sees the window named.

@@ -13,6 +13,7 @@ void SetDefaultSettings(AppSettings& settings)
     settings.borderSize = 1;
     settings.currentTool = 1;
     settings.minAreaSize = 4;
+    settings.htmlStyle = 0;
 }
 
 void SetDefaultSettings()

@@ -18,6 +18,7 @@ struct AppSettings {
     int32_t borderSize = 0;           // "BORDER_SIZE": 1 to 3 in the dialog, any number in the store
     int32_t currentTool = 0;          // "CURR_SEL": 1 rectangle, 2 circle, 3 polygon
     int32_t minAreaSize = 0;          // "MIN_SIZE": 1 to 10 in the dialog, any number in the store
+    int32_t htmlStyle = 0;            // "HTMLSTYLE": an HtmlStyle number; 0 (Classic) is the default
 
     friend bool operator==(const AppSettings&, const AppSettings&) = default;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
+#include <vector>
 
 #include "model/FileNameOf.h"
 #include "model/ImageMap.h"
@@ -11,17 +13,48 @@
 
 namespace {
 
-const char* ShapeWord(AreaShape shape)
+// The words of one style. Classic writes each attribute followed by a space and leaves SHAPE and
+// TARGET unquoted; the modern styles quote every value and put the space before each attribute.
+struct Spelling {
+    bool modern;
+    const char* area;
+    const char* shape;
+    const char* coords;
+    const char* href;
+    const char* alt;
+    const char* title;
+    const char* target;
+    const char* close;   // what ends an IMG or AREA tag
+};
+
+constexpr Spelling kClassic{false, "<AREA", "SHAPE", "COORDS", "HREF", "ALT", "TITLE", "TARGET", ">"};
+constexpr Spelling kHtml5{true, "<area", "shape", "coords", "href", "alt", "title", "target", ">"};
+constexpr Spelling kXhtml{true, "<area", "shape", "coords", "href", "alt", "title", "target", " />"};
+
+const Spelling& SpellingOf(HtmlStyle style)
+{
+    switch (style) {
+    case HtmlStyle::Html5:
+        return kHtml5;
+    case HtmlStyle::Xhtml:
+        return kXhtml;
+    case HtmlStyle::Classic:
+        break;
+    }
+    return kClassic;
+}
+
+const char* ShapeWord(AreaShape shape, bool modern)
 {
     switch (shape) {
     case AreaShape::Rect:
-        return "RECT";
+        return modern ? "rect" : "RECT";
     case AreaShape::Circle:
-        return "CIRCLE";
+        return modern ? "circle" : "CIRCLE";
     case AreaShape::Poly:
-        return "POLY";
+        return modern ? "poly" : "POLY";
     case AreaShape::Default:
-        return "DEFAULT";
+        return modern ? "default" : "DEFAULT";
     case AreaShape::None:
         break;
     }
@@ -40,40 +73,38 @@ int32_t Midpoint(int32_t low, int32_t high)
     return static_cast<int32_t>(int64_t{HalfSpan(low, high)} + low);
 }
 
-void AppendCoordinates(const MapArea& area, std::string& tag)
+// The numbers of the area's COORDS value, or none for a shape that has no COORDS.
+std::optional<std::string> CoordinateText(MapArea& area)
 {
-    tag += "COORDS=\"";
-    for (int32_t i = 0; i < area.pointCount && i < MapArea::MaxPoints; ++i) {
-        if (i > 0)
-            tag += ',';
-        tag += std::to_string(area.points[i].x);
-        tag += ',';
-        tag += std::to_string(area.points[i].y);
+    if (area.shape == AreaShape::Default || area.shape == AreaShape::None)
+        return std::nullopt;
+    std::string text;
+    for (int32_t value : WrittenCoordinates(area)) {
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(value);
     }
-    tag += "\" ";
+    return text;
 }
 
-void AppendNumbers(std::initializer_list<int32_t> values, std::string& tag)
+// A double-quoted attribute. Classic writes the value as it stands and leaves the space after it;
+// the modern styles put the space before it and write a quote inside the value as &quot;, so that
+// the value cannot end early.
+void AppendQuoted(const Spelling& spelling, std::string_view name, std::string_view value, std::string& tag)
 {
-    tag += "COORDS=\"";
-    bool first = true;
-    for (int32_t value : values) {
-        if (!first)
-            tag += ',';
-        tag += std::to_string(value);
-        first = false;
-    }
-    tag += "\" ";
-}
-
-void AppendQuoted(std::string_view name, const std::string& value, std::string& tag)
-{
-    if (value.empty())
-        return;
+    if (spelling.modern)
+        tag += ' ';
     tag += name;
     tag += "=\"";
-    tag += value;
-    tag += "\" ";
+    for (char c : value) {
+        if (c == '"' && spelling.modern)
+            tag += "&quot;";
+        else
+            tag += c;
+    }
+    tag += '"';
+    if (!spelling.modern)
+        tag += ' ';
 }
 
 void AppendLine(std::string_view line, std::string& out)
@@ -82,109 +113,181 @@ void AppendLine(std::string_view line, std::string& out)
     out += kHtmlLineEnd;
 }
 
-std::string MapText(ImageMap& map, bool withHeader)
+std::string MapText(ImageMap& map, bool withHeader, HtmlStyle style)
 {
     std::string text;
     if (withHeader)
-        WriteImgHeader(map, text);
-    WriteMapBlock(map, text);
+        WriteImgHeader(map, text, style);
+    WriteMapBlock(map, text, style);
     return text;
 }
 
 }  // namespace
 
-std::optional<std::string> FormatAreaTag(MapArea& area)
+std::vector<int32_t> WrittenCoordinates(MapArea& area)
 {
-    const char* word = ShapeWord(area.shape);
+    switch (area.shape) {
+    case AreaShape::Rect:
+        return {area.bounds.left, area.bounds.top, area.bounds.right, area.bounds.bottom};
+    case AreaShape::Circle:
+        area.radius = HalfSpan(area.bounds.left, area.bounds.right);
+        return {Midpoint(area.bounds.left, area.bounds.right), Midpoint(area.bounds.top, area.bounds.bottom),
+                area.radius};
+    case AreaShape::Poly: {
+        std::vector<int32_t> values;
+        for (int32_t i = 0; i < area.pointCount && i < MapArea::MaxPoints; ++i) {
+            values.push_back(area.points[i].x);
+            values.push_back(area.points[i].y);
+        }
+        return values;
+    }
+    case AreaShape::Default:
+    case AreaShape::None:
+        break;
+    }
+    return {};
+}
+
+std::optional<std::string> FormatAreaTag(MapArea& area, HtmlStyle style)
+{
+    const Spelling& spelling = SpellingOf(style);
+    const char* word = ShapeWord(area.shape, spelling.modern);
     if (word == nullptr)
         return std::nullopt;
     if (area.shape == AreaShape::Default && area.url.empty())
         return std::nullopt;
 
-    std::string tag = "<AREA SHAPE=";
-    tag += word;
-    tag += ' ';
-    switch (area.shape) {
-    case AreaShape::Rect:
-        AppendNumbers({area.bounds.left, area.bounds.top, area.bounds.right, area.bounds.bottom}, tag);
-        break;
-    case AreaShape::Circle:
-        area.radius = HalfSpan(area.bounds.left, area.bounds.right);
-        AppendNumbers({Midpoint(area.bounds.left, area.bounds.right),
-                       Midpoint(area.bounds.top, area.bounds.bottom), area.radius},
-                      tag);
-        break;
-    case AreaShape::Poly:
-        AppendCoordinates(area, tag);
-        break;
-    case AreaShape::Default:
-    case AreaShape::None:
-        break;
-    }
-    AppendQuoted("HREF", area.url, tag);
-    AppendQuoted("ALT", area.alt, tag);
-    AppendQuoted("TITLE", area.title, tag);
-    if (!area.target.empty()) {
-        tag += "TARGET=";
-        tag += area.target;
+    std::string tag = spelling.area;
+    if (spelling.modern) {
+        AppendQuoted(spelling, spelling.shape, word, tag);
+    } else {
+        tag += " SHAPE=";
+        tag += word;
         tag += ' ';
     }
-    tag += area.other;
-    if (!tag.empty() && tag.back() == '\n')
-        tag.pop_back();
-    tag += '>';
+    if (const std::optional<std::string> coords = CoordinateText(area))
+        AppendQuoted(spelling, spelling.coords, *coords, tag);
+    if (!area.url.empty())
+        AppendQuoted(spelling, spelling.href, area.url, tag);
+    // A screen reader has nothing else to say about an area, so the modern styles always write it.
+    if (!area.alt.empty() || spelling.modern)
+        AppendQuoted(spelling, spelling.alt, area.alt, tag);
+    if (!area.title.empty())
+        AppendQuoted(spelling, spelling.title, area.title, tag);
+    if (!area.target.empty()) {
+        if (spelling.modern) {
+            AppendQuoted(spelling, spelling.target, area.target, tag);
+        } else {
+            tag += "TARGET=";
+            tag += area.target;
+            tag += ' ';
+        }
+    }
+    std::string_view other = area.other;
+    if (!other.empty() && other.back() == '\n')
+        other.remove_suffix(1);
+    // The page reader keeps the slash of an XHTML "/>" as an attribute of its own, so that a Classic
+    // write-back of such a page stays closed; XHTML writes its own closing, once.
+    if (style == HtmlStyle::Xhtml && other.ends_with('/')) {
+        other.remove_suffix(1);
+        while (!other.empty() && other.back() == ' ')
+            other.remove_suffix(1);
+    }
+    if (spelling.modern && !other.empty())
+        tag += ' ';
+    tag += other;
+    tag += spelling.close;
     return tag;
 }
 
-void WriteImgHeader(const ImageMap& map, std::string& out)
+void WriteImgHeader(const ImageMap& map, std::string& out, HtmlStyle style)
 {
     const std::string src = map.imageLocation + FileNameOf(map.imageFile, true);
-    AppendLine("<!-- Image Map created by Zonewright -->", out);
-    AppendLine("<IMG SRC=\"" + src + "\" USEMAP=\"#" + map.name + "\" BORDER=0>", out);
+    const Spelling& spelling = SpellingOf(style);
+    if (!spelling.modern) {
+        AppendLine("<!-- Image Map created by Zonewright -->", out);
+        AppendLine("<IMG SRC=\"" + src + "\" USEMAP=\"#" + map.name + "\" BORDER=0>", out);
+        return;
+    }
+    std::string tag = "<img";
+    AppendQuoted(spelling, "src", src, tag);
+    AppendQuoted(spelling, "usemap", "#" + map.name, tag);
+    // The areas' coordinates are picture pixels: a browser that scaled the picture would move them.
+    if (!map.imageBounds.IsEmpty()) {
+        AppendQuoted(spelling, "width", std::to_string(map.imageBounds.right - map.imageBounds.left), tag);
+        AppendQuoted(spelling, "height", std::to_string(map.imageBounds.bottom - map.imageBounds.top), tag);
+    }
+    AppendQuoted(spelling, "alt", "", tag);
+    tag += spelling.close;
+    AppendLine(tag, out);
 }
 
-void WriteMapBlock(ImageMap& map, std::string& out)
+void WriteMapBlock(ImageMap& map, std::string& out, HtmlStyle style)
 {
-    AppendLine("<MAP NAME=\"" + map.name + "\" >", out);
-    AppendLine(std::string(kMapStartCommentOpening) + map.name + std::string(kMapStartCommentClosing), out);
+    const bool modern = SpellingOf(style).modern;
+    if (modern) {
+        std::string start = "<map";
+        AppendQuoted(SpellingOf(style), "name", map.name, start);
+        AppendLine(start + ">", out);
+    } else {
+        AppendLine("<MAP NAME=\"" + map.name + "\" >", out);
+        AppendLine(std::string(kMapStartCommentOpening) + map.name + std::string(kMapStartCommentClosing), out);
+    }
     for (MapArea* area : map.areas) {
         if (area == nullptr)
             continue;
-        if (std::optional<std::string> tag = FormatAreaTag(*area))
+        if (std::optional<std::string> tag = FormatAreaTag(*area, style))
             AppendLine(*tag, out);
     }
-    AppendLine("<!-- End of Map Definition -->", out);
-    AppendLine("</MAP>", out);
+    if (!modern)
+        AppendLine("<!-- End of Map Definition -->", out);
+    AppendLine(modern ? "</map>" : "</MAP>", out);
 }
 
-std::string MapClipboardText(ImageMap& map, bool withHeader)
+std::string MapClipboardText(ImageMap& map, bool withHeader, HtmlStyle style)
 {
-    std::string text = MapText(map, withHeader || map.headerChanges > 0);
+    std::string text = MapText(map, withHeader || map.headerChanges > 0, style);
     text.resize(text.size() - kHtmlLineEnd.size());
     return text;
 }
 
-bool CopyMapToClipboard(ImageMap& map, bool withHeader, TextClipboard& clipboard)
+bool CopyMapToClipboard(ImageMap& map, bool withHeader, TextClipboard& clipboard, HtmlStyle style)
 {
-    if (!clipboard.SetText(MapClipboardText(map, withHeader)))
+    if (!clipboard.SetText(MapClipboardText(map, withHeader, style)))
         return false;
     map.headerChanges = 0;
     return true;
 }
 
-std::string NewPageText(ImageMap& map)
+std::string NewPageText(ImageMap& map, HtmlStyle style)
 {
+    static constexpr std::string_view classicOpening[] = {"<HTML>", "<TITLE>", "New Map", "</TITLE>", "<BODY>"};
+    static constexpr std::string_view classicClosing[] = {"", "</BODY>", "</HTML>"};
+    static constexpr std::string_view html5Opening[] = {"<!DOCTYPE html>", "<html>", "<head>",
+                                                        "<meta charset=\"utf-8\">", "<title>New Map</title>",
+                                                        "</head>", "<body>"};
+    static constexpr std::string_view xhtmlOpening[] = {"<!DOCTYPE html>",
+                                                        "<html xmlns=\"http://www.w3.org/1999/xhtml\">",
+                                                        "<head>", "<meta charset=\"utf-8\" />",
+                                                        "<title>New Map</title>", "</head>", "<body>"};
+    static constexpr std::string_view modernClosing[] = {"", "</body>", "</html>"};
+    std::span<const std::string_view> opening = classicOpening;
+    std::span<const std::string_view> closing = classicClosing;
+    if (style != HtmlStyle::Classic) {
+        opening = style == HtmlStyle::Xhtml ? std::span<const std::string_view>(xhtmlOpening) : html5Opening;
+        closing = modernClosing;
+    }
     std::string page;
-    for (std::string_view line : {"<HTML>", "<TITLE>", "New Map", "</TITLE>", "<BODY>"})
+    for (std::string_view line : opening)
         AppendLine(line, page);
-    page += MapText(map, true);
-    for (std::string_view line : {"", "</BODY>", "</HTML>"})
+    page += MapText(map, true, style);
+    for (std::string_view line : closing)
         AppendLine(line, page);
     return page;
 }
 
-void BuildNewPage(ImageMap& map, PageLoader& loader)
+void BuildNewPage(ImageMap& map, PageLoader& loader, HtmlStyle style)
 {
-    loader.LoadPage(NewPageText(map));
+    loader.LoadPage(NewPageText(map, style));
     map.headerChanges = 1;
 }

@@ -26,5 +26,8 @@ std::string DecodeText(std::string_view bytes, TextEncoding encoding);
 // shows the character; a byte that is not UTF-8 is written as '?'.
 std::string EncodeText(std::string_view text, TextEncoding encoding);
 
+// Appends the UTF-8 bytes of codePoint, which must be a Unicode scalar value.
+void AppendUtf8(char32_t codePoint, std::string& out);
+
 // DecodeText(bytes, DetectEncoding(bytes)).
 std::string DecodeFileText(std::string_view bytes);

@@ -9,6 +9,7 @@
 
 #include "image/BmpWriter.h"
 #include "image/Picture.h"
+#include "tools/PageMaps.h"
 #include "tools/ToolCommand.h"
 
 namespace {
@@ -46,15 +47,8 @@ int RunBmp(const std::vector<std::string>& args, std::FILE*, std::FILE* err)
         return kExitUnreadable;
     }
     const ByteBuffer bytes = WriteBmp(*picture.GetBitmap());
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(args[1].c_str(), "wb"), &std::fclose);
-    bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    if (file && std::fclose(file.release()) != 0)
-        written = false;
-    if (!written) {
-        std::fprintf(err, "zonewright-tool: cannot write %s\n", args[1].c_str());
-        return kExitUnreadable;
-    }
-    return kExitOk;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return WriteOutputFile(args[1], text, err) ? kExitOk : kExitUnreadable;
 }
 
 const ToolCommandRegistrar detect("detect", "detect FILE",

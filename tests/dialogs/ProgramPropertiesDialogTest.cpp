@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +74,7 @@ TEST(ProgramPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts) {
         {"button Minimize Edit Window(s) on Open"},
         {"label Area Border Size:", "borderSizeField"},
         {"label Minimum Size of Selection Area (In Pixels):", "minAreaSizeField"},
+        {"label HTML style:", "htmlStyleBox"},
     };
     const std::vector<std::vector<std::string>> have = RowsOf(*grid);
     ASSERT_EQ(have.size(), want.size());
@@ -99,7 +101,15 @@ TEST(ProgramPropertiesDialogTest, OkStoresTheEditedValues) {
     Child<QCheckBox>(dialog, "minimizeEditWindowsBox")->setChecked(true);
     Child<QSpinBox>(dialog, "borderSizeField")->setValue(3);
     Child<QSpinBox>(dialog, "minAreaSizeField")->setValue(10);
+    auto* style = Child<QComboBox>(dialog, "htmlStyleBox");
+    ASSERT_EQ(style->count(), 3);
+    EXPECT_EQ(style->itemText(0), "Classic");
+    EXPECT_EQ(style->itemText(1), "HTML5");
+    EXPECT_EQ(style->itemText(2), "XHTML");
+    EXPECT_EQ(style->currentText(), "Classic") << "the default style";
+    style->setCurrentIndex(2);
     Click(dialog, "okButton");
+    EXPECT_EQ(settings.htmlStyle, 2);
     EXPECT_EQ(settings.htmlSuffix, "");
     EXPECT_EQ(settings.autoSaveHtml, 0);
     EXPECT_EQ(settings.minimizeEditWindows, 1);

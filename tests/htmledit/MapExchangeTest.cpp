@@ -389,6 +389,30 @@ TEST_F(HtmlEditTest, ClipBoardCopiesHeaderAndBlock) {
     EXPECT_EQ(ClipboardText().toStdString(), MapClipboardText(nav->Map(), true));
 }
 
+// The "HTML style" preference decides what the clipboard and a new page get.
+TEST_F(HtmlEditTest, ClipBoardAndNewPageFollowTheHtmlStyle) {
+    struct RestoreStyle {
+        int32_t kept = appSettings.htmlStyle;
+        ~RestoreStyle() { appSettings.htmlStyle = kept; }
+    } restore;
+    appSettings.htmlStyle = static_cast<int32_t>(HtmlStyle::Html5);
+    StandInMapWindow* nav = AddMapWindow("nav", "", 2, false);
+    Command(*nav, CMD_SAVE_MAP_TO_CLIPBOARD);
+    EXPECT_EQ(ClipboardText().toStdString(), MapClipboardText(nav->Map(), true, HtmlStyle::Html5));
+    EXPECT_TRUE(ClipboardText().startsWith(QStringLiteral("<img src=")));
+
+    appSettings.htmlStyle = static_cast<int32_t>(HtmlStyle::Xhtml);
+    prompts_.AnswerFile(QString::fromStdString(PathOf("new.htm")));
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    Settle(0);
+    auto* window = dynamic_cast<TextWindow*>(nav->Map().textWindow);
+    ASSERT_NE(window, nullptr);
+    const std::string text = Text(*window);
+    EXPECT_EQ(text.rfind("<!DOCTYPE html>", 0), 0u) << text;
+    EXPECT_NE(text.find("<map name=\"nav\">"), std::string::npos) << text;
+    EXPECT_NE(text.find(" />"), std::string::npos) << text;
+}
+
 TEST_F(HtmlEditTest, CloseBoxWithTwoMapWindowsAndAutoSaveWritesBothMapsAndSavesOnce) {
     appSettings.autoSaveHtml = 1;
     const std::string path = WriteFile("page.htm", kPage);

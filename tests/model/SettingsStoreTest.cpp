@@ -55,13 +55,14 @@ TEST_F(SettingsStoreTest, EmptyStoreLoadsTheDefaultsAndTheFirstSaveWritesEveryVa
     EXPECT_EQ(settings.borderSize, 1);
     EXPECT_EQ(settings.currentTool, 1);
     EXPECT_EQ(settings.minAreaSize, 4);
+    EXPECT_EQ(settings.htmlStyle, 0) << "Classic";
 
     SaveSettings(settings);
     RegistryKey key;
     ASSERT_TRUE(key.Open(kSettingsKeyPath));
     int32_t number = 0;
     std::string text;
-    for (const char* name : {"XHATCH", "MIN_EWIN", "AUTOSVHTM", "BORDER_SIZE", "CURR_SEL", "MIN_SIZE"})
+    for (const char* name : {"XHATCH", "MIN_EWIN", "AUTOSVHTM", "BORDER_SIZE", "CURR_SEL", "MIN_SIZE", "HTMLSTYLE"})
         EXPECT_TRUE(key.ReadNumber(name, number)) << name;
     EXPECT_TRUE(key.ReadText("WINSIZE", text));
     EXPECT_EQ(text, "0|0|0|0|");
@@ -80,6 +81,7 @@ TEST_F(SettingsStoreTest, StoredValuesRoundTrip)
     settings.borderSize = 3;
     settings.currentTool = 3;
     settings.minAreaSize = -7;   // the store takes any number
+    settings.htmlStyle = 1;
     SaveSettings(settings);
 
     RegistryKey key;

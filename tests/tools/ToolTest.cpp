@@ -103,4 +103,73 @@ TEST_F(ToolTest, UsageErrorsAnswerTwoWithUsageOnStandardError)
     }
 }
 
+// The examples' page with its two pictures, copied so the pictures lie beside the page.
+std::string CopyOfExamples(const fs::path& folder)
+{
+    for (const char* name : {"example.htm", "shapes.gif", "landscape.jpg"})
+        fs::copy_file(fs::path(ZW_TEST_SOURCE_DIR) / "examples" / name, folder / name);
+    return (folder / "example.htm").string();
+}
+
+TEST_F(ToolTest, HtmlPrintsEveryMapInTheChosenStyle)
+{
+    const std::string page = CopyOfExamples(folder);
+    const RunResult html5 = Run("html --style html5 " + page);
+    EXPECT_EQ(html5.status, 0) << html5.err;
+    EXPECT_EQ(html5.out.substr(0, html5.out.find("\r\n\r\n") + 4),
+              "<img src=\"shapes.gif\" usemap=\"#shapes\" width=\"240\" height=\"160\" alt=\"\">\r\n"
+              "<map name=\"shapes\">\r\n"
+              "<area shape=\"rect\" coords=\"20,30,101,111\" href=\"square.htm\" alt=\"Red square\">\r\n"
+              "<area shape=\"circle\" coords=\"170,70,45\" href=\"disc.htm\" alt=\"Blue disc\">\r\n"
+              "<area shape=\"poly\" coords=\"120,150,150,120,180,150\" href=\"triangle.htm\" alt=\"\" "
+              "title=\"Green triangle\">\r\n"
+              "</map>\r\n\r\n");
+    EXPECT_NE(html5.out.find("<img src=\"landscape.jpg\" usemap=\"#landscape\" width=\"320\" height=\"200\""),
+              std::string::npos)
+        << html5.out;
+
+    const RunResult xhtml = Run("html --style=XHTML " + page);
+    EXPECT_EQ(xhtml.status, 0) << xhtml.err;
+    EXPECT_NE(xhtml.out.find("alt=\"Red square\" />\r\n"), std::string::npos) << xhtml.out;
+
+    // Classic, named or not, prints what maps prints.
+    const RunResult maps = Run("maps " + page);
+    EXPECT_EQ(Run("html --style classic " + page).out, maps.out);
+    EXPECT_EQ(Run("html " + page).out, maps.out);
+
+    for (const std::string& arguments : {"html --style html4 " + page, std::string("html --style"), "html " + page + " " + page,
+                                        "html --frob " + page}) {
+        const RunResult result = Run(arguments);
+        EXPECT_EQ(result.status, 2) << arguments;
+        EXPECT_NE(result.err.find("usage: zonewright-tool html"), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(Run("html " + (folder / "missing.htm").string()).status, 1);
+}
+
+TEST_F(ToolTest, SvgWritesTheNamedMapOverItsPicture)
+{
+    const std::string page = CopyOfExamples(folder);
+    const fs::path out = folder / "landscape.svg";
+    const RunResult result = Run("svg " + page + " landscape " + out.string());
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string svg = Slurp(out);
+    EXPECT_NE(svg.find("viewBox=\"0 0 320 200\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<image href=\"landscape.jpg\" width=\"320\" height=\"200\"/>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<a href=\"sun.htm\" target=\"_blank\" aria-label=\"Sun\"><title>Sun</title>"
+                       "<circle cx=\"250\" cy=\"50\" r=\"30\"/></a>"),
+              std::string::npos)
+        << svg;
+    EXPECT_EQ(Run("svg " + page + " landscape -").out, svg) << "- is standard output";
+
+    const RunResult unknown = Run("svg " + page + " land " + out.string());
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.err, "zonewright-tool: " + page + " has no map named land\n");
+    fs::remove(folder / "shapes.gif");
+    const RunResult noPicture = Run("svg " + page + " shapes " + (folder / "s.svg").string());
+    EXPECT_EQ(noPicture.status, 1);
+    EXPECT_EQ(noPicture.err, "zonewright-tool: cannot load the picture shapes.gif of map shapes\n");
+    EXPECT_FALSE(fs::exists(folder / "s.svg"));
+    EXPECT_EQ(Run("svg " + page + " shapes").status, 2);
+}
+
 }  // namespace
