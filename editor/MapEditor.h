@@ -4,17 +4,20 @@
 // commands, size and scroll events, picture loads and painting. Positions come in client
 // coordinates; everything past the dispatch works in picture coordinates.
 
+#include <memory>
 #include <string>
 
 #include "editor/CursorKind.h"
 #include "editor/MapScroller.h"
 #include "editor/ScrollTypes.h"
 #include "image/DisplayDevice.h"
+#include "image/PictureStatus.h"
 #include "platform/Geometry.h"
 
 struct ImageMap;
 class DrawTarget;
 class EditorHost;
+class Picture;
 
 // Which way a picture came in decides the title it gives and how the frame is shown.
 enum class PictureSource { OpenCommand, ReloadCommand, Drop };
@@ -28,6 +31,7 @@ public:
     inline static const std::string kChangePictureQuestion =
         "Changing the image will remove your selection areas. Continue?";
     inline static const std::string kChangePictureCaption = "Zonewright Information";
+    inline static const std::string kPictureFailedCaption = "Zonewright";
 
     // Takes the window's tool from the program's current tool and the cursor to come back to.
     MapEditor(ImageMap& map, EditorHost& host, CursorKind currentCursor = CursorKind::Arrow);
@@ -61,11 +65,14 @@ public:
     // of the picture (white where there is none).
     void Paint(DrawTarget& target);
 
-    // The picture at creation, from imageFile (none named counts as missing). A failed load
-    // forgets imageFile.
+    // The picture at creation, from imageFile (none named counts as missing). A picture that
+    // fails to load keeps its name and leaves its reason in InitialFailure; no message is shown
+    // (a page's maps report theirs together).
     InitialPicture LoadInitialPicture();
+    const PictureStatus& InitialFailure() const { return initialFailure_; }
     // A picture chosen from the menu, dropped, or reloaded (path ignored: imageFile is used).
-    // False when nothing changed or the load failed.
+    // It is loaded first; one that fails changes nothing and a message names the file and the
+    // reason. False when nothing changed.
     bool LoadPicture(const std::string& path, PictureSource source);
 
 private:
@@ -75,7 +82,11 @@ private:
     void ReleasePicture();
     // Ends whatever drag is under way without finishing it: a new picture discards it.
     void AbandonDrag();
-    bool LoadImageFile(const std::string& path);
+    // A picture of its own for path, or none with status saying why.
+    std::unique_ptr<Picture> LoadPictureFile(const std::string& path, PictureStatus& status);
+    // Replaces the map's picture by a loaded one.
+    void TakePicture(std::unique_ptr<Picture> loaded);
+    void ReportPictureFailure(const std::string& path, const PictureStatus& status);
     void ApplyStem(PictureSource source);
 
     ImageMap& map_;
@@ -86,4 +97,5 @@ private:
     // the toolbar or the menu bar, one with Ctrl, one refused by a full polygon) still come
     // here; they must not carry the floating vertex to that press's position.
     bool leftPressTaken_ = false;
+    PictureStatus initialFailure_;
 };

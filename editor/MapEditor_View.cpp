@@ -7,7 +7,7 @@
 #include "editor/PicturePath.h"
 #include "editor/PictureView.h"
 #include "image/DrawTarget.h"
-#include "image/ImageFileKind.h"
+#include "image/Picture.h"
 #include "model/ImageMap.h"
 
 namespace {
@@ -64,31 +64,45 @@ void MapEditor::ReleasePicture()
     map_.imageBounds = Rect{};
 }
 
-bool MapEditor::LoadImageFile(const std::string& path)
+void MapEditor::TakePicture(std::unique_ptr<Picture> loaded)
 {
     ReleasePicture();
-    if (!map_.picture)
-        map_.picture = std::make_unique<Picture>();
-    if (!map_.picture->Load(path, &device_)) {
-        map_.imageFile.clear();
-        host_.Invalidate(true);
-        return false;
-    }
-    const std::optional<Rect> bounds = map_.picture->Bounds();
-    map_.imageBounds = bounds.value_or(Rect{});
-    return true;
+    map_.picture = std::move(loaded);
+    map_.imageBounds = map_.picture->Bounds().value_or(Rect{});
+}
+
+std::unique_ptr<Picture> MapEditor::LoadPictureFile(const std::string& path, PictureStatus& status)
+{
+    auto picture = std::make_unique<Picture>();
+    status = picture->Load(path, &device_);
+    if (!status)
+        return nullptr;
+    return picture;
+}
+
+void MapEditor::ReportPictureFailure(const std::string& path, const PictureStatus& status)
+{
+    host_.ShowMessage(PictureFailureMessage(path, status), kPictureFailedCaption, MessageIcon::Error,
+                      MessageButtons::Ok);
 }
 
 InitialPicture MapEditor::LoadInitialPicture()
 {
     MapWindowState& state = map_.editor;
     const std::string path = ResolvePicturePath(map_);
+    initialFailure_ = PictureStatus{};
     if (!IsExistingFile(path)) {
         ReleasePicture();
         return InitialPicture::Missing;
     }
-    if (!LoadImageFile(path))
+    // The name stays as the page gave it: writing the map back must not lose its picture.
+    std::unique_ptr<Picture> picture = LoadPictureFile(path, initialFailure_);
+    if (!picture) {
+        ReleasePicture();
+        host_.Invalidate(true);
         return InitialPicture::Failed;
+    }
+    TakePicture(std::move(picture));
     AttachAreasToPicture(map_);
     map_.readFromHtml = 1;
     state.overlayPending = true;
@@ -100,9 +114,18 @@ InitialPicture MapEditor::LoadInitialPicture()
 bool MapEditor::LoadPicture(const std::string& path, PictureSource source)
 {
     MapWindowState& state = map_.editor;
+    // The chosen path is loaded as it stands, even where the record keeps it cut to capacity.
+    const std::string loadPath =
+        source == PictureSource::ReloadCommand ? ResolvePicturePath(map_) : path;
+    // The new picture is loaded before anything changes: one that fails leaves the picture,
+    // the areas and the title as they were, and says why.
+    PictureStatus status;
+    std::unique_ptr<Picture> picture = LoadPictureFile(loadPath, status);
+    if (!picture) {
+        ReportPictureFailure(loadPath, status);
+        return false;
+    }
     if (source != PictureSource::ReloadCommand) {
-        if (DetectImageFileKind(path) == ImageFileKind::None)
-            return false;
         if (!map_.imageFile.empty()) {
             const MessageAnswer answer =
                 host_.ShowMessage(kChangePictureQuestion, kChangePictureCaption,
@@ -115,11 +138,7 @@ bool MapEditor::LoadPicture(const std::string& path, PictureSource source)
         }
         map_.SetImageFile(path);
     }
-    // The chosen path is loaded as it stands, even where the record keeps it cut to capacity.
-    const std::string loadPath =
-        source == PictureSource::ReloadCommand ? ResolvePicturePath(map_) : path;
-    if (!LoadImageFile(loadPath))
-        return false;
+    TakePicture(std::move(picture));
     const bool drawing = state.dragMode == DragMode::Drawing && state.selectedArea != nullptr;
     if (map_.areas.Count() > 0 || drawing) {
         AttachAreasToPicture(map_);

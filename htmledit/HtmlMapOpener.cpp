@@ -3,7 +3,9 @@
 #include <QString>
 
 #include "app/ChildFactory.h"
+#include "app/Prompts.h"
 #include "app/Shell.h"
+#include "editor/PictureProblemReport.h"
 #include "htmledit/MapExchange.h"
 #include "model/HtmlMapReader.h"
 #include "model/ImageMap.h"
@@ -22,14 +24,25 @@ MapWindowCreator WindowCreator(QWidget* owner) {
     };
 }
 
+// The maps whose pictures cannot be shown, in one message after all the page's windows are open.
+void ShowPictureProblems(const PictureProblemReport& report, QWidget* owner) {
+    if (!report.Empty())
+        CurrentPrompts().MessageBox(owner, QString::fromStdString(report.Message()), QStringLiteral("Zonewright"),
+                                    PromptButtons::Ok, PromptIcon::Warning);
+}
+
 }  // namespace
 
 void OpenMapsOfHtmlFile(const QString& path, QWidget* owner) {
+    PictureProblemReport report;
     OpenMapsFromHtmlFile(path.toStdString(), WindowCreator(owner));
+    ShowPictureProblems(report, owner);
 }
 
 void ReloadMapWindowsFromFile(const std::string& path, QWidget* owner) {
+    PictureProblemReport report;
     ReloadMapsFromHtmlFile(path, WindowCreator(owner), [](const std::string& title) {
         return FindChildWindow(QStringLiteral("OneMap"), QString::fromStdString(title)) != nullptr;
     });
+    ShowPictureProblems(report, owner);
 }

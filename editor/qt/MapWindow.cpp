@@ -44,13 +44,13 @@ void MapWindow::Create(ImageMap* handedOver)
     if (fromPage)
         map_->Adopt(std::move(prepared));
 
-    // A named picture that does not exist leaves the map without one but still titled and
-    // linked to its page; one that exists and fails to load stops the creation here.
+    // A named picture that does not exist or fails to load leaves the map without one but
+    // still titled and linked to its page, with its areas; the reason is reported.
     const InitialPicture picture = editor_->LoadInitialPicture();
-    if (picture == InitialPicture::Failed)
-        return;
     if (picture == InitialPicture::Loaded)
         SendNewSizeToChild(this);
+    else if (fromPage && !map_->imageFile.empty())
+        ReportInitialPicture();
     if (fromPage) {
         Retitle(PageTitle(*map_));
         PostMessage(FrameWindow(), UM_OPENTEXTFORMAP, 0, reinterpret_cast<LParam>(map_.get()));

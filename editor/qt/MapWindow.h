@@ -59,6 +59,9 @@ public:
     void OpenImageFile();
     // A picture file dropped on the window (the first of a drop).
     void LoadDroppedFile(const QString& path);
+    // The page's picture of this map is missing or did not load: into the page's report, or
+    // a message of its own once the window is up.
+    void ReportInitialPicture();
 
     // EditorHost
     void CaptureMouse() override;

@@ -1,4 +1,7 @@
-// Picture files reaching the window: the Open Image File dialog and dropped files.
+// Picture files reaching the window: the Open Image File dialog, dropped files, and the word
+// on a page's picture that cannot be shown.
+
+#include <filesystem>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -7,7 +10,10 @@
 
 #include "dialogs/ImageFilePrompt.h"
 #include "editor/MapEditor.h"
+#include "editor/PicturePath.h"
+#include "editor/PictureProblemReport.h"
 #include "editor/qt/MapWindow.h"
+#include "model/ImageMap.h"
 
 // The Map Properties dialog asks the same question, so both go through one prompt.
 void MapWindow::OpenImageFile()
@@ -22,6 +28,29 @@ void MapWindow::LoadDroppedFile(const QString& path)
 {
     if (editor_)
         editor_->LoadPicture(path.toStdString(), PictureSource::Drop);
+}
+
+void MapWindow::ReportInitialPicture()
+{
+    const PictureStatus& status = editor_->InitialFailure();
+    std::string path = ResolvePicturePath(*map_);
+    // A relative name that was found nowhere is told where the page would have it.
+    const std::filesystem::path named(path);
+    if (status && named.is_relative() && !map_->htmlFile.empty())
+        path = (std::filesystem::path(map_->htmlFile).parent_path() / named).string();
+    if (PictureProblemReport* report = PictureProblemReport::Active()) {
+        report->Add(map_->name, path, status);
+        return;
+    }
+    // Queued: the window is still being made and is not on the screen yet.
+    const std::string line = PictureProblemReport::Line(map_->name, path, status);
+    QMetaObject::invokeMethod(
+        this,
+        [this, line] {
+            ShowMessage(line, MapEditor::kPictureFailedCaption, MessageIcon::Error,
+                        MessageButtons::Ok);
+        },
+        Qt::QueuedConnection);
 }
 
 void MapWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -118,12 +118,14 @@ TEST_F(PictureViewTest, PictureWithoutDotInItsNameLeavesTitleAndName)
     EXPECT_EQ(host.title, "");
 }
 
-TEST_F(PictureViewTest, FileThatIsNoPictureIsIgnored)
+TEST_F(PictureViewTest, FileThatIsNoPictureChangesNothingAndSaysSo)
 {
     const std::string path = WriteFile("notes.gif", {'h', 'e', 'l', 'l', 'o'});
     EXPECT_FALSE(editor->LoadPicture(path, PictureSource::Drop));
     EXPECT_EQ(map->imageFile, "");
-    EXPECT_TRUE(host.log.empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].caption, "Zonewright");
+    EXPECT_EQ(host.title, "");
 }
 
 TEST_F(PictureViewTest, ChangingThePictureAsksAndNoChangesNothing)
@@ -171,22 +173,59 @@ TEST_F(PictureViewTest, ReloadKeepsTheAreasAndDrawsThemAgainAtTheNextPaint)
     EXPECT_EQ(Areas()[0]->bounds, (Rect{20, 10, 70, 60}));
 }
 
-TEST_F(PictureViewTest, FailedLoadLeavesTheMapWithoutPictureAndItsAreasDetached)
+TEST_F(PictureViewTest, FailedReloadKeepsPictureAndAreasAndSaysWhy)
 {
     const std::string path = WritePicture("map.bmp");
     ASSERT_TRUE(editor->LoadPicture(path, PictureSource::OpenCommand));
     DrawRect({10, 10, 60, 60});
     Hover({30, 30});
+    const std::vector<uint8_t> pixels = Pixels();
     WriteFile("map.bmp", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
     editor->Command(CMD_RELOAD_IMAGE);
-    EXPECT_EQ(map->imageFile, "");
-    EXPECT_EQ(PictureSurface(*map), nullptr);
-    EXPECT_EQ(Areas()[0]->dc, nullptr);
-    EXPECT_TRUE(map->imageBounds.IsNull())
-        << "have the gone picture's bounds " << map->imageBounds.right << "x" << map->imageBounds.bottom
-        << ", want an empty rectangle";
-    editor->DeleteKeyUp();   // draws nothing into the freed picture
-    EXPECT_EQ(map->AreaCount(), 0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Cannot load the picture \"" + path + "\": the file is not a picture.");
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(map->imageFile, path);
+    ASSERT_NE(PictureSurface(*map), nullptr);
+    EXPECT_EQ(Areas()[0]->dc, PictureSurface(*map));
+    EXPECT_EQ(map->imageBounds, (Rect{0, 0, 400, 300}));
+    EXPECT_EQ(Pixels(), pixels);
+}
+
+// Whatever is wrong with the picture chosen, the map is as it was and the user told why, once;
+// the question about the areas is not asked for a picture that cannot replace the old one.
+TEST_F(PictureViewTest, BadPictureChosenChangesNothing)
+{
+    const std::string first = WritePicture("first.bmp");
+    ASSERT_TRUE(editor->LoadPicture(first, PictureSource::OpenCommand));
+    DrawRect({10, 10, 60, 60});
+    host.title = "first";
+    const std::vector<uint8_t> pixels = Pixels();
+    std::vector<uint8_t> cutBmp = MakeBmp(40, 30, 24, NoisyPixel);
+    cutBmp.resize(30);
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+    struct Case {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {WriteFile("cut.bmp", cutBmp), "the file ends too early (truncated)"},
+        {WriteFile("empty.gif", {}), "the file is empty"},
+        {WriteFile("logo.svg", std::vector<uint8_t>(svg.begin(), svg.end())),
+         "SVG pictures are not supported; export a PNG"},
+        {(folder / "gone.bmp").string(), "the file cannot be read"},
+    };
+    for (PictureSource source : {PictureSource::OpenCommand, PictureSource::Drop})
+        for (const Case& c : cases) {
+            host.messages.clear();
+            host.answer = MessageAnswer::Yes;
+            EXPECT_FALSE(editor->LoadPicture(c.path, source)) << c.path;
+            ASSERT_EQ(host.messages.size(), 1u) << c.path;
+            EXPECT_EQ(host.messages[0].text, "Cannot load the picture \"" + c.path + "\": " + c.reason + ".");
+            EXPECT_EQ(map->imageFile, first);
+            EXPECT_EQ(map->AreaCount(), 1);
+            EXPECT_EQ(host.title, "first");
+            EXPECT_EQ(Pixels(), pixels);
+        }
 }
 
 TEST_F(PictureViewTest, NewPictureWhileAPolygonIsOpenAbandonsIt)
@@ -230,11 +269,13 @@ TEST_F(PictureViewTest, MissingInitialPictureOpensWithoutOne)
     EXPECT_EQ(editor->LoadInitialPicture(), InitialPicture::Missing) << "no picture named";
 }
 
-TEST_F(PictureViewTest, InitialPictureThatFailsToLoadIsForgotten)
+TEST_F(PictureViewTest, InitialPictureThatFailsToLoadKeepsItsNameAndReason)
 {
     map->SetImageFile(WriteFile("broken.bmp", {'B', 'M', 0x10, 0, 0, 0}));
     EXPECT_EQ(editor->LoadInitialPicture(), InitialPicture::Failed);
-    EXPECT_EQ(map->imageFile, "");
+    EXPECT_EQ(map->imageFile, (folder / "broken.bmp").string()) << "the page's SRC is not lost";
+    EXPECT_EQ(editor->InitialFailure().failure, PictureFailure::Truncated);
+    EXPECT_TRUE(host.messages.empty()) << "the opener reports it";
     EXPECT_EQ(PictureSurface(*map), nullptr);
     EXPECT_EQ(map->readFromHtml, 0);
     EXPECT_TRUE(host.Logged("invalidate erase"));

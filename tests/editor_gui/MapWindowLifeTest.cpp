@@ -94,16 +94,56 @@ TEST_F(MapWindowLife, PreparedMapWithAMissingPictureStillOpensTitledWithItsAreas
     EXPECT_EQ(Map().readFromHtml, 0);
 }
 
-TEST_F(MapWindowLife, PreparedMapWhosePictureFailsToLoadStaysUntitledAndForgetsTheFile)
+// A page's map keeps its areas, title and picture name whatever became of the picture: saving
+// the map back must not drop its SRC. The window says why once it is up.
+TEST_F(MapWindowLife, PreparedMapWhosePictureFailsToLoadKeepsItsPageAndSaysWhy)
 {
     QFile broken(QDir(folder.path()).filePath("broken.bmp"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("BM\x10\0\0\0 truncated", 17);
     broken.close();
     OpenPreparedWindow(PreparedMap("broken.bmp"));
-    EXPECT_EQ(window->Title(), "Untitled");
-    EXPECT_TRUE(Map().imageFile.empty());
+    DrainEvents();
+    EXPECT_EQ(window->Title(), "nav - page.htm");
+    EXPECT_EQ(Map().imageFile, "broken.bmp");
+    EXPECT_EQ(Areas().size(), 1u);
     EXPECT_EQ(Map().picture->MemoryDc(), nullptr);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].text.toStdString(),
+              "Map nav: \"" + QDir(folder.path()).filePath("broken.bmp").toStdString() +
+                  "\": the file ends too early (truncated).");
+}
+
+// One message for the whole page, whatever number of its pictures cannot be shown.
+TEST_F(MapWindowLife, PageWithPicturesMissingAndBrokenListsThemInOneMessage)
+{
+    const QDir dir(folder.path());
+    const QString page = dir.filePath("three.htm");
+    QFile html(page);
+    ASSERT_TRUE(html.open(QIODevice::WriteOnly));
+    html.write("<IMG SRC=\"gone.gif\" USEMAP=\"#a\">\r\n<MAP NAME=\"a\">\r\n</MAP>\r\n"
+               "<IMG SRC=\"text.png\" USEMAP=\"#b\">\r\n<MAP NAME=\"b\">\r\n</MAP>\r\n"
+               "<IMG SRC=\"fine.bmp\" USEMAP=\"#c\">\r\n<MAP NAME=\"c\">\r\n</MAP>\r\n");
+    html.close();
+    QFile text(dir.filePath("text.png"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("<html>not a picture</html>");
+    text.close();
+    WritePicture("fine.bmp", 20, 20);
+    std::unique_ptr<MdiFrame> frame = MakeTestFrame();
+    appSettings.autoSaveHtml = 0;
+    prompts.AnswerFile(page);
+    frame->Command(MakeWParam(CMD_OPEN_HTML_FILE, 0), 0);
+    DrainEvents();
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].text.toStdString(),
+              "The pictures of these maps cannot be shown:\n\n"
+              "Map a: \"" + dir.filePath("gone.gif").toStdString() + "\": cannot be found.\n"
+              "Map b: \"" + dir.filePath("text.png").toStdString() + "\": the file is not a picture.");
+    EXPECT_NE(FindChildWindow(QStringLiteral("OneMap"), QStringLiteral("b - three.htm")), nullptr)
+        << "the map opens without its picture";
+    CloseAllChildren();
+    DrainEvents();
 }
 
 TEST_F(MapWindowLife, DestructionTellsTheTextWindowAndDestroysAnOpenPolygon)

@@ -69,11 +69,12 @@ TEST_F(MapWindowView, StemIsCutAtTheFirstDotOfTheFileNameOnly)
     }
 }
 
-TEST_F(MapWindowView, CancelledDialogAndNonPictureFileChangeNothing)
+TEST_F(MapWindowView, CancelledDialogChangesNothingAndANonPictureSaysWhy)
 {
     OpenNewWindow();
     prompts.AnswerFile(std::nullopt);
     Command(CMD_OPEN_IMAGE_FILE);
+    EXPECT_TRUE(prompts.Messages().empty());
     const QString text = QDir(folder.path()).filePath("notes.gif");
     QFile file(text);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -83,7 +84,36 @@ TEST_F(MapWindowView, CancelledDialogAndNonPictureFileChangeNothing)
     EXPECT_TRUE(Map().imageFile.empty());
     EXPECT_EQ(Map().picture->MemoryDc(), nullptr);
     EXPECT_EQ(window->Title(), "Untitled");
-    EXPECT_TRUE(prompts.Messages().empty());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].text.toStdString(),
+              "Cannot load the picture \"" + text.toStdString() + "\": the file is not a picture.");
+    EXPECT_EQ(prompts.Messages()[0].icon, PromptIcon::Error);
+}
+
+// The question is answered Yes, and the picture chosen then turns out broken: the map is kept
+// exactly as it was (before, Yes had already thrown the areas away).
+TEST_F(MapWindowView, BrokenPictureAfterYesKeepsPictureAreasAndTitle)
+{
+    OpenNewWindow();
+    const QString first = WritePicture("first.bmp", 200, 150);
+    OpenPictureFromMenu(first);
+    DrawRect({20, 20}, {80, 70});
+    ASSERT_EQ(Areas().size(), 1u);
+    const QString title = window->Title();
+    const QImage before = Screen();
+    const QString broken = QDir(folder.path()).filePath("cut.png");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0", 18);
+    file.close();
+    prompts.AnswerMessage(PromptAnswer::Yes);
+    OpenPictureFromMenu(broken);
+    ASSERT_EQ(prompts.Messages().size(), 1u) << "the failure only, no question";
+    EXPECT_NE(prompts.Messages()[0].text.indexOf(broken), -1);
+    EXPECT_EQ(Map().imageFile, first.toStdString());
+    EXPECT_EQ(Areas().size(), 1u);
+    EXPECT_EQ(window->Title(), title);
+    EXPECT_EQ(Screen(), before);
 }
 
 TEST_F(MapWindowView, ReplacingAPictureAsksFirstAndNoKeepsTheMapAsItWas)
