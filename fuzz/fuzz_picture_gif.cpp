@@ -1,4 +1,4 @@
-// GIF bytes into Picture::Load's path: the GIF parser, the LZW decoder and the 24-bit BMP.
+// GIF bytes into Picture::Load's path: the GIF parser and the LZW decoder writing the bitmap.
 
 #include <vector>
 
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bytes = {'G', 'I', 'F'};
     bytes.insert(bytes.end(), data, data + size);
     GifFile probe;
-    if (probe.ParseBytes(bytes) && probe.images.Count() > 0) {
+    if (probe.ParseBytes(bytes, GifPixels::Skip) && probe.images.Count() > 0) {
         const GifImageBlock* first = probe.images.GoTo(1);
         if (!fuzz_picture::WithinFuzzBudget(uint64_t(first->width), uint64_t(first->height)))
             return 0;

@@ -4,30 +4,8 @@
 // only cost a pass over tens of megabytes.
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-template <typename T>
-struct DefaultInitAllocator : std::allocator<T> {
-    template <typename U>
-    struct rebind {
-        using other = DefaultInitAllocator<U>;
-    };
-    DefaultInitAllocator() = default;
-    template <typename U>
-    DefaultInitAllocator(const DefaultInitAllocator<U>&) noexcept
-    {
-    }
-    template <typename U>
-    void construct(U* p) noexcept
-    {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args)
-    {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
+#include "platform/DefaultInitAllocator.h"
 
 using ByteBuffer = std::vector<uint8_t, DefaultInitAllocator<uint8_t>>;

@@ -1,11 +1,16 @@
 #include "image/GifFile.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
-#include "image/ByteReader.h"
-#include "image/FileBytes.h"
 #include "image/GifExtensions.h"
+#include "image/GifInput.h"
+#include "image/GifInterlace.h"
+#include "image/LzwDecoder.h"
+#include "image/PictureLimits.h"
 
 namespace {
 
@@ -24,7 +29,7 @@ constexpr uint8_t kLocalTableFlag = 0x80;
 constexpr uint8_t kInterlaceFlag = 0x40;
 constexpr uint8_t kTableBitsMask = 0x07;
 
-bool ReadColorTable(ByteReader& reader, GifColorTable& table, int entryCount)
+bool ReadColorTable(GifInput& reader, GifColorTable& table, int entryCount)
 {
     table.entryCount = entryCount;
     for (int i = 0; i < entryCount; ++i) {
@@ -38,7 +43,7 @@ bool ReadColorTable(ByteReader& reader, GifColorTable& table, int entryCount)
 
 // Sub-blocks up to and including the zero-size one. A block cut off by the end of the file
 // keeps the bytes that were there, and the list then simply ends.
-void ReadSubBlocks(ByteReader& reader, LinkedList<GifSubBlock>& list)
+void ReadSubBlocks(GifInput& reader, LinkedList<GifSubBlock>& list)
 {
     for (;;) {
         uint8_t size = 0;
@@ -54,21 +59,21 @@ void ReadSubBlocks(ByteReader& reader, LinkedList<GifSubBlock>& list)
     }
 }
 
-void SkipSubBlocks(ByteReader& reader)
+void SkipSubBlocks(GifInput& reader)
 {
     uint8_t size = 0;
     while (reader.ReadByte(size) && size != 0)
         reader.Skip(size);
 }
 
-int ReadU16AsInt(ByteReader& reader)
+int ReadU16AsInt(GifInput& reader)
 {
     uint16_t value = 0;
     reader.ReadU16(value);
     return value;
 }
 
-uint8_t ReadU8(ByteReader& reader)
+uint8_t ReadU8(GifInput& reader)
 {
     uint8_t value = 0;
     reader.ReadByte(value);
@@ -89,22 +94,41 @@ void GifFile::Clear()
     screen = GifScreen{};
     globalColorTable = GifColorTable{};
     truncated = false;
+    firstImage.reset();
 }
 
 bool GifFile::Parse(const std::string& path)
 {
-    auto bytes = ReadFileBytes(path);
-    if (!bytes || bytes->empty())
+    Clear();
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
         return false;
-    return ParseBytes(*bytes);
+    GifInput reader(file.get());
+    if (reader.AtEnd() || !Read(reader, GifPixels::DecodeFirstImage) || reader.ReadError()) {
+        Clear();
+        return false;
+    }
+    return true;
 }
 
-bool GifFile::ParseBytes(std::span<const uint8_t> bytes)
+bool GifFile::ParseBytes(std::span<const uint8_t> bytes, GifPixels pixels)
 {
     Clear();
     if (bytes.empty())
         return false;
-    ByteReader reader(bytes);
+    GifInput reader(bytes);
+    return Read(reader, pixels);
+}
+
+std::optional<Bitmap> GifFile::TakeFirstImage()
+{
+    std::optional<Bitmap> taken = std::move(firstImage);
+    firstImage.reset();
+    return taken;
+}
+
+bool GifFile::Read(GifInput& reader, GifPixels pixels)
+{
     reader.Skip(kSignatureSize);  // the caller has seen "GIF" already
 
     screen.width = ReadU16AsInt(reader);
@@ -129,14 +153,14 @@ bool GifFile::ParseBytes(std::span<const uint8_t> bytes)
         if (byte == kExtensionIntroducer)
             ReadExtension(reader);
         else if (byte == kImageSeparator)
-            ReadImage(reader);
+            ReadImage(reader, pixels);
         // Any other byte introduces nothing (the graphic control's terminator among them).
     }
     truncated = truncated || reader.Truncated() || byte != kTrailer;
     return true;
 }
 
-void GifFile::ReadExtension(ByteReader& reader)
+void GifFile::ReadExtension(GifInput& reader)
 {
     uint8_t label = 0;
     if (!reader.ReadByte(label))
@@ -210,7 +234,7 @@ void GifFile::ReadExtension(ByteReader& reader)
         record.release();
 }
 
-bool GifFile::ReadImage(ByteReader& reader)
+bool GifFile::ReadImage(GifInput& reader, GifPixels pixels)
 {
     auto image = std::make_unique<GifImageBlock>();
     image->left = ReadU16AsInt(reader);
@@ -227,11 +251,75 @@ bool GifFile::ReadImage(ByteReader& reader)
     // An image cut off before its data starts has nothing to decode.
     if (!reader.ReadByte(image->lzwMinimumCodeSize))
         return false;
-    ReadSubBlocks(reader, image->subBlocks);
+    if (pixels == GifPixels::DecodeFirstImage && images.Count() == 0)
+        DecodeImage(reader, *image);
+    else
+        SkipSubBlocks(reader);
     GifImageBlock* kept = image.get();
     if (!blocks.Append(image.get(), 1))
         return false;
     image.release();
     images.Append(kept, 0);
     return true;
+}
+
+namespace {
+
+// Blue, green, red per index. Indices the table does not define are black.
+std::array<uint8_t, 256 * 3> BgrLookup(const GifColorTable& table)
+{
+    std::array<uint8_t, 256 * 3> lookup{};
+    for (int i = 0; i < table.entryCount && i < GifColorTable::kMaxEntries; ++i) {
+        lookup[static_cast<size_t>(i) * 3] = table.entries[i][2];
+        lookup[static_cast<size_t>(i) * 3 + 1] = table.entries[i][1];
+        lookup[static_cast<size_t>(i) * 3 + 2] = table.entries[i][0];
+    }
+    return lookup;
+}
+
+// Black from pixel `kept` (in the order pixels arrive) to the end, and in every row's padding:
+// the bitmap was not cleared before the decoder wrote into it.
+void ClearWhatWasNotKept(Bitmap& bitmap, uint64_t kept, bool interlaced)
+{
+    const auto width = static_cast<uint64_t>(bitmap.Width());
+    uint64_t arrived = 0;
+    ForEachGifLineInOrder(static_cast<uint32_t>(bitmap.Height()), interlaced, [&](uint32_t line) {
+        uint8_t* row = bitmap.Row(static_cast<int32_t>(line));
+        const uint64_t keptHere = kept > arrived ? std::min(kept - arrived, width) : 0;
+        std::memset(row + keptHere * 3, 0, bitmap.Stride() - static_cast<size_t>(keptHere) * 3);
+        arrived += width;
+    });
+}
+
+}  // namespace
+
+void GifFile::DecodeImage(GifInput& reader, const GifImageBlock& image)
+{
+    std::optional<PictureLayout> layout = CheckedPictureLayout(
+        static_cast<uint64_t>(image.width), static_cast<uint64_t>(image.height), 24);
+    std::optional<Bitmap> bitmap;
+    if (layout)
+        bitmap = Bitmap::CreateUncleared(image.width, image.height, 24);
+    if (!bitmap) {
+        SkipSubBlocks(reader);
+        return;
+    }
+    const auto lookup = BgrLookup(image.localColorTable ? *image.localColorTable : globalColorTable);
+    LzwTarget target;
+    target.rowsStart = bitmap->Bits();
+    target.stride = bitmap->Stride();
+    target.width = layout->width;
+    target.height = layout->height;
+    target.pixelCount = uint64_t{layout->width} * layout->height;
+    target.interlaced = image.interlaced;
+    target.bytesPerPixel = 3;
+    target.colours = lookup.data();
+    auto decoder = std::make_unique<LzwDecoder>();
+    const LzwResult decoded = decoder->Decode(image.lzwMinimumCodeSize, reader, target);
+    if (!decoded.dataEnded)
+        SkipSubBlocks(reader);
+    if (decoded.Failed())
+        return;
+    ClearWhatWasNotKept(*bitmap, decoded.outputCount, image.interlaced);
+    firstImage = std::move(bitmap);
 }

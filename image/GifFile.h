@@ -1,20 +1,24 @@
 #pragma once
 // The in-memory model of a GIF file: its screen descriptor, its global colour table and every
-// extension and image record in file order. Only the first image is ever shown; it is turned
-// into the bytes of a 24-bit BMP.
+// extension and image record in file order. Only the first image is ever shown: its pixels are
+// decoded as the file is read, straight into a 24-bit bitmap; no image's data are kept.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
-#include "image/ByteBuffer.h"
 #include "image/GifBlock.h"
 #include "image/GifColorTable.h"
 #include "image/GifImageBlock.h"
 #include "image/GifScreen.h"
 #include "model/LinkedList.h"
+#include "platform/Bitmap.h"
 
-class ByteReader;
+class GifInput;
+
+// Whether reading a file decodes its first image or only reads the records.
+enum class GifPixels { DecodeFirstImage, Skip };
 
 class GifFile {
 public:
@@ -24,12 +28,14 @@ public:
 
     // False when the file is missing, empty or unreadable. A file that ends early is read as
     // far as it goes and still answers true.
+    // The file is read through a small buffer, never whole.
     bool Parse(const std::string& path);
-    bool ParseBytes(std::span<const uint8_t> bytes);
+    bool ParseBytes(std::span<const uint8_t> bytes, GifPixels pixels = GifPixels::DecodeFirstImage);
 
-    // The first image as the bytes of a 24-bit bottom-up BMP file. False when there is no
-    // image, it cannot be decoded, or it is too large to hold.
-    bool WriteFirstImageAsBmp(ByteBuffer& bmp) const;
+    // The first image as a 24-bit bitmap at the image's own size (its position on the logical
+    // screen plays no part), handed over once. None when there is no image, it cannot be
+    // decoded, or it is too large to hold. Lines the data never reach are black.
+    std::optional<Bitmap> TakeFirstImage();
 
     // The file ended before its trailer or inside a record.
     bool Truncated() const { return truncated; }
@@ -41,8 +47,11 @@ public:
 
 private:
     void Clear();
-    bool ReadImage(ByteReader& reader);
-    void ReadExtension(ByteReader& reader);
+    bool Read(GifInput& reader, GifPixels pixels);
+    bool ReadImage(GifInput& reader, GifPixels pixels);
+    void ReadExtension(GifInput& reader);
+    void DecodeImage(GifInput& reader, const GifImageBlock& image);
 
     bool truncated = false;
+    std::optional<Bitmap> firstImage;
 };

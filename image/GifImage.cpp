@@ -1,29 +1,40 @@
 #include "image/GifImage.h"
 
-#include "image/FileBytes.h"
 #include "image/GifFile.h"
+#include "platform/Bitmap.h"
 
 GifImage::GifImage() = default;
 GifImage::~GifImage() = default;
 
 bool GifImage::LoadGifFile(const std::string& path)
 {
-    auto bytes = ReadFileBytes(path);
-    if (!bytes || bytes->empty()) {
+    gifFile = std::make_unique<GifFile>();
+    if (!gifFile->Parse(path)) {
+        gifFile.reset();  // nothing could be read
         Reset();
         return false;
     }
-    return LoadGifBytes(*bytes);
+    return TakeDecodedImage();
 }
 
 bool GifImage::LoadGifBytes(std::span<const uint8_t> bytes)
 {
     if (!gifFile)
         gifFile = std::make_unique<GifFile>();
-    ByteBuffer bmp;
-    if (!gifFile->ParseBytes(bytes) || !gifFile->WriteFirstImageAsBmp(bmp)) {
+    if (!gifFile->ParseBytes(bytes)) {
         Reset();
         return false;
     }
-    return LoadBmpBytes(bmp);
+    return TakeDecodedImage();
+}
+
+bool GifImage::TakeDecodedImage()
+{
+    std::optional<Bitmap> decoded = gifFile->TakeFirstImage();
+    if (!decoded) {
+        Reset();
+        return false;
+    }
+    AdoptBitmap(std::move(*decoded));
+    return true;
 }

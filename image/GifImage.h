@@ -1,6 +1,6 @@
 #pragma once
-// A picture loaded from a GIF file: the bitmap of its first image, plus the decoded block model
-// of the file, kept until the picture is freed.
+// A picture loaded from a GIF file: the bitmap of its first image, plus the block model of the
+// file (its records, not its image data), kept until the picture is freed.
 
 #include <memory>
 #include <span>
@@ -15,12 +15,14 @@ public:
     GifImage();
     ~GifImage() override;
 
-    // GIF file (or its bytes) to the 24-bit intermediate BMP (in memory) to the bitmap.
+    // GIF file (or its bytes) to the 24-bit bitmap of its first image, decoded as it is read.
     bool LoadGifFile(const std::string& path);
     bool LoadGifBytes(std::span<const uint8_t> bytes);
 
     const GifFile* GetGifFile() const { return gifFile.get(); }
 
 private:
+    bool TakeDecodedImage();
+
     std::unique_ptr<GifFile> gifFile;
 };

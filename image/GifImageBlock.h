@@ -1,14 +1,12 @@
 #pragma once
-// One image of a GIF file (introducer 0x2C): its descriptor, its local colour table and its raw
-// LZW data as the sub-blocks of the file.
+// One image of a GIF file (introducer 0x2C): its descriptor and its local colour table. Its LZW
+// data are decoded (the first image's) or passed over as they are read, not kept.
 
 #include <cstdint>
 #include <memory>
 
 #include "image/GifBlock.h"
 #include "image/GifColorTable.h"
-#include "image/GifSubBlock.h"
-#include "model/LinkedList.h"
 
 class GifImageBlock : public GifBlock {
 public:
@@ -21,5 +19,4 @@ public:
     int localTableEntryCount = 0;
     std::unique_ptr<GifColorTable> localColorTable;
     uint8_t lzwMinimumCodeSize = 0;
-    LinkedList<GifSubBlock> subBlocks;
 };

@@ -5,17 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "image/ByteBuffer.h"
-
-class ByteReader;
-
 class GifSubBlock {
 public:
     static constexpr int kMaxSize = 255;
 
     uint8_t size = 0;
     std::array<uint8_t, kMaxSize> data{};
-
-    // Appends the size byte and size data bytes; a zero-size block is the single byte 0.
-    void Write(ByteBuffer& stream) const;
 };

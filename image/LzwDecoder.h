@@ -1,11 +1,20 @@
 #pragma once
-// The variable-length-code LZW decoder of GIF image data. It reads the minimum code size byte
-// and the data sub-blocks after it, and writes one colour index per pixel.
+// The variable-length-code LZW decoder of GIF image data. It reads the data sub-blocks straight
+// from the file's bytes and writes each pixel straight into its row: a 24-bit bitmap's rows
+// through the colour table (in the four passes of an interlaced image), or plain indices.
+//
+// Every table entry knows its string's first byte, its length and where its pixels already
+// stand in the output (the string of a new entry is the previous string followed by the first
+// pixel of the current one, which the output holds side by side), so a code's string is one
+// forward copy of pixels already written, not a walk back through its prefixes. Strings that
+// were split over two rows have no such place and are built from their prefixes.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+
+class GifInput;
 
 enum class LzwStatus {
     Finished,             // the end code was read after whole lines
@@ -18,11 +27,28 @@ enum class LzwStatus {
 
 struct LzwResult {
     LzwStatus status = LzwStatus::NoData;
-    size_t outputCount = 0;  // indices written
+    size_t outputCount = 0;  // pixels kept, in the order they arrive
     // Codes that named no string yet were met (and decoded as the rules for them say).
     bool repairedCodes = false;
+    // The data's sub-blocks were read up to their terminator or the end of the input.
+    bool dataEnded = false;
 
     bool Failed() const { return status == LzwStatus::NoData || status == LzwStatus::BadCodeSize; }
+};
+
+// Where the pixels go: pixelCount pixels (at most width x height) in rows of width pixels,
+// rowsStart + line x stride being the first byte of a line, lines in order or in the four
+// interlace passes. Each pixel is bytesPerPixel bytes (1 or 3) taken from colours, 256
+// entries of that size, by the low byte of its index.
+struct LzwTarget {
+    uint8_t* rowsStart = nullptr;
+    size_t stride = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint64_t pixelCount = 0;
+    bool interlaced = false;
+    int bytesPerPixel = 1;
+    const uint8_t* colours = nullptr;
 };
 
 class LzwDecoder {
@@ -32,35 +58,22 @@ public:
     static constexpr int kMaxCodeBits = 12;
     static constexpr int kTableSize = 1 << kMaxCodeBits;
 
-    // input starts at the minimum code size byte; output's size bounds what is written (the
-    // picture has no room for more). lineWidth > 0: when the data end early, an unfinished line
-    // is not kept.
-    LzwResult Decode(std::span<const uint8_t> input, std::span<uint8_t> output, size_t lineWidth);
+    // Decodes the sub-blocks that follow in input (the minimum code size already read) into
+    // target. When the data end early, an unfinished line is not kept (its pixels may have
+    // been written; the caller clears what is not kept).
+    LzwResult Decode(int minCodeSize, GifInput& input, const LzwTarget& target);
+
+    // The same over a stream that starts at the minimum code size byte, writing one index per
+    // pixel into output in lines of lineWidth.
+    LzwResult Decode(std::span<const uint8_t> stream, std::span<uint8_t> output, size_t lineWidth);
 
 private:
-    bool NextByte(uint8_t& value);
-    int32_t NextCode();
-    void ResetTable();
+    template <int BytesPerPixel>
+    LzwResult Run(int minCodeSize, GifInput& input, const LzwTarget& target);
 
-    static constexpr std::array<uint16_t, kMaxCodeBits + 1> kCodeMasks = {
-        0, 1, 3, 7, 15, 31, 63, 127, 255, 511, 1023, 2047, 4095};
-
-    uint16_t minCodeSize = 0;
-    uint16_t codeSize = 0;
-    uint16_t clearCode = 0;
-    uint16_t endCode = 0;
-    uint16_t firstFreeCode = 0;
-    uint16_t codeLimit = 0;
-    uint16_t nextFreeCode = 0;
-    size_t bytesLeft = 0;  // unread bytes of the current sub-block
-    uint32_t bitBuffer = 0;
-    uint16_t bitsLeft = 0;
-    const uint8_t* input = nullptr;
-    const uint8_t* inputEnd = nullptr;
-
-    std::array<uint8_t, kTableSize> suffix{};
     std::array<uint16_t, kTableSize> prefix{};
-    // Length of each code's string, so that a string is written straight into its place in the
-    // output, last byte first, instead of being reversed on a stack.
     std::array<uint16_t, kTableSize> length{};
+    std::array<uint8_t, kTableSize> suffix{};
+    std::array<uint8_t, kTableSize> first{};
+    std::array<const uint8_t*, kTableSize> place{};
 };

@@ -53,6 +53,12 @@ bool Bitmap::IsAcceptableSize(int32_t width, int32_t height, int bitsPerPixel) {
 }
 
 std::optional<Bitmap> Bitmap::Create(int32_t width, int32_t height, int bitsPerPixel) {
+    std::optional<Bitmap> bitmap = CreateUncleared(width, height, bitsPerPixel);
+    if (bitmap) std::fill(bitmap->pixels.begin(), bitmap->pixels.end(), uint8_t{0});
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::CreateUncleared(int32_t width, int32_t height, int bitsPerPixel) {
     if (!IsAcceptableSize(width, height, bitsPerPixel)) return std::nullopt;
     Bitmap bitmap;
     bitmap.width = width;
@@ -60,7 +66,7 @@ std::optional<Bitmap> Bitmap::Create(int32_t width, int32_t height, int bitsPerP
     bitmap.depth = bitsPerPixel;
     bitmap.stride = *StrideFor(width, bitsPerPixel);
     try {
-        bitmap.pixels.assign(bitmap.stride * size_t(height), 0);
+        bitmap.pixels.resize(bitmap.stride * size_t(height));
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }

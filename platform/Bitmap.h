@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/DefaultInitAllocator.h"
 #include "platform/Geometry.h"
 
 // One colour-table entry in the byte order of BMP files.
@@ -62,6 +63,9 @@ public:
     // A zero-filled bitmap with an empty colour table and no bit fields, or none when
     // IsAcceptableSize refuses (or the memory cannot be had).
     static std::optional<Bitmap> Create(int32_t width, int32_t height, int bitsPerPixel);
+    // The same with the pixel bytes left as they come, for a loader that writes every byte of
+    // every row (padding included) itself.
+    static std::optional<Bitmap> CreateUncleared(int32_t width, int32_t height, int bitsPerPixel);
 
     int32_t Width() const { return width; }
     int32_t Height() const { return height; }
@@ -112,7 +116,7 @@ private:
     int32_t height = 0;
     int depth = 0;
     size_t stride = 0;
-    std::vector<uint8_t> pixels;
+    std::vector<uint8_t, DefaultInitAllocator<uint8_t>> pixels;
     std::vector<RgbQuad> colorTable;
     std::optional<BitFields> bitFields;
 };

@@ -1,4 +1,4 @@
-// The GIF decoder from file bytes to the 24-bit BMP of the first image.
+// The GIF decoder from file bytes to the 24-bit bitmap of the first image.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "ImageTestSupport.h"
 #include "image/GifExtensions.h"
 #include "image/GifFile.h"
+#include "platform/Bitmap.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::vector<Rgb3> ColourTable(size_t n, unsigned seed)
 struct Converted {
     bool parsed = false;
     bool written = false;
-    ByteBuffer bmp;
+    std::optional<Bitmap> bitmap;
 };
 
 Converted Convert(std::span<const uint8_t> gif)
@@ -32,23 +33,31 @@ Converted Convert(std::span<const uint8_t> gif)
     Converted c;
     GifFile file;
     c.parsed = file.ParseBytes(gif);
-    c.written = c.parsed && file.WriteFirstImageAsBmp(c.bmp);
+    c.bitmap = file.TakeFirstImage();
+    c.written = c.bitmap.has_value();
     return c;
 }
 
-// Compares every pixel of our BMP with giflib's decode of the same bytes.
+// The pixel (x, y) counted from the top, as red, green, blue.
+Rgb3 PixelAt(const std::optional<Bitmap>& bitmap, int x, int y)
+{
+    const Rgb c = bitmap->ColorAt(x, y);
+    return {c.red, c.green, c.blue};
+}
+
+// Compares every pixel of our bitmap with giflib's decode of the same bytes.
 void ExpectSameAsGiflib(std::span<const uint8_t> gif)
 {
     ReferenceImage want = GiflibDecode(gif);
     ASSERT_TRUE(want.ok);
     Converted have = Convert(gif);
     ASSERT_TRUE(have.written);
-    ASSERT_EQ(LittleU32(have.bmp, 18), static_cast<uint32_t>(want.width));
-    ASSERT_EQ(LittleU32(have.bmp, 22), static_cast<uint32_t>(want.height));
+    ASSERT_EQ(have.bitmap->Width(), want.width);
+    ASSERT_EQ(have.bitmap->Height(), want.height);
     int wrong = 0;
     for (int y = 0; y < want.height; ++y)
         for (int x = 0; x < want.width; ++x)
-            if (Bmp24PixelAt(have.bmp, x, y) != want.pixels[static_cast<size_t>(y) * want.width + x])
+            if (PixelAt(have.bitmap, x, y) != want.pixels[static_cast<size_t>(y) * want.width + x])
                 ++wrong;
     EXPECT_EQ(wrong, 0) << "pixels differing from giflib";
 }
@@ -94,7 +103,7 @@ TEST(GifFile, PhotographicAndFlatPicturesMatchGiflib)
     }
 }
 
-// Each row of the file carries its own index, so the BMP shows which row landed on which line.
+// Each row of the file carries its own index, so the bitmap shows which row landed on which line.
 TEST(GifFile, InterlacedRowsLandOnTheirLines)
 {
     struct Case {
@@ -117,13 +126,15 @@ TEST(GifFile, InterlacedRowsLandOnTheirLines)
         ASSERT_TRUE(have.written);
         for (int line = 0; line < c.height; ++line) {
             int row = c.fileRowOfLine[static_cast<size_t>(line)];
-            EXPECT_EQ(Bmp24PixelAt(have.bmp, 1, line), parts.globalTable[static_cast<size_t>(row)])
+            EXPECT_EQ(PixelAt(have.bitmap, 1, line), parts.globalTable[static_cast<size_t>(row)])
                 << "height " << c.height << ", line " << line << ": want file row " << row;
         }
     }
 }
 
-TEST(GifFile, BmpHasTheDescribedLayout)
+// Rows top-down, blue-green-red, each padded with zeros to a multiple of four bytes: the
+// bitmap is not cleared before the decoder writes, so the padding is written too.
+TEST(GifFile, BitmapRowsAreBlueGreenRedWithZeroPadding)
 {
     GifParts parts;
     parts.width = 3;
@@ -132,15 +143,13 @@ TEST(GifFile, BmpHasTheDescribedLayout)
     parts.lzw = LzwEncodeLiterals(std::vector<uint8_t>{0, 1, 2, 3, 2, 1}, 2);
     Converted have = Convert(BuildGif(parts));
     ASSERT_TRUE(have.written);
+    EXPECT_EQ(have.bitmap->Depth(), 24);
+    EXPECT_TRUE(have.bitmap->ColorTable().empty());
     const std::vector<uint8_t> want = {
-        'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,        // file header: 54 + 12 x 2
-        40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0,      // size, width, height, planes, bits
-        0, 0, 0, 0, 24, 0, 0, 0,                               // compression, image size
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,        // resolution, colour counts
-        12, 11, 10, 9, 8, 7, 6, 5, 4, 0, 0, 0,                 // bottom line: 3 2 1, padded
-        3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0,                    // top line: 0 1 2
+        3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0,     // top line: 0 1 2
+        12, 11, 10, 9, 8, 7, 6, 5, 4, 0, 0, 0,  // bottom line: 3 2 1
     };
-    EXPECT_EQ(std::vector<uint8_t>(have.bmp.begin(), have.bmp.end()), want);
+    EXPECT_EQ(std::vector<uint8_t>(have.bitmap->Bits(), have.bitmap->Bits() + have.bitmap->SizeBytes()), want);
 }
 
 TEST(GifFile, ColourTableChoice)
@@ -170,7 +179,7 @@ TEST(GifFile, ColourTableChoice)
         Converted have = Convert(BuildGif(parts));
         ASSERT_TRUE(have.written) << c.what;
         for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(Bmp24PixelAt(have.bmp, x, 0), c.want[static_cast<size_t>(x)])
+            EXPECT_EQ(PixelAt(have.bitmap, x, 0), c.want[static_cast<size_t>(x)])
                 << c.what << ", pixel " << x;
     }
 }
@@ -190,17 +199,17 @@ TEST(GifFile, FileCutInsideTheImageDataKeepsFullSizeWithBlackBelow)
     GifFile file;
     ASSERT_TRUE(file.ParseBytes(gif));
     EXPECT_TRUE(file.Truncated());
-    ByteBuffer bmp;
-    ASSERT_TRUE(file.WriteFirstImageAsBmp(bmp));
-    EXPECT_EQ(LittleU32(bmp, 18), static_cast<uint32_t>(w));
-    EXPECT_EQ(LittleU32(bmp, 22), static_cast<uint32_t>(h));
-    EXPECT_EQ(Bmp24PixelAt(bmp, w - 1, 0), (Rgb3{200, 100, 50}));
-    EXPECT_EQ(Bmp24PixelAt(bmp, 0, h - 1), (Rgb3{0, 0, 0}));
+    std::optional<Bitmap> bmp = file.TakeFirstImage();
+    ASSERT_TRUE(bmp);
+    EXPECT_EQ(bmp->Width(), w);
+    EXPECT_EQ(bmp->Height(), h);
+    EXPECT_EQ(PixelAt(bmp, w - 1, 0), (Rgb3{200, 100, 50}));
+    EXPECT_EQ(PixelAt(bmp, 0, h - 1), (Rgb3{0, 0, 0}));
     // Whole lines only: the first line that is not all picture is all black.
     for (int y = 0; y < h; ++y) {
-        if (Bmp24PixelAt(bmp, 0, y) == Rgb3{0, 0, 0}) {
+        if (PixelAt(bmp, 0, y) == Rgb3{0, 0, 0}) {
             for (int x = 0; x < w; ++x)
-                EXPECT_EQ(Bmp24PixelAt(bmp, x, y), (Rgb3{0, 0, 0})) << "line " << y << " x " << x;
+                EXPECT_EQ(PixelAt(bmp, x, y), (Rgb3{0, 0, 0})) << "line " << y << " x " << x;
             break;
         }
     }
@@ -251,10 +260,10 @@ TEST(GifFile, ExtensionsAreReadAndUnknownOnesPassedOverWhole)
     EXPECT_EQ(shortApp->identifier, "ABC");
     EXPECT_EQ(shortApp->subBlocks.Count(), 2);
 
-    ByteBuffer bmp;
-    ASSERT_TRUE(file.WriteFirstImageAsBmp(bmp));
-    EXPECT_EQ(Bmp24PixelAt(bmp, 0, 0), (Rgb3{4, 4, 4}));
-    EXPECT_EQ(Bmp24PixelAt(bmp, 1, 0), (Rgb3{3, 3, 3}));
+    std::optional<Bitmap> bmp = file.TakeFirstImage();
+    ASSERT_TRUE(bmp);
+    EXPECT_EQ(PixelAt(bmp, 0, 0), (Rgb3{4, 4, 4}));
+    EXPECT_EQ(PixelAt(bmp, 1, 0), (Rgb3{3, 3, 3}));
 }
 
 TEST(GifFile, FirstImageOfAnAnimationAtItsOwnSizeIgnoringItsPosition)
@@ -276,12 +285,12 @@ TEST(GifFile, FirstImageOfAnAnimationAtItsOwnSizeIgnoringItsPosition)
     GifFile file;
     ASSERT_TRUE(file.ParseBytes(BuildGif(parts)));
     EXPECT_EQ(file.images.Count(), 2);
-    ByteBuffer bmp;
-    ASSERT_TRUE(file.WriteFirstImageAsBmp(bmp));
-    EXPECT_EQ(LittleU32(bmp, 18), 2u);
-    EXPECT_EQ(LittleU32(bmp, 22), 2u);
-    EXPECT_EQ(Bmp24PixelAt(bmp, 0, 0), (Rgb3{1, 1, 1}));
-    EXPECT_EQ(Bmp24PixelAt(bmp, 1, 1), (Rgb3{4, 4, 4}));
+    std::optional<Bitmap> bmp = file.TakeFirstImage();
+    ASSERT_TRUE(bmp);
+    EXPECT_EQ(bmp->Width(), 2);
+    EXPECT_EQ(bmp->Height(), 2);
+    EXPECT_EQ(PixelAt(bmp, 0, 0), (Rgb3{1, 1, 1}));
+    EXPECT_EQ(PixelAt(bmp, 1, 1), (Rgb3{4, 4, 4}));
 }
 
 TEST(GifFile, RefusedPictures)
@@ -317,8 +326,7 @@ TEST(GifFile, RefusedPictures)
     for (const Case& c : cases) {
         GifFile file;
         EXPECT_EQ(file.ParseBytes(c.gif), c.parsed) << c.what;
-        ByteBuffer bmp;
-        EXPECT_FALSE(file.WriteFirstImageAsBmp(bmp)) << c.what;
+        EXPECT_FALSE(file.TakeFirstImage()) << c.what;
     }
 }
 
@@ -335,8 +343,8 @@ TEST(GifFile, WidthsAbove32767Decode)
     parts.lzw = encoded.bytes;
     Converted have = Convert(BuildGif(parts));
     ASSERT_TRUE(have.written);
-    EXPECT_EQ(Bmp24PixelAt(have.bmp, 39999, 0), (Rgb3{3, 3, 3}));
-    EXPECT_EQ(Bmp24PixelAt(have.bmp, 39998, 1), (Rgb3{2, 2, 2}));
+    EXPECT_EQ(PixelAt(have.bitmap, 39999, 0), (Rgb3{3, 3, 3}));
+    EXPECT_EQ(PixelAt(have.bitmap, 39998, 1), (Rgb3{2, 2, 2}));
 }
 
 TEST(GifFile, LineTheEndCodeCutsShortIsCompletedWithBlack)
@@ -348,10 +356,10 @@ TEST(GifFile, LineTheEndCodeCutsShortIsCompletedWithBlack)
     parts.lzw = LzwEncodeLiterals(std::vector<uint8_t>{1, 2, 3, 3}, 2);  // end code after 4 of 6
     Converted have = Convert(BuildGif(parts));
     ASSERT_TRUE(have.written);
-    EXPECT_EQ(Bmp24PixelAt(have.bmp, 2, 0), (Rgb3{40, 40, 40}));
-    EXPECT_EQ(Bmp24PixelAt(have.bmp, 0, 1), (Rgb3{40, 40, 40}));
-    EXPECT_EQ(Bmp24PixelAt(have.bmp, 1, 1), (Rgb3{0, 0, 0}));
-    EXPECT_EQ(Bmp24PixelAt(have.bmp, 2, 1), (Rgb3{0, 0, 0}));
+    EXPECT_EQ(PixelAt(have.bitmap, 2, 0), (Rgb3{40, 40, 40}));
+    EXPECT_EQ(PixelAt(have.bitmap, 0, 1), (Rgb3{40, 40, 40}));
+    EXPECT_EQ(PixelAt(have.bitmap, 1, 1), (Rgb3{0, 0, 0}));
+    EXPECT_EQ(PixelAt(have.bitmap, 2, 1), (Rgb3{0, 0, 0}));
 }
 
 // A clear code first is what writers should do, not what the format demands: data that start

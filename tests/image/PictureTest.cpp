@@ -7,7 +7,7 @@
 #include "ImageTestSupport.h"
 #include "JpegTestSupport.h"
 #include "image/BitmapDrawTarget.h"
-#include "image/GifFile.h"
+#include "image/BmpWriter.h"
 #include "image/Picture.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
@@ -27,14 +27,10 @@ std::vector<uint8_t> SmallGif(int width, int height)
     return BuildGif(parts);
 }
 
-// The 24-bit BMP the GIF decoder makes of SmallGif.
-ByteBuffer SmallGifAsBmp()
+// A 4 x 2 24-bit BMP.
+ByteBuffer SmallBmp24()
 {
-    GifFile file;
-    ByteBuffer bmp;
-    if (file.ParseBytes(SmallGif(4, 2)))
-        file.WriteFirstImageAsBmp(bmp);
-    return bmp;
+    return WriteBmp(*Bitmap::Create(4, 2, 24));
 }
 
 std::vector<uint8_t> SmallBmp()
@@ -273,7 +269,7 @@ TEST(Picture, ReadingAnotherBmpKeepsTheSurfaceOnTheNewBitmap)
     DisplayDevice device;
     Canvas* surface = image.SelectIntoMemoryDc(&device);
     ASSERT_NE(surface, nullptr);
-    ASSERT_TRUE(image.ReadBmpBytes(SmallGifAsBmp()));
+    ASSERT_TRUE(image.ReadBmpBytes(SmallBmp24()));
     EXPECT_EQ(image.MemoryDc(), surface) << "the surface keeps its identity";
     EXPECT_EQ(&surface->Target(), image.GetBitmap()) << "have the old bitmap, want the new one";
     EXPECT_EQ(image.Bounds(), (std::optional<Rect>(Rect{0, 0, 4, 2})));
