@@ -266,9 +266,9 @@ bool GifFile::ReadImage(GifInput& reader, GifPixels pixels)
 namespace {
 
 // Blue, green, red per index. Indices the table does not define are black.
-std::array<uint8_t, 256 * 3> BgrLookup(const GifColorTable& table)
+std::array<uint8_t, 256 * 3 + kLzwColourPadding> BgrLookup(const GifColorTable& table)
 {
-    std::array<uint8_t, 256 * 3> lookup{};
+    std::array<uint8_t, 256 * 3 + kLzwColourPadding> lookup{};
     for (int i = 0; i < table.entryCount && i < GifColorTable::kMaxEntries; ++i) {
         lookup[static_cast<size_t>(i) * 3] = table.entries[i][2];
         lookup[static_cast<size_t>(i) * 3 + 1] = table.entries[i][1];
@@ -307,6 +307,7 @@ void GifFile::DecodeImage(GifInput& reader, const GifImageBlock& image)
     const auto lookup = BgrLookup(image.localColorTable ? *image.localColorTable : globalColorTable);
     LzwTarget target;
     target.rowsStart = bitmap->Bits();
+    target.outputBytes = bitmap->SizeBytes();
     target.stride = bitmap->Stride();
     target.width = layout->width;
     target.height = layout->height;

@@ -153,7 +153,7 @@ LzwResult LzwDecoder::Decode(std::span<const uint8_t> stream, std::span<uint8_t>
     if (stream.empty())
         return LzwResult{};  // NoData
     static const auto identity = [] {
-        std::array<uint8_t, 256> table{};
+        std::array<uint8_t, 256 + kLzwColourPadding> table{};
         for (int i = 0; i < 256; ++i)
             table[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
         return table;
@@ -162,6 +162,7 @@ LzwResult LzwDecoder::Decode(std::span<const uint8_t> stream, std::span<uint8_t>
         lineWidth = 1;
     LzwTarget target;
     target.rowsStart = output.data();
+    target.outputBytes = output.size();
     target.stride = lineWidth;
     target.width = static_cast<uint32_t>(lineWidth);
     target.height = static_cast<uint32_t>((output.size() + lineWidth - 1) / lineWidth);
@@ -180,6 +181,7 @@ LzwResult LzwDecoder::Run(int minCodeSize, GifInput& input, const LzwTarget& tar
         return result;
     }
     const uint8_t* colours = target.colours;
+    const uint8_t* outputEnd = target.rowsStart + target.outputBytes;
     const auto clearCode = static_cast<int32_t>(1 << minCodeSize);
     const int32_t endCode = clearCode + 1;
     const int32_t firstFreeCode = clearCode + 2;
@@ -212,9 +214,25 @@ LzwResult LzwDecoder::Run(int minCodeSize, GifInput& input, const LzwTarget& tar
     auto emit = [&](int32_t code, unsigned extra, uint8_t extraIndex) -> Written {
         const size_t n = length[code] + extra;
         uint8_t* start = out.cursor;
-        if (place[code] != nullptr && n * P <= static_cast<size_t>(out.rowEnd - out.cursor)) {
+        const size_t room = static_cast<size_t>(out.rowEnd - out.cursor);
+        if (place[code] != nullptr && n * P <= room) {
             // The usual case: the pixels already stand in the output (or the colour table).
-            std::memcpy(out.cursor, place[code], length[code] * size_t{P});
+            const uint8_t* source = place[code];
+            const size_t bytes = length[code] * size_t{P};
+            const size_t whole = (bytes + 15) & ~size_t{15};
+            // Sixteen bytes at a time where the rest of the row (not yet written) and the
+            // source have room for it; what lies beyond the string is written over later.
+            // Each block is read before it is written, and a string's own bytes are never
+            // among those written, so strings that overlap their copy still come out right.
+            if (whole <= room && (code < clearCode || source + whole <= outputEnd)) {
+                for (size_t i = 0; i < whole; i += 16) {
+                    uint8_t block[16];
+                    std::memcpy(block, source + i, 16);
+                    std::memcpy(out.cursor + i, block, 16);
+                }
+            } else {
+                std::memcpy(out.cursor, source, bytes);
+            }
             if (extra != 0)
                 std::memcpy(out.cursor + length[code] * size_t{P}, colours + extraIndex * P, P);
             out.cursor += n * P;

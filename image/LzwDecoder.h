@@ -38,10 +38,14 @@ struct LzwResult {
 
 // Where the pixels go: pixelCount pixels (at most width x height) in rows of width pixels,
 // rowsStart + line x stride being the first byte of a line, lines in order or in the four
-// interlace passes. Each pixel is bytesPerPixel bytes (1 or 3) taken from colours, 256
-// entries of that size, by the low byte of its index.
+// interlace passes; outputBytes bytes from rowsStart on hold them all. Each pixel is
+// bytesPerPixel bytes (1 or 3) taken from colours, 256 entries of that size followed by
+// kLzwColourPadding more readable bytes, by the low byte of its index.
+inline constexpr size_t kLzwColourPadding = 16;
+
 struct LzwTarget {
     uint8_t* rowsStart = nullptr;
+    size_t outputBytes = 0;
     size_t stride = 0;
     uint32_t width = 0;
     uint32_t height = 0;
