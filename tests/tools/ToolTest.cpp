@@ -172,4 +172,51 @@ TEST_F(ToolTest, SvgWritesTheNamedMapOverItsPicture)
     EXPECT_EQ(Run("svg " + page + " shapes").status, 2);
 }
 
+TEST_F(ToolTest, CheckReportsEachFindingOnALineAndAnswersByWhatItFound)
+{
+    const std::string examples = CopyOfExamples(folder);
+    const RunResult found = Run("check " + examples);
+    EXPECT_EQ(found.status, 1) << found.err;
+    EXPECT_EQ(found.out,
+              examples + ":8: img-missing-alt: IMG using map \"shapes\" has no ALT text\n" + examples +
+                  ":13: missing-alt: map \"shapes\" area 3 (poly 120,150,150,120,180,150): no ALT text: a screen "
+                  "reader cannot name this link\n" +
+                  examples + ":18: img-missing-alt: IMG using map \"landscape\" has no ALT text\n");
+
+    fs::create_directories(folder / "site" / "sub");
+    const std::string clean = "<img src=\"../shapes.gif\" usemap=\"#m\" alt=\"Shapes\">\n<map name=\"m\">\n"
+                              "<area shape=\"rect\" coords=\"20,30,101,111\" href=\"a.htm\" alt=\"A\">\n</map>\n";
+    const std::string cleanPage = Write("site/clean.htm", clean);
+    Write("site/notes.txt", "<map name=x></map>");   // not a page
+    const std::string badPage = Write("site/sub/bad.HTML", "<map name=\"m\"><area coords=\"1,1,1,1\" nohref></map>");
+    const RunResult clean0 = Run("check " + cleanPage);
+    EXPECT_EQ(clean0.status, 0) << clean0.out << clean0.err;
+    EXPECT_EQ(clean0.out, "");
+
+    const RunResult tree = Run("check -r " + (folder / "site").string());
+    EXPECT_EQ(tree.status, 1) << tree.err;
+    EXPECT_EQ(tree.out, badPage + ":1: unused-map: map \"m\" is used by no IMG\n" + badPage +
+                            ":1: degenerate: map \"m\" area 1 (rect 1,1,1,1): zero width\n");
+
+    const RunResult json = Run("check --json " + cleanPage + " " + badPage);
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.out, "[\n{\"file\":\"" + badPage +
+                            "\",\"line\":1,\"kind\":\"unused-map\",\"map\":\"m\",\"area\":0,\"shape\":\"\",\"coords\":\"\","
+                            "\"message\":\"map \\\"m\\\" is used by no IMG\"},\n{\"file\":\"" +
+                            badPage +
+                            "\",\"line\":1,\"kind\":\"degenerate\",\"map\":\"m\",\"area\":1,\"shape\":\"rect\","
+                            "\"coords\":\"1,1,1,1\",\"message\":\"map \\\"m\\\" area 1 (rect 1,1,1,1): zero width\"}\n]\n");
+    EXPECT_EQ(Run("check --json " + cleanPage).out, "[]\n");
+
+    const RunResult missing = Run("check " + cleanPage + " " + (folder / "gone.htm").string());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("cannot read " + (folder / "gone.htm").string()), std::string::npos) << missing.err;
+
+    const RunResult notRecursive = Run("check " + (folder / "site").string());
+    EXPECT_EQ(notRecursive.status, 2);
+    EXPECT_NE(notRecursive.err.find("is a folder"), std::string::npos) << notRecursive.err;
+    EXPECT_EQ(Run("check").status, 2);
+    EXPECT_EQ(Run("check --frob " + cleanPage).status, 2);
+}
+
 }  // namespace
