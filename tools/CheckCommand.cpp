@@ -5,28 +5,19 @@
 // error.
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "check/FindingOutput.h"
-#include "check/PageChecker.h"
-#include "check/PictureSizeCache.h"
-#include "model/FileReading.h"
+#include "check/PageFileCheck.h"
 #include "tools/ToolCommand.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct PageResult {
-    std::string error;              // why the file could not be read; empty when it was
-    std::vector<Finding> findings;
-};
 
 bool IsPageName(const fs::path& path)
 {
@@ -54,31 +45,6 @@ bool CollectFolder(const fs::path& folder, std::vector<std::string>& files, std:
     std::sort(found.begin(), found.end());
     files.insert(files.end(), found.begin(), found.end());
     return true;
-}
-
-void CheckAll(const std::vector<std::string>& files, std::vector<PageResult>& results)
-{
-    PictureSizeCache pictures;
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        std::string bytes;
-        for (size_t i = next++; i < files.size(); i = next++) {
-            PageResult& result = results[i];
-            if (!ReadWholeFile(files[i], bytes, result.error)) {
-                if (result.error.empty())
-                    result.error = "cannot be read";
-                continue;
-            }
-            result.findings = CheckPageBytes(bytes, files[i], &pictures);
-        }
-    };
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(files.size(), 1));
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& thread : pool)
-        thread.join();
 }
 
 int RunCheck(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
@@ -114,8 +80,7 @@ int RunCheck(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
         }
     }
 
-    std::vector<PageResult> results(files.size());
-    CheckAll(files, results);
+    const std::vector<PageFileResult> results = CheckPageFiles(files);
 
     std::string text = json ? "[" : "";
     bool any = false;
