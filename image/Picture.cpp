@@ -3,6 +3,8 @@
 #include "image/FileBytes.h"
 #include "image/GifFile.h"
 #include "image/PictureLimits.h"
+#include "image/PngDecoder.h"
+#include "image/WebpDecoder.h"
 #include "image/UnrecognisedFile.h"
 #include "platform/Bitmap.h"
 
@@ -33,6 +35,8 @@ struct FileSource {
     {
         return image.LoadJpegFile(path, colours);
     }
+    DecodedPicture Png() const { return DecodePngFile(path); }
+    DecodedPicture Webp() const { return DecodeWebpFile(path); }
 };
 
 struct MemorySource {
@@ -44,7 +48,17 @@ struct MemorySource {
     {
         return image.LoadJpegBytes(bytes, colours);
     }
+    DecodedPicture Png() const { return DecodePngBytes(bytes); }
+    DecodedPicture Webp() const { return DecodeWebpBytes(bytes); }
 };
+
+// A bitmap a library decoded becomes the image's.
+PictureStatus Take(DibImage& image, DecodedPicture decoded)
+{
+    if (decoded.bitmap)
+        image.AdoptBitmap(std::move(*decoded.bitmap));
+    return decoded.status;
+}
 
 }  // namespace
 
@@ -113,7 +127,7 @@ PictureStatus Picture::LoadImage(const Source& source, const PictureOptions& opt
     case ImageFileKind::Webp:
         decodedImage = std::make_unique<DibImage>();
         current = decodedImage.get();
-        status = PictureStatus::Failed(PictureFailure::Unsupported);
+        status = Take(*decodedImage, kind == ImageFileKind::Png ? source.Png() : source.Webp());
         break;
     }
     // A failed load whose reader said nothing more is still a failure.

@@ -1,8 +1,10 @@
-// Pictures made by ImageMagick and gifsicle (scripts/make-image-fixtures): each BMP must read as
-// ImageMagick itself reads it (the PPM beside it), each GIF as giflib decodes it.
+// Pictures made by ImageMagick, gifsicle and libwebp's tools (scripts/make-image-fixtures): each
+// BMP must read as ImageMagick itself reads it (the PPM beside it), each GIF as giflib decodes it,
+// each PNG and WebP as its own library decodes it, laid over white.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "GifTestSupport.h"
@@ -54,28 +56,69 @@ std::vector<std::filesystem::path> FixturesEndingIn(const std::string& extension
 
 }  // namespace
 
-TEST(Fixtures, BmpsReadAsImageMagickReadsThem)
+namespace {
+
+// Pixels of picture whose channels differ from the reference by more than tolerance.
+int PixelsDifferingFrom(const Ppm& want, const Bitmap& have, int tolerance)
 {
-    std::vector<std::filesystem::path> bmps = FixturesEndingIn(".bmp");
-    ASSERT_GE(bmps.size(), 8u) << "fixtures missing in " << FixtureFolder();
-    for (const auto& path : bmps) {
-        std::optional<Ppm> want = ReadPpm(std::filesystem::path(path).replace_extension(".ppm"));
+    int wrong = 0;
+    for (int y = 0; y < have.Height(); ++y)
+        for (int x = 0; x < have.Width(); ++x) {
+            const uint8_t* w = &want.rgb[(static_cast<size_t>(y) * want.width + x) * 3];
+            const Rgb h = have.ColorAt(x, y);
+            if (std::abs(h.red - w[0]) > tolerance || std::abs(h.green - w[1]) > tolerance ||
+                std::abs(h.blue - w[2]) > tolerance)
+                ++wrong;
+        }
+    return wrong;
+}
+
+// Every fixture with the extension against the PPM named by reference.
+void ExpectFixturesMatch(const std::string& extension, size_t atLeast, int tolerance,
+                         std::filesystem::path (*reference)(std::filesystem::path))
+{
+    const std::vector<std::filesystem::path> pictures = FixturesEndingIn(extension);
+    ASSERT_GE(pictures.size(), atLeast) << "fixtures missing in " << FixtureFolder();
+    for (const auto& path : pictures) {
+        std::optional<Ppm> want = ReadPpm(reference(path));
         ASSERT_TRUE(want) << path;
         Picture picture;
-        ASSERT_TRUE(picture.Load(path.string(), nullptr)) << path;
+        const PictureStatus status = picture.Load(path.string(), nullptr);
+        ASSERT_TRUE(status) << path << ": " << DescribePictureFailure(status);
         const Bitmap& have = *picture.GetBitmap();
         ASSERT_EQ(have.Width(), want->width) << path;
         ASSERT_EQ(have.Height(), want->height) << path;
-        int wrong = 0;
-        for (int y = 0; y < have.Height(); ++y) {
-            for (int x = 0; x < have.Width(); ++x) {
-                const uint8_t* w = &want->rgb[(static_cast<size_t>(y) * want->width + x) * 3];
-                if (have.ColorAt(x, y) != Rgb{w[0], w[1], w[2]})
-                    ++wrong;
-            }
-        }
-        EXPECT_EQ(wrong, 0) << "pixels of " << path.filename() << " differing from ImageMagick's";
+        EXPECT_EQ(PixelsDifferingFrom(*want, have, tolerance), 0)
+            << "pixels of " << path.filename() << " differing from the reference";
     }
+}
+
+std::filesystem::path PpmBeside(std::filesystem::path path)
+{
+    return path.replace_extension(".ppm");
+}
+
+std::filesystem::path WebpReference(std::filesystem::path path)
+{
+    return path.parent_path() / ("webp-" + path.stem().string() + ".ppm");
+}
+
+}  // namespace
+
+TEST(Fixtures, BmpsReadAsImageMagickReadsThem)
+{
+    ExpectFixturesMatch(".bmp", 8, 0, &PpmBeside);
+}
+
+// Laying a see-through pixel over white may round either way by one.
+TEST(Fixtures, PngsOfEveryColourTypeAndDepthDecodeAsLibpngDecodesThem)
+{
+    ExpectFixturesMatch(".png", 13, 1, &PpmBeside);
+}
+
+TEST(Fixtures, WebpsLossyLosslessAlphaAndAnimatedDecodeAsLibwebpDecodesThem)
+{
+    ExpectFixturesMatch(".webp", 5, 1, &WebpReference);
 }
 
 TEST(Fixtures, GifsDecodeAsGiflibDecodesThem)
