@@ -2,6 +2,7 @@
 
 #include "editor/MapWindowState.h"
 #include "model/FileNameOf.h"
+#include "model/HtmlMapReader.h"
 #include "model/ImageMap.h"
 
 namespace {
@@ -69,5 +70,5 @@ std::string PageTitle(const ImageMap& map)
 {
     if (map.htmlFile.empty())
         return map.name;
-    return map.name + " - " + FileNameOf(map.htmlFile, true);
+    return MapWindowTitle(map);
 }

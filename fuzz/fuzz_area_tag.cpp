@@ -1,4 +1,4 @@
-// One AREA line in: the area read from it stays within its limits and writes back as a tag.
+// One AREA tag in: the area read from it matches its source and writes back as a tag.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,14 +10,17 @@
 #include "model/AreaTagParser.h"
 #include "model/HtmlMapWriter.h"
 #include "model/MapArea.h"
-#include "model/RecordLimits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view line(reinterpret_cast<const char*>(data), size);
     MapArea area;
     ParseAreaTag(area, line);
-    if (!AreaWithinLimits(area))
+    // Values from a page are kept whole; only the points stop at the array's size. An area just read
+    // is what its source tag says, or every unchanged page would be written again.
+    if (area.pointCount < 0 || area.pointCount > MapArea::MaxPoints)
+        std::abort();
+    if (!area.source.tag.empty() && (!AreaMatchesSource(area) || !GeometryMatchesSource(area)))
         std::abort();
     if (area.region) {
         const Rect box = area.region->Box();

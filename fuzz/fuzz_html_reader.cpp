@@ -11,7 +11,6 @@
 #include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
-#include "model/RecordLimits.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ void AdoptAndWrite(std::unique_ptr<ImageMap> found)
 {
     ImageMap map;
     map.Adopt(std::move(found));
-    if (!MapWithinLimits(map))
+    if (map.source.areasRead != static_cast<size_t>(map.AreaCount()))
         std::abort();
     if (MapClipboardText(map, true).rfind("<!-- Image Map created by Zonewright -->\r\n", 0) != 0)
         std::abort();
@@ -30,9 +29,9 @@ void AdoptAndWrite(std::unique_ptr<ImageMap> found)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    OpenMapsFromHtmlBytes(bytes, "/fuzz/page.htm", AdoptAndWrite);
+    OpenMapsFromHtmlText(PageTextOf(bytes), "/fuzz/page.htm", AdoptAndWrite);
     int asked = 0;
-    ReloadMapsFromHtmlBytes(bytes, "/fuzz/page.htm", AdoptAndWrite,
-                            [&](const std::string&) { return ++asked % 3 == 0; });
+    ReloadMapsFromHtmlText(PageTextOf(bytes), "/fuzz/page.htm", AdoptAndWrite,
+                            [&](const ImageMap&) { return ++asked % 3 == 0; });
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
 #include "model/FileNameOf.h"
+#include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
 
@@ -53,7 +54,7 @@ void BringToFront(ChildWindow& window) {
 }
 
 void TitleWithHtmlFile(ChildWindow& mapWindow, const ImageMap& map) {
-    mapWindow.SetTitle(QStringLiteral("%1 - %2").arg(Text(map.name), Text(FileNameOf(map.htmlFile, true))));
+    mapWindow.SetTitle(Text(MapWindowTitle(map)));
     mapWindow.repaint();
 }
 

@@ -1,53 +1,54 @@
 #include "model/AreaTagParser.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "model/AsciiText.h"
+#include "model/HtmlTokenizer.h"
 #include "model/MapArea.h"
-#include "model/TextLimits.h"
 
 namespace {
 
-constexpr size_t npos = std::string::npos;
-
-// The first occurrence of the upper-case spelling, or else of the lower-case one.
-size_t FindEitherSpelling(const std::string& text, std::string_view upper, std::string_view lower)
+bool IsCoordinateSeparator(char c)
 {
-    const size_t found = text.find(upper);
-    return found != npos ? found : text.find(lower);
+    return c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-// Removes text[from, to) with to clamped to the end of the text.
-void EraseRange(std::string& text, size_t from, size_t to)
+// The whole part of a number at the start of piece: an optional sign and digits, saturated at the
+// 32-bit limits. None when the piece does not start with a number.
+std::optional<int32_t> LeadingNumber(std::string_view piece)
 {
-    if (from >= text.size())
-        return;
-    text.erase(from, (to == npos || to > text.size() ? text.size() : to) - from);
+    size_t i = 0;
+    bool negative = false;
+    if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) {
+        negative = piece[i] == '-';
+        ++i;
+    }
+    if (i >= piece.size() || piece[i] < '0' || piece[i] > '9')
+        return std::nullopt;
+    int64_t value = 0;
+    for (; i < piece.size() && piece[i] >= '0' && piece[i] <= '9'; ++i)
+        value = std::min<int64_t>(value * 10 + (piece[i] - '0'), int64_t{INT32_MAX} + 1);
+    value = negative ? -value : value;
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-// The values of a COORDS list. A run of spaces and commas separates two values, so "1, 2, 3, 4"
-// reads as the four numbers written, as "1,2,3,4" and "1 2 3 4" do.
 std::vector<int32_t> ReadCoordinateList(std::string_view text)
 {
-    while (!text.empty() && text.front() == '"')
-        text.remove_prefix(1);
-    text = TrimBlanks(text);
     std::vector<int32_t> values;
     size_t i = 0;
-    while (true) {
-        size_t end = i;
-        while (end < text.size() && text[end] != ',' && text[end] != ' ')
-            ++end;
-        values.push_back(ReadLeadingInteger(text.substr(i, end - i)));
-        if (end >= text.size())
-            break;
-        i = end;
-        while (i < text.size() && (text[i] == ',' || text[i] == ' '))
+    while (i < text.size()) {
+        while (i < text.size() && IsCoordinateSeparator(text[i]))
             ++i;
-        if (i >= text.size())
-            break;
+        const size_t start = i;
+        while (i < text.size() && !IsCoordinateSeparator(text[i]))
+            ++i;
+        if (i > start) {
+            if (std::optional<int32_t> value = LeadingNumber(text.substr(start, i - start)))
+                values.push_back(*value);
+        }
     }
     return values;
 }
@@ -63,8 +64,27 @@ int32_t WrappedSum(int32_t a, int64_t b)
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(a) + b));
 }
 
-void ApplyCoordinates(MapArea& area, const std::vector<int32_t>& values)
+AreaShape ShapeOf(const HtmlAttribute* shape)
 {
+    if (shape == nullptr)
+        return AreaShape::Rect;
+    const std::string_view word = shape->value;
+    if (EqualsLowerName(word, "circle") || EqualsLowerName(word, "circ"))
+        return AreaShape::Circle;
+    if (EqualsLowerName(word, "poly") || EqualsLowerName(word, "polygon"))
+        return AreaShape::Poly;
+    if (EqualsLowerName(word, "default"))
+        return AreaShape::Default;
+    return AreaShape::Rect;   // rect, rectangle, and what browsers take for it
+}
+
+// The geometry of a shape from its COORDS text, into area.
+void ApplyCoordinates(MapArea& area, std::string_view coords)
+{
+    const std::vector<int32_t> values = ReadCoordinateList(coords);
+    area.pointCount = 0;
+    area.radius = 0;
+    area.bounds = Rect{};
     switch (area.shape) {
     case AreaShape::Rect:
         area.bounds = Rect{ValueAt(values, 0), ValueAt(values, 1), ValueAt(values, 2), ValueAt(values, 3)};
@@ -79,151 +99,143 @@ void ApplyCoordinates(MapArea& area, const std::vector<int32_t>& values)
         break;
     }
     case AreaShape::Poly:
-        area.pointCount = 0;
         for (size_t i = 0; i + 1 < values.size() && area.pointCount < MapArea::MaxPoints; i += 2)
-            area.points[area.pointCount++] = Point{values[i], values[i + 1]};
+            area.points[static_cast<size_t>(area.pointCount++)] = Point{values[i], values[i + 1]};
         break;
     case AreaShape::Default:
     case AreaShape::None:
-        return;
+        break;
     }
-    area.RebuildRegion();
 }
 
-// Deletes the first "<AREA " (or "<area ") where it stands, with the indentation before it, so
-// that an indented line loses exactly its tag.
-void DeleteAreaTag(std::string& w)
-{
-    const size_t tag = FindEitherSpelling(w, "<AREA ", "<area ");
-    if (tag == npos)
-        return;
-    size_t from = tag;
-    while (from > 0 && IsBlank(w[from - 1]))
-        --from;
-    if (from != 0)
-        from = tag;
-    w.erase(from, tag + 6 - from);
-}
+// The values of a tag that the comparison with an area looks at.
+struct TagValues {
+    AreaShape shape = AreaShape::Rect;
+    std::string_view coords;
+    std::string_view url;
+    std::string_view alt;
+    std::string_view target;
+    std::string_view title;
+    std::string other;
+};
 
-void ReadShape(MapArea& area, std::string& w, size_t attribute)
+TagValues ValuesOf(const HtmlToken& tag, std::string_view text)
 {
-    const size_t equals = w.find('=', attribute + 5);
-    if (equals == npos)
-        return;
-    const size_t space = w.find(' ', equals);
-    size_t valueStart = equals + 1;
-    const bool quoted = valueStart < w.size() && w[valueStart] == '"';
-    if (quoted)
-        w.erase(valueStart, 1);
-    const std::string_view value = std::string_view(w).substr(valueStart);
-    if (StartsWithIgnoringCase(value, "RECT"))
-        area.shape = AreaShape::Rect;
-    else if (StartsWithIgnoringCase(value, "CIRCLE"))
-        area.shape = AreaShape::Circle;
-    if (StartsWithIgnoringCase(value, "POLY"))
-        area.shape = AreaShape::Poly;
-    else if (StartsWithIgnoringCase(value, "Defa"))
-        area.shape = AreaShape::Default;
-    // The space was noted before the quote went, so with a quoted value it now stands one place
-    // earlier: the removal then takes the space along.
-    EraseRange(w, attribute, space == npos ? npos : space);
-}
-
-// The closing quote of a value starting at valueStart: the first quote after an opening quote, or
-// the first quote from the value's start when it has none.
-size_t ClosingQuote(const std::string& w, size_t valueStart)
-{
-    if (valueStart >= w.size())
-        return npos;
-    const size_t from = w[valueStart] == '"' ? valueStart + 1 : valueStart;
-    return w.find('"', from);
-}
-
-void ReadCoordinates(MapArea& area, std::string& w)
-{
-    const size_t attribute = FindEitherSpelling(w, "COORDS", "coords");
-    if (attribute == npos)
-        return;
-    const size_t equals = w.find('=', attribute + 6);
-    if (equals == npos)
-        return;
-    const size_t valueStart = equals + 1;
-    const size_t closing = ClosingQuote(w, valueStart);
-    const size_t valueEnd = closing == npos ? w.size() : closing;
-    ApplyCoordinates(area, ReadCoordinateList(std::string_view(w).substr(valueStart, valueEnd - valueStart)));
-    EraseRange(w, attribute, closing == npos ? npos : closing + 1);
-}
-
-void ReadUrl(MapArea& area, std::string& w)
-{
-    const size_t attribute = FindEitherSpelling(w, "HREF", "href");
-    if (attribute == npos)
-        return;
-    const size_t equals = w.find('=', attribute + 4);
-    if (equals == npos)
-        return;
-    const size_t closing = ClosingQuote(w, equals + 1);
-    const size_t valueStart = equals + 2;
-    const size_t valueEnd = closing == npos ? w.size() : closing;
-    if (valueStart < valueEnd)
-        area.url = CutToCapacity(std::string_view(w).substr(valueStart, valueEnd - valueStart), TextCapacity::Url);
-    EraseRange(w, attribute, closing == npos ? npos : closing + 1);
-}
-
-// TITLE, ALT and TARGET: a quoted value runs to the next quote, an unquoted one to the first space
-// after the attribute; a missing end runs to the end of the text.
-void ReadPlainAttribute(std::string& w, std::string_view upper, std::string_view lower, size_t capacity,
-                        std::string& field)
-{
-    const size_t attribute = FindEitherSpelling(w, upper, lower);
-    if (attribute == npos)
-        return;
-    const size_t equals = w.find('=', attribute + upper.size());
-    if (equals == npos)
-        return;
-    size_t valueStart = equals + 1;
-    size_t end = npos;
-    if (valueStart < w.size() && w[valueStart] == '"') {
-        ++valueStart;
-        end = w.find('"', valueStart);
-    } else {
-        end = w.find(' ', attribute + upper.size());
+    TagValues values;
+    const HtmlAttribute* shape = nullptr;
+    const HtmlAttribute* coords = nullptr;
+    const HtmlAttribute* url = nullptr;
+    const HtmlAttribute* alt = nullptr;
+    const HtmlAttribute* target = nullptr;
+    const HtmlAttribute* title = nullptr;
+    struct Known {
+        std::string_view name;
+        const HtmlAttribute** slot;
+    };
+    const Known known[] = {{"shape", &shape}, {"coords", &coords}, {"href", &url},
+                           {"alt", &alt},     {"target", &target}, {"title", &title}};
+    for (const HtmlAttribute& attribute : tag.attributes) {
+        bool taken = false;
+        for (const Known& k : known) {
+            if (*k.slot == nullptr && EqualsLowerName(attribute.name, k.name)) {
+                *k.slot = &attribute;
+                taken = true;
+                break;
+            }
+        }
+        if (taken)
+            continue;
+        if (!values.other.empty())
+            values.other += ' ';
+        values.other += text.substr(attribute.span.begin, attribute.span.Size());
     }
-    const size_t valueEnd = end == npos ? w.size() : end;
-    if (valueStart < valueEnd)
-        field = CutToCapacity(std::string_view(w).substr(valueStart, valueEnd - valueStart), capacity);
-    EraseRange(w, attribute, end == npos ? npos : end + 1);
+    values.shape = ShapeOf(shape);
+    const auto valueOf = [](const HtmlAttribute* a) { return a == nullptr ? std::string_view() : a->value; };
+    values.coords = valueOf(coords);
+    values.url = valueOf(url);
+    values.alt = valueOf(alt);
+    values.target = valueOf(target);
+    values.title = valueOf(title);
+    return values;
 }
 
-void ReadOther(MapArea& area, const std::string& w)
+// The first AREA start tag of text.
+template <typename Use>
+bool WithFirstAreaTag(std::string_view text, Use use)
 {
-    const std::string_view rest = TrimBlanks(w);
-    if (rest.empty() || rest.front() == '\n')
-        return;
-    std::string first = CutToCapacity(rest, TextCapacity::Other);
-    const size_t lineFeed = first.find('\n');
-    if (lineFeed != npos)
-        first.resize(lineFeed);
-    area.other = std::string(TrimBlanks(first));
+    HtmlTokenizer tokenizer(text);
+    HtmlToken token;
+    while (tokenizer.Next(token)) {
+        if (token.IsStartTag("area")) {
+            use(token);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SameGeometry(const MapArea& a, const MapArea& b)
+{
+    if (a.shape != b.shape || a.bounds != b.bounds || a.pointCount != b.pointCount)
+        return false;
+    if (a.shape != AreaShape::Poly)
+        return true;
+    const auto count = static_cast<size_t>(std::clamp(a.pointCount, 0, MapArea::MaxPoints));
+    return std::equal(a.points.begin(), a.points.begin() + static_cast<ptrdiff_t>(count), b.points.begin());
+}
+
+// The area the source tag reads as, or none without one.
+std::unique_ptr<MapArea> SourceArea(const MapArea& area)
+{
+    if (area.source.tag.empty())
+        return nullptr;
+    auto read = std::make_unique<MapArea>();
+    if (!WithFirstAreaTag(area.source.tag, [&](const HtmlToken& tag) { ReadAreaTag(*read, tag, area.source.tag); }))
+        return nullptr;
+    return read;
 }
 
 }  // namespace
 
-void ParseAreaTag(MapArea& area, std::string_view line)
+void ReadAreaTag(MapArea& area, const HtmlToken& tag, std::string_view text)
 {
-    std::string w(line);
-    DeleteAreaTag(w);
-    const size_t lastClose = w.rfind('>');
-    if (lastClose != npos)
-        w[lastClose] = ' ';
-    const size_t shape = FindEitherSpelling(w, "SHAPE", "shape");
-    if (shape == npos)
-        return;
-    ReadShape(area, w, shape);
-    ReadCoordinates(area, w);
-    ReadUrl(area, w);
-    ReadPlainAttribute(w, "TITLE", "title", TextCapacity::Title, area.title);
-    ReadPlainAttribute(w, "ALT", "alt", TextCapacity::Alt, area.alt);
-    ReadPlainAttribute(w, "TARGET", "target", TextCapacity::Target, area.target);
-    ReadOther(area, w);
+    TagValues values = ValuesOf(tag, text);
+    area.shape = values.shape;
+    area.url.assign(values.url);
+    area.alt.assign(values.alt);
+    area.target.assign(values.target);
+    area.title.assign(values.title);
+    area.other = std::move(values.other);
+    area.source.tag.assign(text.substr(tag.span.begin, tag.span.Size()));
+    area.source.coords.assign(values.coords);
+    ApplyCoordinates(area, values.coords);
+    area.RebuildRegion();
+}
+
+void ParseAreaTag(MapArea& area, std::string_view text)
+{
+    WithFirstAreaTag(text, [&](const HtmlToken& tag) { ReadAreaTag(area, tag, text); });
+}
+
+bool AreaMatchesSource(const MapArea& area)
+{
+    const std::unique_ptr<MapArea> read = SourceArea(area);
+    return read != nullptr && SameGeometry(area, *read) && area.url == read->url && area.alt == read->alt &&
+           area.target == read->target && area.title == read->title && area.other == read->other;
+}
+
+bool GeometryMatchesSource(const MapArea& area)
+{
+    const std::unique_ptr<MapArea> read = SourceArea(area);
+    return read != nullptr && SameGeometry(area, *read);
+}
+
+void SetAreaSource(MapArea& area, std::string_view tag)
+{
+    area.source.tag.assign(tag);
+    area.source.coords.clear();
+    WithFirstAreaTag(tag, [&](const HtmlToken& token) {
+        if (const HtmlAttribute* coords = token.FindAttribute("coords"))
+            area.source.coords.assign(coords->value);
+    });
 }

@@ -1,14 +1,32 @@
 #pragma once
-// Fills one area from one AREA line of an HTML page. Not an HTML parser: the known attributes
-// (SHAPE, COORDS, HREF, TITLE, ALT, TARGET, each spelt in upper or in lower case) are found as plain
-// substrings of what is left of the line, in that order, and removed from it; what remains becomes
-// the area's `other` text. So an attribute may stand anywhere, and a name inside an earlier value
-// is taken for the attribute (an onClick value ALTER() before ALT=x leaves `onClick="` behind).
+// Fills one area from one AREA tag, read as browsers read it: attributes by their exact names in
+// any letter case (the first of a name counts), shape keywords with the aliases browsers accept
+// (rect/rectangle, circle/circ, poly/polygon, default; a missing or unknown one is rect), and
+// coordinates as numbers separated by commas and/or spaces. Every value is kept whole and raw
+// (character references as written): the field capacities cut only what the user types or draws.
+// Every other attribute goes into the area's `other` text, as written, in order.
 
 #include <string_view>
 
+struct HtmlToken;
 struct MapArea;
 
-// Without SHAPE the area keeps shape None and empty fields. Every text is cut at its capacity and
-// at most MapArea::MaxPoints polygon points are kept (the first ones).
-void ParseAreaTag(MapArea& area, std::string_view line);
+// Reads the AREA start tag token of text (its values point into text). The area's source keeps the
+// tag's text and its COORDS value. A polygon keeps its first MapArea::MaxPoints points; the rest
+// stay in the source's coordinates. A coordinate that is not a number (a template's code) is
+// skipped, and a fraction counts by its whole part.
+void ReadAreaTag(MapArea& area, const HtmlToken& tag, std::string_view text);
+
+// ReadAreaTag of the first AREA tag in text; an area left as it was when text holds none.
+void ParseAreaTag(MapArea& area, std::string_view text);
+
+// Whether the area's values (shape, geometry, HREF, ALT, TARGET, TITLE, other attributes) are
+// those its source tag reads as: an area the user did not change. False without a source tag.
+bool AreaMatchesSource(const MapArea& area);
+
+// Whether the shape and geometry are those of the source tag, so that its COORDS text still says
+// where the area is.
+bool GeometryMatchesSource(const MapArea& area);
+
+// Makes tag (an AREA tag's text) the area's source, as if the area had been read from it.
+void SetAreaSource(MapArea& area, std::string_view tag);

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "model/AreaTagParser.h"
 #include "model/FileNameOf.h"
 #include "model/ImageMap.h"
 #include "model/MapArea.h"
@@ -73,11 +74,15 @@ int32_t Midpoint(int32_t low, int32_t high)
     return static_cast<int32_t>(int64_t{HalfSpan(low, high)} + low);
 }
 
-// The numbers of the area's COORDS value, or none for a shape that has no COORDS.
+// The area's COORDS value, or none for a shape that has no COORDS. An outline read from a page and
+// not moved since keeps its value as written: every point of a long polygon, and any text that is
+// not a number.
 std::optional<std::string> CoordinateText(MapArea& area)
 {
     if (area.shape == AreaShape::Default || area.shape == AreaShape::None)
         return std::nullopt;
+    if (!area.source.coords.empty() && GeometryMatchesSource(area))
+        return area.source.coords;
     std::string text;
     for (int32_t value : WrittenCoordinates(area)) {
         if (!text.empty())
@@ -87,9 +92,9 @@ std::optional<std::string> CoordinateText(MapArea& area)
     return text;
 }
 
-// A double-quoted attribute. Classic writes the value as it stands and leaves the space after it;
-// the modern styles put the space before it and write a quote inside the value as &quot;, so that
-// the value cannot end early.
+// A double-quoted attribute. Classic leaves the space after it, the modern styles put it before.
+// A quote inside the value is written as &quot; in every style: it would end the value early and
+// turn the rest into attributes of their own.
 void AppendQuoted(const Spelling& spelling, std::string_view name, std::string_view value, std::string& tag)
 {
     if (spelling.modern)
@@ -97,7 +102,7 @@ void AppendQuoted(const Spelling& spelling, std::string_view name, std::string_v
     tag += name;
     tag += "=\"";
     for (char c : value) {
-        if (c == '"' && spelling.modern)
+        if (c == '"')
             tag += "&quot;";
         else
             tag += c;
@@ -105,6 +110,13 @@ void AppendQuoted(const Spelling& spelling, std::string_view name, std::string_v
     tag += '"';
     if (!spelling.modern)
         tag += ' ';
+}
+
+// Classic writes TARGET unquoted, as it always has, unless an unquoted value cannot hold it: it
+// would end at a space or '>', or be read differently by a browser.
+bool FitsUnquoted(std::string_view value)
+{
+    return value.find_first_of(" \t\n\r\f\"'=<>`") == std::string_view::npos;
 }
 
 void AppendLine(std::string_view line, std::string& out)
@@ -175,7 +187,7 @@ std::optional<std::string> FormatAreaTag(MapArea& area, HtmlStyle style)
     if (!area.title.empty())
         AppendQuoted(spelling, spelling.title, area.title, tag);
     if (!area.target.empty()) {
-        if (spelling.modern) {
+        if (spelling.modern || !FitsUnquoted(area.target)) {
             AppendQuoted(spelling, spelling.target, area.target, tag);
         } else {
             tag += "TARGET=";

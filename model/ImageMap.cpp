@@ -50,6 +50,7 @@ void ImageMap::Adopt(std::unique_ptr<ImageMap> handedOver)
         return;
     name = handedOver->name;
     blockName = handedOver->blockName;
+    source = handedOver->source;
     imageFile = handedOver->imageFile;
     htmlFile = handedOver->htmlFile;
     newTextMode = handedOver->newTextMode;

@@ -16,6 +16,7 @@
 #include "model/AppSettings.h"
 #include "model/LinkedList.h"
 #include "model/MapArea.h"
+#include "model/PageSource.h"
 #include "platform/Geometry.h"
 
 class ChildWindow;
@@ -53,6 +54,7 @@ struct ImageMap {
     ChildWindow* textWindow = nullptr;    // not owned: the linked HTML text window
     int16_t headerChanges = 0;            // HeaderChange bits; > 0 makes the next copy carry the IMG header
     int32_t newTextMode = NewTextMode::LoadHtmlFile;
+    MapSource source;                     // the MAP element of htmlFile the map was read from, if any
 
     ImageMap() = default;
     // Also destroys the area the editor is drawing, which no list holds yet.
@@ -70,7 +72,7 @@ struct ImageMap {
     // The name to look for on the MAP start line of the map's block in its page.
     const std::string& NameInPage() const { return blockName.empty() ? name : blockName; }
 
-    // Takes over name, the block's name, image file, HTML file, newTextMode and (when not empty) the image location
+    // Takes over name, the block's name, its source, image file, HTML file, newTextMode and (when not empty) the image location
     // of handedOver, and its areas node by node into this map's own list, which then owns them;
     // then destroys handedOver.
     void Adopt(std::unique_ptr<ImageMap> handedOver);

@@ -15,15 +15,16 @@ MapArea::~MapArea()
     --liveCount;
 }
 
-MapArea::MapArea(const MapArea& source)
-    : url(source.url), alt(source.alt), target(source.target), title(source.title),
-      other(source.other), marksShown(source.marksShown), markSize(source.markSize),
-      pointCount(source.pointCount), points(source.points), savedPoints(source.savedPoints),
-      savedBounds(source.savedBounds), shape(source.shape), bounds(source.bounds),
-      region(source.region), regionBox(source.regionBox), moveLimit(source.moveLimit),
-      radius(source.radius), activeVertex(source.activeVertex), dc(source.dc),
-      dragAnchor(source.dragAnchor), activeHandle(0), settings(source.settings),
-      rubberLine(source.rubberLine), frameWidth(source.frameWidth)
+MapArea::MapArea(const MapArea& from)
+    : url(from.url), alt(from.alt), target(from.target), title(from.title),
+      other(from.other), marksShown(from.marksShown), markSize(from.markSize),
+      pointCount(from.pointCount), points(from.points), savedPoints(from.savedPoints),
+      savedBounds(from.savedBounds), shape(from.shape), bounds(from.bounds),
+      region(from.region), regionBox(from.regionBox), moveLimit(from.moveLimit),
+      radius(from.radius), activeVertex(from.activeVertex), dc(from.dc),
+      dragAnchor(from.dragAnchor), activeHandle(0), settings(from.settings),
+      rubberLine(from.rubberLine), frameWidth(from.frameWidth),
+      source(from.source)
 {
     ++liveCount;
 }

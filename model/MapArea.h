@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "model/AreaShape.h"
+#include "model/PageSource.h"
 #include "platform/Geometry.h"
 #include "platform/Region.h"
 
@@ -47,6 +48,7 @@ struct MapArea {
     AppSettings* settings = nullptr;      // not owned: the one settings record
     int32_t rubberLine = 1;
     int32_t frameWidth = 1;
+    AreaSource source;                    // the tag the area was read from, if any
 
     MapArea();
     ~MapArea();

@@ -85,6 +85,12 @@ StandInMapWindow* HtmlEditTest::AddMapWindow(const std::string& name, const std:
     map.SetName(name);
     map.SetHtmlFile(htmlFile);
     map.readFromHtml = readFromHtml ? 1 : 0;
+    if (!htmlFile.empty()) {
+        // As if read from the page: the first MAP element of its name there, every AREA tag its own.
+        map.blockName = name;
+        map.source.fromPage = true;
+        map.source.areasRead = SIZE_MAX;
+    }
     for (int i = 0; i < areaCount; ++i) {
         auto area = std::make_unique<MapArea>();
         area->shape = AreaShape::Rect;

@@ -279,7 +279,7 @@ TEST_F(HtmlEditTest, FileAfterARenameReplacesTheBlockUnderItsOldName) {
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* mapWindow = AddMapWindow("big", path, 0);
     ImageMap& map = mapWindow->Map();
-    OpenMapsFromHtmlBytes(ReadFile(path), path, [&](std::unique_ptr<ImageMap> read) { map.Adopt(std::move(read)); });
+    OpenMapsFromHtmlText(PageTextOf(ReadFile(path)), path, [&](std::unique_ptr<ImageMap> read) { map.Adopt(std::move(read)); });
     ASSERT_EQ(map.AreaCount(), 1);
     map.SetName("plan");
 

@@ -33,59 +33,54 @@ TEST(ParseAreaTag, Cases)
     const AreaCase cases[] = {
         {"written rect", "<AREA SHAPE=RECT COORDS=\"10,20,110,70\" HREF=\"page1.htm\" ALT=\"Page one\" >\n",
          AreaShape::Rect, {10, 20, 110, 70}, {}, 0, "page1.htm", "Page one", "", "", ""},
-        {"circle in lower case", "<AREA SHAPE=circle COORDS=\"10,10,5\">\n", AreaShape::Circle, {5, 5, 15, 15}, {}, 5,
-         "", "", "", "", ""},
-        {"quoted shape value", "<AREA SHAPE=\"RECT\" COORDS=\"1,2,3,4\">\n", AreaShape::Rect, {1, 2, 3, 4}, {}, 0, "",
+        {"circle in lower case", "<area shape=circle coords=\"10,10,5\">", AreaShape::Circle, {5, 5, 15, 15}, {}, 5, "",
          "", "", "", ""},
-        {"longer shape words", "<AREA SHAPE=RECTANGLE COORDS=\"1,2,3,4\">\n", AreaShape::Rect, {1, 2, 3, 4}, {}, 0, "",
-         "", "", "", ""},
-        {"polygon word", "<AREA SHAPE=POLYGON COORDS=\"1,2,3,4,5,6,7\">\n", AreaShape::Poly, {}, {{1, 2}, {3, 4}, {5, 6}},
-         0, "", "", "", "", ""},
-        {"poly without coords", "<AREA SHAPE=POLY HREF=\"x\">\n", AreaShape::Poly, {}, {}, 0, "x", "", "", "", ""},
-        {"default word", "<AREA SHAPE=default HREF=\"i.htm\">\n", AreaShape::Default, {}, {}, 0, "i.htm", "", "", "",
+        {"shape keywords in any case, with their aliases", "<AREA SHAPE=\"Circ\" COORDS=\"10,10,5\">",
+         AreaShape::Circle, {5, 5, 15, 15}, {}, 5, "", "", "", "", ""},
+        {"rectangle", "<AREA SHAPE=RECTANGLE COORDS=\"1,2,3,4\">", AreaShape::Rect, {1, 2, 3, 4}, {}, 0, "", "", "", "",
          ""},
-        {"unknown shape word", "<AREA SHAPE=star COORDS=\"1,2\">\n", AreaShape::None, {}, {}, 0, "", "", "", "", ""},
-        {"no shape: nothing is read", "<AREA HREF=\"x.htm\" ALT=\"y\">\n", AreaShape::None, {}, {}, 0, "", "", "", "",
-         ""},
-        {"rect kept as read", "<AREA SHAPE=RECT COORDS=\"30,40,10,20\">\n", AreaShape::Rect, {30, 40, 10, 20}, {}, 0, "",
-         "", "", "", ""},
-        {"unquoted title, quoted alt with a space", "<AREA SHAPE=RECT COORDS=\"0,0,1,1\" TITLE=Hello ALT=\"A b\">\n",
-         AreaShape::Rect, {0, 0, 1, 1}, {}, 0, "", "A b", "Hello", "", ""},
-        {"unquoted target at the end", "<AREA SHAPE=CIRCLE COORDS=\"180,40,30\" HREF=\"c.htm\" TARGET=_top >\n",
-         AreaShape::Circle, {150, 10, 210, 70}, {}, 30, "c.htm", "", "", "_top", ""},
-        {"lower-case attribute names", "<area shape=rect coords=\"1,2,3,4\" href=\"a.htm\" alt=\"b\" title=\"c\" target=d>\n",
-         AreaShape::Rect, {1, 2, 3, 4}, {}, 0, "a.htm", "b", "c", "d", ""},
-        {"further attributes become other", "<AREA SHAPE=RECT COORDS=\"1,2,3,4\" onMouseOver=\"hi()\" >\n",
-         AreaShape::Rect, {1, 2, 3, 4}, {}, 0, "", "", "", "", "onMouseOver=\"hi()\""},
-        {"an attribute without '=' stays in other", "<AREA SHAPE=RECT COORDS=\"1,2,3,4\" NOHREF>\n", AreaShape::Rect,
-         {1, 2, 3, 4}, {}, 0, "", "", "", "", "NOHREF"},
-        {"ALT found inside an earlier value", "<AREA SHAPE=RECT COORDS=\"0,0,1,1\" onClick=\"ALTER()\" ALT=\"x\">\n",
-         AreaShape::Rect, {0, 0, 1, 1}, {}, 0, "", "x", "", "", "onClick=\""},
-        {"missing closing quote runs to the end", "<AREA SHAPE=RECT COORDS=\"0,0,1,1\" HREF=\"open.htm\n",
-         AreaShape::Rect, {0, 0, 1, 1}, {}, 0, "open.htm\n", "", "", "", ""},
-        {"shape value at the very end of the line", "<AREA COORDS=\"1,2,3,4\" HREF=\"h\" SHAPE=RECT", AreaShape::Rect,
-         {1, 2, 3, 4}, {}, 0, "h", "", "", "", ""},
-        // Mended: indentation no longer costs four characters of the tag.
-        {"indented by spaces", "  <AREA SHAPE=RECT COORDS=\"1,2,3,4\" HREF=\"a\">\n", AreaShape::Rect, {1, 2, 3, 4}, {},
-         0, "a", "", "", "", ""},
-        {"indented by tabs, lower case", "\t\t<area shape=\"poly\" coords=\"1,2,3,4,5,6\">\n", AreaShape::Poly, {},
+        {"polygon, odd value left over", "<AREA SHAPE=Polygon COORDS=\"1,2,3,4,5,6,7\">", AreaShape::Poly, {},
          {{1, 2}, {3, 4}, {5, 6}}, 0, "", "", "", "", ""},
-        {"indented, text before the tag stays", "x <AREA SHAPE=RECT COORDS=\"1,2,3,4\">\n", AreaShape::Rect, {1, 2, 3, 4},
-         {}, 0, "", "", "", "", "x"},
-        // Mended: comma and space separate like a comma.
-        {"comma and space", "<AREA SHAPE=RECT COORDS=\"1, 2, 3, 4\">\n", AreaShape::Rect, {1, 2, 3, 4}, {}, 0, "", "", "",
+        {"default", "<AREA SHAPE=default HREF=\"i.htm\">", AreaShape::Default, {}, {}, 0, "i.htm", "", "", "", ""},
+        {"missing shape is rect", "<AREA COORDS=\"1,2,3,4\" HREF=\"x.htm\" ALT=\"y\">", AreaShape::Rect,
+         {1, 2, 3, 4}, {}, 0, "x.htm", "y", "", "", ""},
+        {"unknown shape word is rect, as browsers take it", "<AREA SHAPE=star COORDS=\"1,2,3,4\">", AreaShape::Rect,
+         {1, 2, 3, 4}, {}, 0, "", "", "", "", ""},
+        {"single quotes and unquoted values", "<area href='a b.htm' alt=A title=T target=_top>", AreaShape::Rect, {}, {},
+         0, "a b.htm", "A", "T", "_top", ""},
+        {"names inside values are values", "<AREA onClick=\"ALTER(); x=TITLE=1\" ALT=\"how to use usemap\">",
+         AreaShape::Rect, {}, {}, 0, "", "how to use usemap", "", "", "onClick=\"ALTER(); x=TITLE=1\""},
+        {"data- attributes are not the known ones", "<AREA data-title=\"a\" data-target=b TITLE=c>", AreaShape::Rect,
+         {}, {}, 0, "", "", "c", "", "data-title=\"a\" data-target=b"},
+        {"other attributes in order as written", "<area id=x  NOHREF class = 'c' href=h onclick=\"go()\">",
+         AreaShape::Rect, {}, {}, 0, "h", "", "", "", "id=x NOHREF class = 'c' onclick=\"go()\""},
+        {"the first of a name counts, the second stays in other", "<area href=a HREF=b>", AreaShape::Rect, {}, {}, 0, "a",
+         "", "", "", "HREF=b"},
+        {"values kept raw", "<area href=\"a.htm?x=1&amp;y=2\" alt=\"&quot;Q&quot;\">", AreaShape::Rect, {}, {}, 0,
+         "a.htm?x=1&amp;y=2", "&quot;Q&quot;", "", "", ""},
+        {"target with a space", "<area target=\"my frame\">", AreaShape::Rect, {}, {}, 0, "", "", "", "my frame", ""},
+        {"unquoted href starting with a non-ASCII letter", "<area href=\xC3\xA9t\xC3\xA9.htm alt=x>", AreaShape::Rect,
+         {}, {}, 0, "\xC3\xA9t\xC3\xA9.htm", "x", "", "", ""},
+        {"default area's href holding coords", "<area shape=default href=\"coords.htm\">", AreaShape::Default, {}, {}, 0,
+         "coords.htm", "", "", "", ""},
+        {"attributes over three lines", "<area\n shape=\"rect\"\n coords=\"1,2,3,4\">", AreaShape::Rect, {1, 2, 3, 4},
+         {}, 0, "", "", "", "", ""},
+        {"comma and space", "<AREA SHAPE=RECT COORDS=\"1, 2, 3, 4\">", AreaShape::Rect, {1, 2, 3, 4}, {}, 0, "", "", "",
          "", ""},
-        {"spaces only", "<AREA SHAPE=RECT COORDS=\"1 2 3 4\">\n", AreaShape::Rect, {1, 2, 3, 4}, {}, 0, "", "", "", "", ""},
-        {"blanks inside the quotes", "<AREA SHAPE=CIRCLE COORDS=\" 10 , 20 , 5 \">\n", AreaShape::Circle, {5, 15, 15, 25},
+        {"spaces only", "<AREA SHAPE=RECT COORDS=\"1 2 3 4\">", AreaShape::Rect, {1, 2, 3, 4}, {}, 0, "", "", "", "", ""},
+        {"blanks inside the quotes", "<AREA SHAPE=CIRCLE COORDS=\" 10 , 20 , 5 \">", AreaShape::Circle, {5, 15, 15, 25},
          {}, 5, "", "", "", "", ""},
-        {"missing values read as 0", "<AREA SHAPE=RECT COORDS=\"7,8\">\n", AreaShape::Rect, {7, 8, 0, 0}, {}, 0, "", "", "",
+        {"missing values read as 0", "<AREA SHAPE=RECT COORDS=\"7,8\">", AreaShape::Rect, {7, 8, 0, 0}, {}, 0, "", "", "",
          "", ""},
-        {"atoi reading", "<AREA SHAPE=RECT COORDS=\"-3,+4,5px,x\">\n", AreaShape::Rect, {-3, 4, 5, 0}, {}, 0, "", "", "",
-         "", ""},
-        {"huge numbers stop at the 32-bit limits", "<AREA SHAPE=RECT COORDS=\"99999999999,-99999999999,1,1\">\n",
+        {"fractions by their whole part, template code skipped",
+         "<AREA SHAPE=RECT COORDS=\"-3,+4.5,<?php echo $x ?>,5px,6\">", AreaShape::Rect, {-3, 4, 5, 6}, {}, 0, "", "",
+         "", "", ""},
+        {"huge numbers stop at the 32-bit limits", "<AREA SHAPE=RECT COORDS=\"99999999999,-99999999999,1,1\">",
          AreaShape::Rect, {INT32_MAX, INT32_MIN, 1, 1}, {}, 0, "", "", "", "", ""},
-        {"circle near the limits wraps instead of overflowing", "<AREA SHAPE=CIRCLE COORDS=\"2147483647,0,1\">\n",
+        {"circle near the limits wraps instead of overflowing", "<AREA SHAPE=CIRCLE COORDS=\"2147483647,0,1\">",
          AreaShape::Circle, {INT32_MAX - 1, -1, INT32_MIN, 1}, {}, 1, "", "", "", "", ""},
+        {"text before the tag is not the tag's", "x <AREA SHAPE=RECT COORDS=\"1,2,3,4\">", AreaShape::Rect,
+         {1, 2, 3, 4}, {}, 0, "", "", "", "", ""},
     };
     for (const AreaCase& c : cases) {
         MapArea area;
@@ -127,7 +122,7 @@ TEST(ParseAreaTag, RegionMatchesTheGeometryRead)
     EXPECT_FALSE(fallback.region.has_value());
 }
 
-TEST(ParseAreaTag, LimitsKeepTheFirstPointsAndCutTextsAtCapacity)
+TEST(ParseAreaTag, PageValuesAreKeptWholeAndTheSourceHoldsEveryPoint)
 {
     std::string coords;
     for (int i = 0; i < 60; ++i)
@@ -140,12 +135,28 @@ TEST(ParseAreaTag, LimitsKeepTheFirstPointsAndCutTextsAtCapacity)
     ASSERT_EQ(area.pointCount, MapArea::MaxPoints);
     EXPECT_EQ(area.points[0], (Point{0, 100}));
     EXPECT_EQ(area.points[49], (Point{49, 149}));
-    EXPECT_EQ(area.url.size(), 260u);
-    EXPECT_EQ(area.alt.size(), 260u);
-    EXPECT_EQ(area.title.size(), 260u);
-    EXPECT_EQ(area.target.size(), 80u);
-    EXPECT_EQ(area.other.size(), 1100u);
-    EXPECT_EQ(area.other.substr(0, 8), "data-x=\"");
+    EXPECT_EQ(area.source.coords, coords);
+    EXPECT_EQ(area.source.tag, line.substr(0, line.size() - 1));
+    EXPECT_EQ(area.url, longText);
+    EXPECT_EQ(area.alt, longText);
+    EXPECT_EQ(area.title, longText);
+    EXPECT_EQ(area.target, longText);
+    EXPECT_EQ(area.other, "data-x=\"" + longText + "\"");
+}
+
+TEST(ParseAreaTag, AnAreaMatchesItsSourceUntilAValueChanges)
+{
+    MapArea area;
+    ParseAreaTag(area, "<area shape=poly coords=\"0,0,10,0,<?= $y ?>,0,10\" href=a.htm data-x=1>");
+    EXPECT_TRUE(AreaMatchesSource(area));
+    EXPECT_TRUE(GeometryMatchesSource(area));
+    area.url = "b.htm";
+    EXPECT_FALSE(AreaMatchesSource(area));
+    EXPECT_TRUE(GeometryMatchesSource(area));
+    area.points[1].x = 11;
+    EXPECT_FALSE(GeometryMatchesSource(area));
+    MapArea drawn;
+    EXPECT_FALSE(AreaMatchesSource(drawn)) << "an area without a source tag is new";
 }
 
 }  // namespace

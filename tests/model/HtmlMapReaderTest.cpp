@@ -63,7 +63,7 @@ protected:
         }
         fs::create_directories(path);
         const std::string file = (path / "page.htm").string();
-        std::ofstream(file, std::ios::binary) << "<IMG SRC=\"a.gif\" USEMAP=\"#m\" >\n";
+        std::ofstream(file, std::ios::binary) << "<IMG SRC=\"a.gif\" USEMAP=\"#m\" >\n<MAP NAME=m></MAP>\n";
         return file;
     }
 };
@@ -125,37 +125,6 @@ TEST_F(HtmlMapReaderTest, WorkedExampleReadsBackAndWritesTheSameLines)
     EXPECT_EQ(MapArea::LiveCount(), before);
 }
 
-TEST_F(HtmlMapReaderTest, EveryImgLineYieldsOneMapInFileOrder)
-{
-    const auto maps = Open(
-        "<MAP NAME=\"b\">\n<AREA SHAPE=RECT COORDS=\"0,0,2,2\">\n</MAP>\n"   // a block before its IMG
-        "<IMG SRC=\"a.gif\" USEMAP=\"#a\" >\n"
-        "<IMG SRC=\"b.gif\" usemap=\"#b\" >\n"
-        "<IMG SRC=\"a2.gif\" USEMAP=\"#a\" >\n"
-        "<IMG SRC=\"x.gif\" UseMap=\"#x\" >\n"   // neither spelling: not an IMG line
-        "<MAP NAME=\"a\">\n<AREA SHAPE=CIRCLE COORDS=\"5,5,5\">\n<AREA SHAPE=POLY COORDS=\"0,0,4,0,0,4\">\n</MAP>\n");
-    EXPECT_EQ(Names(maps), (std::vector<std::string>{"a", "b", "a"}));
-    EXPECT_EQ(maps[0]->imageFile, "a.gif");
-    EXPECT_EQ(maps[2]->imageFile, "a2.gif");
-    EXPECT_EQ(Shapes(*maps[0]), (std::vector<AreaShape>{AreaShape::Circle, AreaShape::Poly}));
-    EXPECT_EQ(Shapes(*maps[1]), (std::vector<AreaShape>{AreaShape::Rect}));
-    EXPECT_EQ(maps[2]->AreaCount(), 2) << "a second IMG line for the same map reads the block again";
-    for (const auto& map : maps)
-        EXPECT_EQ(map->blockName, map->name) << "the block read carries the name read";
-}
-
-TEST_F(HtmlMapReaderTest, BlocksOfTheSameNameAddUpAndOthersAreSkipped)
-{
-    const auto maps = Open(
-        "<IMG SRC=\"m.gif\" USEMAP=\"#m\" >\n"
-        "<MAP NAME=\"m\">\n<AREA SHAPE=RECT COORDS=\"0,0,1,1\">\n</MAP>\n"
-        "<MAP NAME=\"other\">\n<AREA SHAPE=CIRCLE COORDS=\"1,1,1\">\n</MAP>\n"
-        "<map name=\"m\">\n<AREA SHAPE=POLY COORDS=\"0,0,4,0,0,4\">\n</MAP>\n"
-        "<AREA SHAPE=RECT COORDS=\"9,9,9,9\">\n");   // outside every block
-    ASSERT_EQ(maps.size(), 1u);
-    EXPECT_EQ(Shapes(*maps[0]), (std::vector<AreaShape>{AreaShape::Rect, AreaShape::Poly}));
-}
-
 TEST_F(HtmlMapReaderTest, HandWrittenIndentedLowerCaseBlockIsRead)
 {
     // Mended: indentation, lower-case area lines and a lower-case end tag.
@@ -178,105 +147,13 @@ TEST_F(HtmlMapReaderTest, HandWrittenIndentedLowerCaseBlockIsRead)
     EXPECT_EQ(map.areas.GoTo(2)->bounds, (Rect{40, 40, 60, 60}));
 }
 
-TEST_F(HtmlMapReaderTest, NamesAndPathsAreCutAtCapacity)
-{
-    const std::string name(70, 'n');
-    const std::string src(300, 's');
-    const auto maps = Open("<IMG SRC=\"" + src + "\" USEMAP=\"#" + name + "\" >\n<MAP NAME=\"" + name +
-                           "\">\n<AREA SHAPE=RECT COORDS=\"0,0,1,1\">\n</MAP>\n");
-    ASSERT_EQ(maps.size(), 1u);
-    EXPECT_EQ(maps[0]->name, name.substr(0, 50));
-    EXPECT_EQ(maps[0]->imageFile, src.substr(0, 260));
-    EXPECT_EQ(maps[0]->AreaCount(), 1);
-}
-
-TEST_F(HtmlMapReaderTest, ImgLineQuirksAreKept)
-{
-    struct Case {
-        const char* what;
-        const char* line;
-        const char* name;
-        const char* imageFile;
-    };
-    const Case cases[] = {
-        {"backslash path stored whole", "<IMG SRC=\"img\\nav.gif\" USEMAP=\"#nav\" BORDER=0>\n", "nav", "img\\nav.gif"},
-        {"quoted value cut at a space", "<IMG SRC=\"my pic.gif\" USEMAP=\"#m\" >\n", "m", "my"},
-        {"value in the next field with a quote", "<IMG USEMAP= \"#m\" SRC=a.gif >\n", "m", ""},
-        {"last field of a line without line feed is not examined", "<IMG SRC=\"a.gif\" USEMAP=\"#m\"", "", "a.gif"},
-        {"no quote anywhere: parsing stops", "<IMG SRC=a.gif USEMAP=#m>\n", "", ""},
-    };
-    for (const Case& c : cases) {
-        const auto maps = Open(c.line);
-        ASSERT_EQ(maps.size(), 1u) << c.what;
-        EXPECT_EQ(maps[0]->name, c.name) << c.what;
-        EXPECT_EQ(maps[0]->imageFile, c.imageFile) << c.what;
-    }
-
-    auto maps = Open("<IMG SRC=\"img\\nav.gif\" USEMAP=\"#nav\" BORDER=0>\n");
-    std::string header;
-    WriteImgHeader(*maps[0], header);
-    EXPECT_NE(header.find("SRC=\"nav.gif\""), std::string::npos) << header;
-}
-
-TEST_F(HtmlMapReaderTest, EmptyNameCollectsEveryBlockAndMissingBlockGivesNoAreas)
-{
-    const auto maps = Open(
-        "<IMG SRC=\"a.gif\" USEMAP >\n"
-        "<IMG SRC=\"b.gif\" USEMAP=\"#nowhere\" >\n"
-        "<MAP NAME=\"x\">\n<AREA SHAPE=RECT COORDS=\"0,0,1,1\">\n</MAP>\n"
-        "<MAP NAME=\"y\">\n<AREA SHAPE=RECT COORDS=\"0,0,1,1\">\n</MAP>\n");
-    ASSERT_EQ(maps.size(), 2u);
-    EXPECT_EQ(maps[0]->name, "");
-    EXPECT_EQ(maps[0]->AreaCount(), 2);
-    EXPECT_EQ(maps[1]->AreaCount(), 0);
-}
-
-TEST_F(HtmlMapReaderTest, ReloadSkipsMapsWhoseWindowIsOpen)
-{
-    const std::string page = "<IMG SRC=\"a.gif\" USEMAP=\"#nav\" >\n<IMG SRC=\"b.gif\" USEMAP=\"#top\" >\n"
-                             "<IMG SRC=\"c.gif\" USEMAP=\"#nav\" >\n<MAP NAME=\"nav\">\n"
-                             "<AREA SHAPE=RECT COORDS=\"0,0,1,1\">\n</MAP>\n";
-    const std::string path = Write("site.html", page);
-    const int32_t before = MapArea::LiveCount();
-    {
-        RecordingWindows shell;
-        std::vector<std::string> asked;
-        const auto isOpen = [&](const std::string& title) {
-            asked.push_back(title);
-            return title == "nav - site.html*";   // the open window's text is modified
-        };
-        EXPECT_TRUE(ReloadMapsFromHtmlFile(path, shell.Creator(), isOpen));
-        EXPECT_EQ(Names(shell.windows), (std::vector<std::string>{"top"}));
-        EXPECT_EQ(asked, (std::vector<std::string>{"nav - site.html", "nav - site.html*", "top - site.html",
-                                                   "top - site.html*", "nav - site.html", "nav - site.html*"}));
-        EXPECT_EQ(MapArea::LiveCount(), before) << "skipped maps are destroyed with their areas";
-
-        RecordingWindows fresh;
-        ReloadMapsFromHtmlFile(path, fresh.Creator(), [](const std::string&) { return false; });
-        EXPECT_EQ(Names(fresh.windows), (std::vector<std::string>{"nav", "top", "nav"}));
-
-        // Each map is looked up after the windows of the maps before it were made, so a map that
-        // stands twice in the page opens once.
-        RecordingWindows shell2;
-        ReloadMapsFromHtmlFile(path, shell2.Creator(), [&](const std::string& title) {
-            for (const auto& window : shell2.windows) {
-                if (MapWindowTitle(window->name, window->htmlFile) == title)
-                    return true;
-            }
-            return false;
-        });
-        EXPECT_EQ(Names(shell2.windows), (std::vector<std::string>{"nav", "top"}));
-    }
-    EXPECT_EQ(MapArea::LiveCount(), before);
-}
-
 TEST_F(HtmlMapReaderTest, FilesThatCannotBeReadOpenNothing)
 {
     RecordingWindows shell;
     EXPECT_FALSE(OpenMapsFromHtmlFile((folder / "missing.htm").string(), shell.Creator()));
     EXPECT_FALSE(OpenMapsFromHtmlFile(folder.string(), shell.Creator())) << "a directory";
     EXPECT_FALSE(ReloadMapsFromHtmlFile((folder / "missing.htm").string(), shell.Creator(),
-                                        [](const std::string&) { return false; }));
+                                        [](const ImageMap&) { return false; }));
     EXPECT_TRUE(shell.windows.empty());
     EXPECT_TRUE(Open("").empty()) << "an empty file";
     EXPECT_TRUE(Open("<HTML><BODY>no maps</BODY></HTML>\n").empty());
@@ -292,14 +169,14 @@ TEST_F(HtmlMapReaderTest, PagePathLongerThanHtmlFileHoldsOpensNothing)
         const char* filler;  // one character, repeated in the folder names
         bool opens;
     } cases[] = {{260, "a", true}, {261, "a", false}, {260, "\xc3\xa9", true}, {261, "\xc3\xa9", false}};
-    const std::string page = "<IMG SRC=\"a.gif\" USEMAP=\"#m\" >\n";
+    const std::string page = "<IMG SRC=\"a.gif\" USEMAP=\"#m\" >\n<MAP NAME=m></MAP>\n";
     for (const auto& c : cases) {
         const std::string path = PathOfLength(c.characters, c.filler);
         ASSERT_EQ(CountCharacters(path), c.characters) << path;
         ASSERT_TRUE(Slurp(path) == page) << "the page is not at " << path;
         RecordingWindows shell;
-        EXPECT_EQ(OpenMapsFromHtmlFile(path, shell.Creator()), c.opens) << c.characters << " x " << c.filler;
-        EXPECT_EQ(ReloadMapsFromHtmlFile(path, shell.Creator(), [](const std::string&) { return false; }), c.opens)
+        EXPECT_EQ(bool(OpenMapsFromHtmlFile(path, shell.Creator())), c.opens) << c.characters << " x " << c.filler;
+        EXPECT_EQ(bool(ReloadMapsFromHtmlFile(path, shell.Creator(), [](const ImageMap&) { return false; })), c.opens)
             << c.characters << " x " << c.filler;
         ASSERT_EQ(shell.windows.size(), c.opens ? 2u : 0u) << c.characters << " x " << c.filler;
         for (const auto& map : shell.windows)
@@ -335,84 +212,6 @@ TEST_F(HtmlMapReaderTest, CrLfAndLfPagesReadAlike)
     EXPECT_EQ(a, b);
 }
 
-TEST_F(HtmlMapReaderTest, LongLineWithoutLineEndIsReadInPieces)
-{
-    // The tag starts a piece of the IMG scan; the last field of that piece (no line feed) is not read.
-    std::string line(1022 * 5000, 'x');
-    line += "<IMG SRC=\"a.gif\" USEMAP=\"#m\" BORDER=0>";
-    line += std::string(5000000, 'y');
-    const auto maps = Open(line);
-    ASSERT_EQ(maps.size(), 1u);
-    EXPECT_EQ(maps[0]->name, "m");
-    EXPECT_EQ(maps[0]->imageFile, "a.gif");
-}
-
-TEST_F(HtmlMapReaderTest, ImgScanReadsPiecesOf1022Characters)
-{
-    // The first piece ends right after the space behind USEMAP="#m", so the second one starts with
-    // the next USEMAP: two IMG lines. Pieces one character shorter or longer give other maps.
-    std::string first = "<IMG SRC=\"a.gif\" USEMAP=\"#m\" ";
-    first.insert(0, 1022 - first.size(), 'x');
-    const auto maps = Open(first + "USEMAP=\"#n\" >\n");
-    EXPECT_EQ(Names(maps), (std::vector<std::string>{"m", "n"}));
-}
-
-TEST_F(HtmlMapReaderTest, BlockScanReadsPiecesOf1499Characters)
-{
-    // Only pieces holding AREA become areas; the second piece here starts exactly at its AREA.
-    std::string first = "<AREA SHAPE=RECT COORDS=\"1,2,3,4\" ";
-    first.append(1499 - first.size(), 'x');
-    const auto maps = Open("<IMG SRC=\"a.gif\" USEMAP=\"#m\" >\n<MAP NAME=\"m\">\n" + first +
-                           "AREA SHAPE=CIRCLE COORDS=\"5,5,5\">\n" + std::string(3000, 'y') + "\n</MAP>\n");
-    ASSERT_EQ(maps.size(), 1u);
-    ASSERT_EQ(Shapes(*maps[0]), (std::vector<AreaShape>{AreaShape::Rect, AreaShape::Circle}));
-    EXPECT_EQ(maps[0]->areas.GoTo(1)->bounds, (Rect{1, 2, 3, 4}));
-    EXPECT_EQ(maps[0]->areas.GoTo(1)->other, std::string(1100, 'x'));
-    EXPECT_EQ(maps[0]->areas.GoTo(2)->other, "AREA");
-}
-
-TEST_F(HtmlMapReaderTest, PageOfTenThousandMaps)
-{
-    std::string page;
-    for (int i = 0; i < 10000; ++i) {
-        const std::string name = "m" + std::to_string(i);
-        page += "<IMG SRC=\"" + name + ".gif\" USEMAP=\"#" + name + "\" BORDER=0>\r\n<MAP NAME=\"" + name +
-                "\" >\r\n<AREA SHAPE=RECT COORDS=\"0,0," + std::to_string(i) + ",9\" HREF=\"" + name +
-                ".htm\" >\r\n</MAP>\r\n";
-    }
-    const auto maps = Open(page);
-    ASSERT_EQ(maps.size(), 10000u);
-    // "m1" is a substring of "m10" and so on: each map also collects the blocks whose names contain its own.
-    EXPECT_EQ(maps[9999]->name, "m9999");
-    ASSERT_EQ(maps[9999]->AreaCount(), 1);
-    EXPECT_EQ(maps[9999]->areas.GoTo(1)->bounds, (Rect{0, 0, 9999, 9}));
-    EXPECT_EQ(maps[1]->AreaCount(), 1111) << "m1, m10-m19, m100-m199, m1000-m1999";
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(HtmlMapReaderTest, PageThatWouldMakeMillionsOfAreasStopsAtTheLimit)
-{
-    // Every nameless map collects every block: 300 maps times 1000 lines would be 300 000 areas.
-    std::string page = "<MAP NAME=\"x\">\n";
-    for (int i = 0; i < 1000; ++i)
-        page += "<AREA SHAPE=RECT COORDS=\"0,0,1,1\">\n";
-    page += "</MAP>\n";
-    for (int i = 0; i < 300; ++i)
-        page += "<IMG SRC=\"a.gif\" USEMAP >\n";
-    const auto maps = Open(page);
-    size_t areas = 0;
-    for (const auto& map : maps)
-        areas += static_cast<size_t>(map->AreaCount());
-    EXPECT_EQ(areas, kMaxAreasPerRead);
-    EXPECT_EQ(maps.size(), kMaxAreasPerRead / 1000) << "the read stops once the limit is reached";
-}
-
-}  // namespace
-
-namespace {
 
 TEST_F(HtmlMapReaderTest, NameHoldingAreaReadsBackWithoutAnExtraArea)
 {
@@ -445,16 +244,112 @@ TEST_F(HtmlMapReaderTest, NameHoldingAreaReadsBackWithoutAnExtraArea)
     }
 }
 
-TEST_F(HtmlMapReaderTest, OnlyTheWritersOwnStartCommentIsPassedOver)
+TEST_F(HtmlMapReaderTest, EveryMapElementOpensInFileOrderWithThePictureOfTheFirstTagNamingIt)
 {
-    // A hand-written comment holding AREA is still an area line, as any block line holding it is.
     const auto maps = Open(
-        "<IMG SRC=\"a.gif\" USEMAP=\"#m\" >\n<MAP NAME=\"m\">\n"
-        "<!-- AREA list follows -->\n"
-        "<!-- Image Map (Created by Zone Wright) m starts... --><AREA SHAPE=RECT COORDS=\"1,2,3,4\">\n"
-        "</MAP>\n");
+        "<MAP NAME=\"b\"><AREA SHAPE=RECT COORDS=\"0,0,2,2\"></MAP>\n"   // before its IMG
+        "<IMG SRC=\"a.gif\" USEMAP=\"#A\">\n"                            // any letter case
+        "<input type=image src=\"b.gif\" usemap=#b>\n"
+        "<IMG SRC=\"a2.gif\" USEMAP=\"#a\">\n"
+        "<MAP NAME=\"a\"><AREA SHAPE=CIRCLE COORDS=\"5,5,5\"><AREA SHAPE=POLY COORDS=\"0,0,4,0,0,4\"></MAP>\n"
+        "<map id=\"c\"></map><object data=\"c.png\" usemap=\"#c\"></object>\n"
+        "<map name=\"lonely\"></map>\n"
+        "<AREA SHAPE=RECT COORDS=\"9,9,9,9\">\n");   // outside every map: no area
+    EXPECT_EQ(Names(maps), (std::vector<std::string>{"b", "a", "c", "lonely"}));
+    EXPECT_EQ(maps[0]->imageFile, "b.gif");
+    EXPECT_EQ(maps[1]->imageFile, "a.gif");
+    EXPECT_EQ(maps[2]->imageFile, "c.png");
+    EXPECT_EQ(maps[3]->imageFile, "") << "a map no tag names opens without a picture";
+    EXPECT_EQ(Shapes(*maps[1]), (std::vector<AreaShape>{AreaShape::Circle, AreaShape::Poly}));
+    EXPECT_EQ(Shapes(*maps[0]), (std::vector<AreaShape>{AreaShape::Rect}));
+    for (const auto& map : maps)
+        EXPECT_EQ(map->blockName, map->name) << "the element read carries the name read";
+}
+
+TEST_F(HtmlMapReaderTest, TwoMapsOfOneNameBothOpenTheSecondTitledApart)
+{
+    const auto maps = Open("<img src=a.gif usemap=#m><map name=m><area href=1></map>\n"
+                           "<MAP NAME=M><area href=2><area href=3></MAP>\n");
+    ASSERT_EQ(maps.size(), 2u);
+    EXPECT_EQ(maps[0]->source.ordinal, 0u);
+    EXPECT_EQ(maps[1]->source.ordinal, 1u);
+    EXPECT_EQ(maps[1]->AreaCount(), 2);
+    EXPECT_EQ(MapWindowTitle(*maps[0]), "m - page.htm");
+    EXPECT_EQ(MapWindowTitle(*maps[1]), "M (2) - page.htm");
+    EXPECT_FALSE(SameMapOfPage(*maps[0], *maps[1]));
+}
+
+TEST_F(HtmlMapReaderTest, ValuesReadFromAPageKeepTheirWholeText)
+{
+    const std::string name(70, 'n');
+    const std::string src(300, 's');
+    const std::string url = "https://example.com/?" + std::string(400, 'q');
+    std::string coords;
+    for (int i = 0; i < 120; ++i)
+        coords += (i ? "," : "") + std::to_string(i) + "," + std::to_string(i * 2);
+    const auto maps = Open("<IMG SRC=\"" + src + "\" USEMAP=\"#" + name + "\">\n<MAP NAME=\"" + name +
+                           "\">\n<AREA SHAPE=POLY COORDS=\"" + coords + "\" HREF=\"" + url + "\">\n</MAP>\n");
     ASSERT_EQ(maps.size(), 1u);
-    EXPECT_EQ(Shapes(*maps[0]), (std::vector<AreaShape>{AreaShape::None, AreaShape::Rect}));
+    EXPECT_EQ(maps[0]->name, name);
+    EXPECT_EQ(maps[0]->imageFile, src);
+    ASSERT_EQ(maps[0]->AreaCount(), 1);
+    const MapArea& poly = *maps[0]->areas.GoTo(1);
+    EXPECT_EQ(poly.url, url);
+    EXPECT_EQ(poly.source.coords, coords) << "every point stays in the source";
+    EXPECT_EQ(poly.pointCount, MapArea::MaxPoints);
+    const std::optional<std::string> tag = FormatAreaTag(*maps[0]->areas.GoTo(1));
+    ASSERT_TRUE(tag.has_value());
+    EXPECT_NE(tag->find("COORDS=\"" + coords + "\""), std::string::npos) << "the copy keeps all 120 points";
+}
+
+TEST_F(HtmlMapReaderTest, PageOfTenThousandMapsReadsEachMapOnce)
+{
+    std::string page;
+    for (int i = 0; i < 10000; ++i) {
+        const std::string name = "m" + std::to_string(i);
+        page += "<IMG SRC=\"" + name + ".gif\" USEMAP=\"#" + name + "\" BORDER=0>\r\n<MAP NAME=\"" + name +
+                "\" >\r\n<AREA SHAPE=RECT COORDS=\"0,0," + std::to_string(i) + ",9\" HREF=\"" + name +
+                ".htm\" >\r\n</MAP>\r\n";
+    }
+    const auto maps = Open(page);
+    ASSERT_EQ(maps.size(), 10000u);
+    EXPECT_EQ(maps[9999]->name, "m9999");
+    EXPECT_EQ(maps[9999]->imageFile, "m9999.gif");
+    ASSERT_EQ(maps[9999]->AreaCount(), 1);
+    EXPECT_EQ(maps[9999]->areas.GoTo(1)->bounds, (Rect{0, 0, 9999, 9}));
+    EXPECT_EQ(maps[1]->AreaCount(), 1) << "m1 is matched whole, never inside m10";
+}
+
+TEST_F(HtmlMapReaderTest, PageBeyondTheLimitsSaysWhatWasLeftOut)
+{
+    std::string page = "<MAP NAME=\"x\">\n";
+    for (size_t i = 0; i < kMaxAreasPerRead + 5; ++i)
+        page += "<AREA>";
+    page += "</MAP><MAP NAME=y><AREA></MAP>\n";
+    RecordingWindows shell;
+    const PageReadReport report = OpenMapsFromHtmlText(page, "/p.htm", shell.Creator());
+    ASSERT_EQ(shell.windows.size(), 2u);
+    EXPECT_EQ(static_cast<size_t>(shell.windows[0]->AreaCount()), kMaxAreasPerRead);
+    EXPECT_EQ(shell.windows[1]->AreaCount(), 0);
+    EXPECT_EQ(report.areasLeftOut, 6u);
+    EXPECT_EQ(shell.windows[0]->source.areasRead, kMaxAreasPerRead);
+}
+
+TEST_F(HtmlMapReaderTest, ReloadSkipsMapsWhoseWindowShowsTheSameElement)
+{
+    const std::string path = Write("site.html", "<map name=nav><area></map><map name=top></map><map name=NAV></map>");
+    const int32_t before = MapArea::LiveCount();
+    {
+        RecordingWindows first;
+        ASSERT_TRUE(OpenMapsFromHtmlFile(path, first.Creator()));
+        ASSERT_EQ(first.windows.size(), 3u);
+        RecordingWindows second;
+        const auto isOpen = [&](const ImageMap& map) { return SameMapOfPage(map, *first.windows[0]); };
+        EXPECT_TRUE(ReloadMapsFromHtmlFile(path, second.Creator(), isOpen));
+        EXPECT_EQ(Names(second.windows), (std::vector<std::string>{"top", "NAV"}))
+            << "the second nav is another element";
+    }
+    EXPECT_EQ(MapArea::LiveCount(), before) << "skipped maps are destroyed with their areas";
 }
 
 }  // namespace

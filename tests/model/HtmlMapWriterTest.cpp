@@ -148,6 +148,25 @@ TEST(HtmlMapWriter, OtherIsWrittenDirectlyBeforeTheClosingBracket)
               "<AREA SHAPE=RECT COORDS=\"10,20,110,70\" HREF=\"page1.htm\" ALT=\"Page one\" onMouseOver=\"hi()\">");
 }
 
+TEST(HtmlMapWriter, TargetIsQuotedOnlyWhenAnUnquotedValueCannotHoldIt)
+{
+    const struct {
+        const char* target;
+        const char* written;
+    } cases[] = {{"_blank", "TARGET=_blank "},      {"my frame", "TARGET=\"my frame\" "},
+                 {"a\"b", "TARGET=\"a&quot;b\" "}, {"a'b", "TARGET=\"a'b\" "},
+                 {"a=b", "TARGET=\"a=b\" "},       {"<x>", "TARGET=\"<x>\" "},
+                 {"`x", "TARGET=\"`x\" "}};
+    for (const auto& c : cases) {
+        MapArea area;
+        area.shape = AreaShape::Rect;
+        area.target = c.target;
+        const std::optional<std::string> tag = FormatAreaTag(area);
+        ASSERT_TRUE(tag.has_value());
+        EXPECT_NE(tag->find(c.written), std::string::npos) << "have " << *tag << ", want " << c.written;
+    }
+}
+
 TEST(HtmlMapWriter, EveryTextGoesInItsPlaceAndOrder)
 {
     for (AreaShape shape : {AreaShape::Rect, AreaShape::Circle, AreaShape::Poly, AreaShape::Default}) {
@@ -157,7 +176,7 @@ TEST(HtmlMapWriter, EveryTextGoesInItsPlaceAndOrder)
         area.pointCount = 1;
         area.points[0] = {7, 8};
         area.SetUrl("u.htm");
-        area.SetAlt("a \"b\"");   // written unchanged, quotes and all
+        area.SetAlt("a \"b\"");   // a quote inside would end the value: written as &quot;
         area.SetTitle("t");
         area.SetTarget("_self");
         area.SetOther("data-x=1");
@@ -170,7 +189,7 @@ TEST(HtmlMapWriter, EveryTextGoesInItsPlaceAndOrder)
                            : shape == AreaShape::Poly   ? "POLY"
                                                         : "DEFAULT";
         EXPECT_EQ(FormatAreaTag(area), std::string("<AREA SHAPE=") + word + " " + coords +
-                                           "HREF=\"u.htm\" ALT=\"a \"b\"\" TITLE=\"t\" TARGET=_self data-x=1>");
+                                           "HREF=\"u.htm\" ALT=\"a &quot;b&quot;\" TITLE=\"t\" TARGET=_self data-x=1>");
     }
 
     MapArea unlinked;   // a Default without a URL writes no line, whatever else it holds

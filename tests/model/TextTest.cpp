@@ -71,21 +71,10 @@ TEST(TextEncoding, Windows1252WritesWhatItCannotHoldAsCharacterReferences)
     EXPECT_EQ(EncodeText("\xD0\xB6", TextEncoding::Utf8), "\xD0\xB6") << "UTF-8 holds everything";
 }
 
-TEST(LineReader, PiecesKeepTheLineFeedAndSplitLongLines)
+TEST(NormalizeLineEnds, EveryLineEndBecomesOneLineFeed)
 {
-    const std::string text = NormalizeLineEnds("ab\r\ncdefg\nh\rx");
-    EXPECT_EQ(text, "ab\ncdefg\nh\rx");
-    LineReader reader(text);
-    std::vector<std::string> pieces;
-    std::string_view piece;
-    while (reader.Next(3, piece))
-        pieces.emplace_back(piece);
-    EXPECT_EQ(pieces, (std::vector<std::string>{"ab\n", "cde", "fg\n", "h\rx"}));
-    EXPECT_EQ(reader.Position(), text.size());
-
-    LineReader utf8("\xC3\xA9\xC3\xA9\xC3\xA9");
-    ASSERT_TRUE(utf8.Next(2, piece));
-    EXPECT_EQ(piece, "\xC3\xA9\xC3\xA9") << "a piece counts characters, not bytes";
+    EXPECT_EQ(NormalizeLineEnds("ab\r\ncd\ne\rf\r\r\n"), "ab\ncd\ne\nf\n\n");
+    EXPECT_EQ(NormalizeLineEnds("\r"), "\n");
 }
 
 }  // namespace

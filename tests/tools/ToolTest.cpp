@@ -2,9 +2,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../model/TempFolder.h"
 #include "../model/WorkedExample.h"
@@ -48,7 +50,7 @@ TEST_F(ToolTest, MapsPrintsEachMapAsTheClipboardGetsIt)
     const std::string second =
         "<!-- Image Map created by Zonewright -->\r\n<IMG SRC=\"b.gif\" USEMAP=\"#top\" BORDER=0>\r\n"
         "<MAP NAME=\"top\" >\r\n<!-- Image Map (Created by Zone Wright) top starts... -->\r\n"
-        "<AREA SHAPE=RECT COORDS=\"1,2,3,4\" HREF=\"t.htm\" >\r\n<!-- End of Map Definition -->\r\n</MAP>\r\n";
+        "<AREA SHAPE=RECT COORDS=\"1, 2, 3, 4\" HREF=\"t.htm\" >\r\n<!-- End of Map Definition -->\r\n</MAP>\r\n";
     EXPECT_EQ(result.out, WorkedExampleText() + "\r\n" + second);
 }
 
@@ -99,7 +101,7 @@ TEST_F(ToolTest, UsageErrorsAnswerTwoWithUsageOnStandardError)
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.out, "") << arguments;
         EXPECT_NE(result.err.find("usage: zonewright-tool"), std::string::npos) << arguments << ": " << result.err;
-        EXPECT_NE(result.err.find("maps FILE"), std::string::npos) << arguments << ": " << result.err;
+        EXPECT_NE(result.err.find("maps [--json] FILE"), std::string::npos) << arguments << ": " << result.err;
     }
 }
 
@@ -217,6 +219,54 @@ TEST_F(ToolTest, CheckReportsEachFindingOnALineAndAnswersByWhatItFound)
     EXPECT_NE(notRecursive.err.find("is a folder"), std::string::npos) << notRecursive.err;
     EXPECT_EQ(Run("check").status, 2);
     EXPECT_EQ(Run("check --frob " + cleanPage).status, 2);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<fs::path> TestPages()
+{
+    std::vector<fs::path> pages;
+    for (const auto& entry : fs::directory_iterator(fs::path(ZW_TEST_SOURCE_DIR) / "tests" / "pages")) {
+        if (entry.path().extension() == ".htm")
+            pages.push_back(entry.path());
+    }
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
+TEST_F(ToolTest, EveryTestPageReadsAsABrowserSeesItAndRewritesByteForByte)
+{
+    const std::vector<fs::path> pages = TestPages();
+    ASSERT_GE(pages.size(), 20u);
+    for (const fs::path& page : pages) {
+        const RunResult json = Run("maps --json " + page.string());
+        EXPECT_EQ(json.status, 0) << page << json.err;
+        fs::path expected = page;
+        expected.replace_extension(".json");
+        EXPECT_EQ(json.out, Slurp(expected)) << page.filename();
+        const RunResult rewrite = Run("rewrite " + page.string());
+        EXPECT_EQ(rewrite.status, 0) << page << rewrite.err;
+        EXPECT_TRUE(rewrite.out == Slurp(page)) << page.filename() << ": have\n" << rewrite.out;
+    }
+}
+
+TEST_F(ToolTest, RewriteGivesBackAPageThatIsNoTextAtAll)
+{
+    std::string bytes = "<map name=m><area href=\"caf\xE9\"></map>";   // Windows-1252
+    for (int i = 0; i < 256; ++i)
+        bytes += static_cast<char>(i);
+    const RunResult result = Run("rewrite " + Write("binary.htm", bytes));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.out == bytes);
+}
+
+TEST_F(ToolTest, MapsJsonOfAPageWithoutMapsIsAnEmptyList)
+{
+    const RunResult result = Run("maps --json " + Write("plain.htm", "<p>nothing</p>"));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "[]\n");
 }
 
 }  // namespace

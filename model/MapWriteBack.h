@@ -1,0 +1,43 @@
+#pragma once
+// Writing a map back into its page as an edit of the page: the text replaced is exactly the span of
+// the map's MAP element, and inside it every area the user did not change keeps its source text
+// byte for byte (AreaMatchesSource), whatever is not an AREA tag (comments, other tags, text,
+// template lines) stays where it is, changed areas are written in the writer's format, new ones go
+// in after the area before them on a line of their own with its indentation, and deleted ones go
+// with their line when the line held nothing else. A map nobody changed gives back its span as it
+// is, so a page written back unchanged is the same page.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/PageMapScan.h"
+
+struct ImageMap;
+
+struct MapWriteBack {
+    ByteSpan replaced;             // the element's span in the page
+    std::string text;              // what goes in its place
+    // The tag each area of the map has in text, in list order (empty for an area written as no tag),
+    // and the map's name and ordinal there: its sources once the edit is made (AdoptWrittenSource).
+    std::vector<std::string> areaTags;
+    size_t ordinal = 0;
+
+    bool Changes(std::string_view page) const { return page.substr(replaced.begin, replaced.Size()) != text; }
+};
+
+// The edit that writes map into element, a MAP element of page as scanned into scan. When
+// map.headerChanges asks for the IMG header and no picture tag of the page names the map with its
+// current name and SRC, the header goes in front of the element, as the clipboard text carries it.
+MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element, ImageMap& map);
+
+// The element of page the map was read from (or last written into): its name in the page and
+// ordinal; null for a map that has none there.
+const MapElement* ElementOfMap(const PageMaps& scan, const ImageMap& map);
+
+// After the edit went into the page: the map's sources are what it now holds there.
+void AdoptWrittenSource(ImageMap& map, const MapWriteBack& written);
+
+// page with every map of maps that ElementOfMap finds written back (and its sources adopted);
+// maps it does not find are left out.
+std::string WriteBackMaps(std::string_view page, const std::vector<ImageMap*>& maps);

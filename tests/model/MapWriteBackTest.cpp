@@ -1,0 +1,231 @@
+#include "model/MapWriteBack.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/AreaTagParser.h"
+#include "model/HtmlMapReader.h"
+#include "model/ImageMap.h"
+#include "model/PageMapScan.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ReadPage {
+    std::vector<std::unique_ptr<ImageMap>> maps;
+    std::vector<ImageMap*> All() const
+    {
+        std::vector<ImageMap*> all;
+        for (const auto& map : maps)
+            all.push_back(map.get());
+        return all;
+    }
+};
+
+ReadPage Read(std::string_view text)
+{
+    ReadPage page;
+    OpenMapsFromHtmlText(text, "/site/page.htm", [&](std::unique_ptr<ImageMap> found) {
+        page.maps.push_back(std::make_unique<ImageMap>());
+        page.maps.back()->Adopt(std::move(found));
+    });
+    return page;
+}
+
+std::string Slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<std::string> PatternPages()
+{
+    std::vector<fs::path> paths;
+    for (const auto& entry : fs::directory_iterator(fs::path(ZW_TEST_SOURCE_DIR) / "tests" / "pages")) {
+        if (entry.path().extension() == ".htm")
+            paths.push_back(entry.path());
+    }
+    paths.push_back(fs::path(ZW_TEST_SOURCE_DIR) / "examples" / "example.htm");
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::string> pages;
+    for (const fs::path& path : paths)
+        pages.push_back(Slurp(path));
+    return pages;
+}
+
+// Changes the HREF of area `areaIndex` of map `mapIndex` and checks that the page changed in that
+// tag only: the same bytes before it and after it, and the page reads back with the new HREF.
+void ExpectHrefEditStaysInItsTag(const std::string& page, size_t mapIndex, int areaIndex, const std::string& what)
+{
+    ReadPage read = Read(page);
+    MapArea& area = *read.maps[mapIndex]->areas.GoTo(areaIndex);
+    const std::string tag = area.source.tag;
+    const PageMaps scan = ScanPageMaps(page);
+    const ByteSpan span = scan.maps[mapIndex].areas[static_cast<size_t>(areaIndex - 1)];
+    ASSERT_EQ(page.substr(span.begin, span.Size()), tag) << what;
+    area.SetUrl("changed.htm");
+
+    const std::string edited = WriteBackMaps(page, read.All());
+    const size_t tail = page.size() - span.end;
+    ASSERT_GE(edited.size(), span.begin + tail) << what;
+    EXPECT_EQ(edited.substr(0, span.begin), page.substr(0, span.begin)) << what;
+    EXPECT_EQ(edited.substr(edited.size() - tail), page.substr(span.end)) << what;
+
+    const ReadPage again = Read(edited);
+    ASSERT_EQ(again.maps.size(), read.maps.size()) << what;
+    EXPECT_EQ(again.maps[mapIndex]->areas.GoTo(areaIndex)->url, "changed.htm") << what;
+    EXPECT_EQ(again.maps[mapIndex]->areas.GoTo(areaIndex)->source.coords, area.source.coords)
+        << what << ": the outline is written as it was";
+    EXPECT_EQ(again.maps[mapIndex]->AreaCount(), read.maps[mapIndex]->AreaCount()) << what;
+    // The map's sources now say what the page holds: a second write-back changes nothing.
+    EXPECT_EQ(WriteBackMaps(edited, read.All()), edited) << what;
+}
+
+TEST(MapWriteBack, UnchangedMapsGiveThePageBackByteForByte)
+{
+    for (const std::string& page : PatternPages()) {
+        ReadPage read = Read(page);
+        EXPECT_EQ(WriteBackMaps(page, read.All()), page) << page;
+        EXPECT_EQ(WriteBackMaps(page, read.All()), page) << "and again after the first write-back:\n" << page;
+    }
+}
+
+TEST(MapWriteBack, ChangingOneHrefChangesThatTagAndNothingElse)
+{
+    for (const std::string& page : PatternPages()) {
+        const ReadPage read = Read(page);
+        for (size_t m = 0; m < read.maps.size(); ++m) {
+            for (int a = 1; a <= read.maps[m]->AreaCount(); ++a)
+                ExpectHrefEditStaysInItsTag(page, m, a, page.substr(0, 60) + "... map " + std::to_string(m));
+        }
+    }
+}
+
+struct EditCase {
+    const char* what;
+    const char* page;
+    void (*edit)(ImageMap& map);
+    const char* want;
+};
+
+void DeleteArea(ImageMap& map, int32_t n)
+{
+    map.areas.GoTo(n);
+    map.areas.RemoveCurrent();   // the map's list owns its areas: the area goes with its node
+}
+
+std::unique_ptr<MapArea> NewRect(int32_t right, const char* url)
+{
+    auto area = std::make_unique<MapArea>();
+    area->shape = AreaShape::Rect;
+    area->bounds = {0, 0, right, right};
+    area->url = url;
+    return area;
+}
+
+TEST(MapWriteBack, EditsGoWhereTheyBelong)
+{
+    const EditCase cases[] = {
+        {"a new area goes after the last one with its indentation and line end",
+         "<map name=m>\r\n  <area href=a>\r\n</map>\r\n",
+         [](ImageMap& map) { map.AppendArea(NewRect(5, "n.htm")); },
+         "<map name=m>\r\n  <area href=a>\r\n  <AREA SHAPE=RECT COORDS=\"0,0,5,5\" HREF=\"n.htm\" >\r\n</map>\r\n"},
+        {"a new area in an empty map goes before the end tag",
+         "<map name=m>\n</map>\n",
+         [](ImageMap& map) { map.AppendArea(NewRect(5, "n.htm")); },
+         "<map name=m>\n<AREA SHAPE=RECT COORDS=\"0,0,5,5\" HREF=\"n.htm\" >\n</map>\n"},
+        {"a deleted area goes with its line",
+         "<map name=m>\n  <area href=a>\n  <!-- keep -->\n  <area href=b>\n</map>\n",
+         [](ImageMap& map) { DeleteArea(map, 1); },
+         "<map name=m>\n  <!-- keep -->\n  <area href=b>\n</map>\n"},
+        {"a deleted area sharing its line leaves the rest",
+         "<map name=m><area href=a><area href=b></map>",
+         [](ImageMap& map) { DeleteArea(map, 2); },
+         "<map name=m><area href=a></map>"},
+        {"a rename changes the name's value only",
+         "<p><MAP class=x NAME='old' id=k>\n<area href=a>\n</MAP>",
+         [](ImageMap& map) { map.name = "new"; },
+         "<p><MAP class=x NAME='new' id=k>\n<area href=a>\n</MAP>"},
+        {"a new area in an unclosed map goes at the end",
+         "<map name=m>\n<area href=a>",
+         [](ImageMap& map) { map.AppendArea(NewRect(5, "n.htm")); },
+         "<map name=m>\n<area href=a>\n<AREA SHAPE=RECT COORDS=\"0,0,5,5\" HREF=\"n.htm\" >"},
+        {"a changed default area without a link leaves no tag",
+         "<map name=m>\n<area shape=default href=d>\n</map>",
+         [](ImageMap& map) { map.areas.GoTo(1)->url.clear(); },
+         "<map name=m>\n</map>"},
+    };
+    for (const EditCase& c : cases) {
+        ReadPage read = Read(c.page);
+        ASSERT_EQ(read.maps.size(), 1u) << c.what;
+        c.edit(*read.maps[0]);
+        EXPECT_EQ(WriteBackMaps(c.page, read.All()), c.want) << c.what;
+    }
+}
+
+TEST(MapWriteBack, LongPolygonKeepsEveryPointWhenItsHrefChanges)
+{
+    std::string coords;
+    for (int i = 0; i < 120; ++i)
+        coords += (i ? "," : "") + std::to_string(i) + "," + std::to_string(2 * i);
+    const std::string page = "<map name=m><area shape=poly coords=\"" + coords + "\" href=a></map>";
+    ReadPage read = Read(page);
+    read.maps[0]->areas.GoTo(1)->url = "b";
+    const std::string edited = WriteBackMaps(page, read.All());
+    EXPECT_NE(edited.find("COORDS=\"" + coords + "\""), std::string::npos) << edited;
+}
+
+TEST(MapWriteBack, AreasBeyondTheReadersLimitStayInThePage)
+{
+    std::string page = "<map name=m>";
+    for (size_t i = 0; i < kMaxAreasPerRead + 3; ++i)
+        page += "<area>";
+    page += "</map>";
+    ReadPage read = Read(page);
+    read.maps[0]->areas.GoTo(1)->url = "first.htm";
+    const std::string edited = WriteBackMaps(page, read.All());
+    const PageMaps scan = ScanPageMaps(edited);
+    ASSERT_EQ(scan.maps.size(), 1u);
+    EXPECT_EQ(scan.maps[0].areas.size(), kMaxAreasPerRead + 3) << "what was not read is not dropped";
+}
+
+// Random pages built from the patterns, joined by text and random line ends: written back
+// unchanged they are the same page, and one HREF changed stays in its tag.
+TEST(MapWriteBack, RandomPagesOfThePatternsRoundTrip)
+{
+    const std::vector<std::string> patterns = PatternPages();
+    const char* glue[] = {"\n", "\r\n", "\r", " ", "<p>text</p>\n", "<!-- <map name=x> -->", ""};
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round) {
+        std::string page;
+        const int parts = 1 + static_cast<int>(random() % 5);
+        for (int i = 0; i < parts; ++i) {
+            page += patterns[random() % patterns.size()];
+            page += glue[random() % std::size(glue)];
+        }
+        ReadPage read = Read(page);
+        ASSERT_EQ(WriteBackMaps(page, read.All()), page) << "round " << round << ":\n" << page;
+        std::vector<std::pair<size_t, int>> areas;
+        for (size_t m = 0; m < read.maps.size(); ++m) {
+            for (int a = 1; a <= read.maps[m]->AreaCount(); ++a)
+                areas.emplace_back(m, a);
+        }
+        if (areas.empty())
+            continue;
+        const auto [m, a] = areas[random() % areas.size()];
+        ExpectHrefEditStaysInItsTag(page, m, a, "round " + std::to_string(round));
+    }
+}
+
+}  // namespace
