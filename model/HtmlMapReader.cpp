@@ -114,6 +114,12 @@ PageReadReport OpenMapsFromHtmlText(std::string_view text, const std::string& pa
     return ScanMaps(text, path, [&](std::unique_ptr<ImageMap> map) { createWindow(std::move(map)); });
 }
 
+PageReadReport OpenMapsFromHtmlBytes(std::string_view bytes, const std::string& path,
+                                     const MapWindowCreator& createWindow)
+{
+    return OpenMapsFromHtmlText(PageTextOf(bytes), path, createWindow);
+}
+
 PageReadReport ReloadMapsFromHtmlText(std::string_view text, const std::string& path,
                                       const MapWindowCreator& createWindow, const MapWindowLookup& isWindowOpen)
 {

@@ -68,3 +68,7 @@ PageReadReport OpenMapsFromHtmlText(std::string_view text, const std::string& pa
                                     const MapWindowCreator& createWindow);
 PageReadReport ReloadMapsFromHtmlText(std::string_view text, const std::string& path,
                                       const MapWindowCreator& createWindow, const MapWindowLookup& isWindowOpen);
+
+// OpenMapsFromHtmlText of a file's bytes: PageTextOf(bytes).
+PageReadReport OpenMapsFromHtmlBytes(std::string_view bytes, const std::string& path,
+                                     const MapWindowCreator& createWindow);

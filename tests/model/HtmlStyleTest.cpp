@@ -112,8 +112,8 @@ TEST(HtmlStyle, EachStyleReadsBackIntoTheSameMap)
             EXPECT_EQ(have.alt, expected.alt) << style << " area " << n;
             EXPECT_EQ(have.title, expected.title) << style << " area " << n;
             EXPECT_EQ(have.target, expected.target) << style << " area " << n;
-            // The line reader keeps XHTML's closing slash as an attribute of its own.
-            EXPECT_EQ(have.other, c.style == HtmlStyle::Xhtml ? "/" : "") << style << " area " << n;
+            // XHTML's "/>" closes the tag: it is no attribute.
+            EXPECT_EQ(have.other, "") << style << " area " << n;
         }
         map.imageBounds = Rect{0, 0, 320, 80};
         EXPECT_EQ(HeaderAndBlock(map, c.style), c.want) << style << " written again";
