@@ -223,11 +223,18 @@ BmpReadStatus ReadLayout(std::span<const uint8_t> head, uint64_t fileSize, Layou
     return BmpReadStatus::Ok;
 }
 
+bool IsRunLength(const Layout& layout)
+{
+    return layout.h.compression == bmp::kRle8 || layout.h.compression == bmp::kRle4;
+}
+
+// Uncompressed rows are read whole, padding included, into a bitmap that is not cleared
+// first; run-length pixels need the zeros of the pixels they skip.
 std::optional<Bitmap> MakeBitmap(Layout& layout)
 {
-    std::optional<Bitmap> bitmap = Bitmap::Create(static_cast<int32_t>(layout.h.width),
-                                                  static_cast<int32_t>(layout.height),
-                                                  layout.h.bitCount);
+    const auto create = IsRunLength(layout) ? &Bitmap::Create : &Bitmap::CreateUncleared;
+    std::optional<Bitmap> bitmap = create(static_cast<int32_t>(layout.h.width),
+                                          static_cast<int32_t>(layout.height), layout.h.bitCount);
     if (!bitmap)
         return std::nullopt;
     if (!layout.table.empty())
@@ -237,21 +244,24 @@ std::optional<Bitmap> MakeBitmap(Layout& layout)
     return bitmap;
 }
 
-bool IsRunLength(const Layout& layout)
-{
-    return layout.h.compression == bmp::kRle8 || layout.h.compression == bmp::kRle4;
-}
-
 // Uncompressed rows in file order, each read whole by readRow(destination, stride), which
-// answers how many bytes it got. Rows the data do not reach stay 0.
+// answers how many bytes it got. What the data do not reach is set to 0.
 template <typename ReadRow>
 BmpReadStatus ReadRows(const Layout& layout, Bitmap& bitmap, ReadRow readRow)
 {
     const size_t stride = bitmap.Stride();
+    auto lineOf = [&](int64_t fileRow) {
+        return static_cast<int32_t>(layout.topDown ? fileRow : layout.height - 1 - fileRow);
+    };
     for (int64_t fileRow = 0; fileRow < layout.height; ++fileRow) {
-        auto y = static_cast<int32_t>(layout.topDown ? fileRow : layout.height - 1 - fileRow);
-        if (readRow(bitmap.Row(y), stride) < stride)
+        uint8_t* row = bitmap.Row(lineOf(fileRow));
+        const size_t got = readRow(row, stride);
+        if (got < stride) {
+            std::memset(row + got, 0, stride - got);
+            while (++fileRow < layout.height)
+                std::memset(bitmap.Row(lineOf(fileRow)), 0, stride);
             return BmpReadStatus::PixelsTruncated;
+        }
     }
     return BmpReadStatus::Ok;
 }

@@ -46,9 +46,16 @@ int RunBmp(const std::vector<std::string>& args, std::FILE*, std::FILE* err)
         std::fprintf(err, "zonewright-tool: %s\n", PictureFailureMessage(args[0], status).c_str());
         return kExitUnreadable;
     }
-    const ByteBuffer bytes = WriteBmp(*picture.GetBitmap());
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return WriteOutputFile(args[1], text, err) ? kExitOk : kExitUnreadable;
+    // Row by row from the bitmap: no second copy of the picture is made.
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(args[1].c_str(), "wb"), &std::fclose);
+    bool written = file && WriteBmpFile(*picture.GetBitmap(), file.get());
+    if (file && std::fclose(file.release()) != 0)
+        written = false;
+    if (!written) {
+        std::fprintf(err, "zonewright-tool: cannot write %s\n", args[1].c_str());
+        return kExitUnreadable;
+    }
+    return kExitOk;
 }
 
 const ToolCommandRegistrar detect("detect", "detect FILE",

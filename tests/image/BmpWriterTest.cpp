@@ -6,6 +6,7 @@
 #include "ImageTestSupport.h"
 #include "image/BmpReader.h"
 #include "image/BmpWriter.h"
+#include "image/FileBytes.h"
 
 TEST(BmpWriter, WhatIsReadWritesBackAsTheSamePictureBottomUpWithTheFortyByteHeader)
 {
@@ -48,6 +49,16 @@ TEST(BmpWriter, WhatIsReadWritesBackAsTheSamePictureBottomUpWithTheFortyByteHead
                 for (int x = 0; x < 7; ++x)
                     EXPECT_EQ(second.bitmap->PixelAt(x, y), first.bitmap->PixelAt(x, y))
                         << bits << " bits at (" << x << ", " << y << ")";
+
+            // Written row by row into a file, the same bytes.
+            std::FILE* file = std::tmpfile();
+            ASSERT_NE(file, nullptr);
+            EXPECT_TRUE(WriteBmpFile(*first.bitmap, file));
+            std::rewind(file);
+            std::vector<uint8_t> fromFile;
+            ASSERT_TRUE(AppendRestOfFile(file, fromFile));
+            std::fclose(file);
+            EXPECT_EQ(fromFile, std::vector<uint8_t>(written.begin(), written.end())) << bits << " bits";
         }
     }
 }
