@@ -1,6 +1,10 @@
 #include "image/BmpReader.h"
 
 #include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdio>
@@ -244,24 +248,67 @@ std::optional<Bitmap> MakeBitmap(Layout& layout)
     return bitmap;
 }
 
+int32_t LineOf(const Layout& layout, int64_t fileRow)
+{
+    return static_cast<int32_t>(layout.topDown ? fileRow : layout.height - 1 - fileRow);
+}
+
+// Zeros from byte `done` of file row fileRow to the end of the pixels: what the data do not reach.
+void ClearFrom(const Layout& layout, Bitmap& bitmap, int64_t fileRow, size_t done)
+{
+    std::memset(bitmap.Row(LineOf(layout, fileRow)) + done, 0, bitmap.Stride() - done);
+    while (++fileRow < layout.height)
+        std::memset(bitmap.Row(LineOf(layout, fileRow)), 0, bitmap.Stride());
+}
+
 // Uncompressed rows in file order, each read whole by readRow(destination, stride), which
-// answers how many bytes it got. What the data do not reach is set to 0.
+// answers how many bytes it got.
 template <typename ReadRow>
 BmpReadStatus ReadRows(const Layout& layout, Bitmap& bitmap, ReadRow readRow)
 {
     const size_t stride = bitmap.Stride();
-    auto lineOf = [&](int64_t fileRow) {
-        return static_cast<int32_t>(layout.topDown ? fileRow : layout.height - 1 - fileRow);
-    };
     for (int64_t fileRow = 0; fileRow < layout.height; ++fileRow) {
-        uint8_t* row = bitmap.Row(lineOf(fileRow));
-        const size_t got = readRow(row, stride);
+        const size_t got = readRow(bitmap.Row(LineOf(layout, fileRow)), stride);
         if (got < stride) {
-            std::memset(row + got, 0, stride - got);
-            while (++fileRow < layout.height)
-                std::memset(bitmap.Row(lineOf(fileRow)), 0, stride);
+            ClearFrom(layout, bitmap, fileRow, got);
             return BmpReadStatus::PixelsTruncated;
         }
+    }
+    return BmpReadStatus::Ok;
+}
+
+// The same straight from an open file at offset: each system call reads up to kRowsPerCall
+// rows into their lines. None on a read error.
+constexpr size_t kRowsPerCall = 1024;
+
+std::optional<BmpReadStatus> ReadRowsFromFile(int fd, uint64_t offset, const Layout& layout,
+                                              Bitmap& bitmap)
+{
+    const size_t stride = bitmap.Stride();
+    std::vector<iovec> pieces;
+    pieces.reserve(kRowsPerCall);
+    int64_t fileRow = 0;
+    size_t doneInRow = 0;
+    while (fileRow < layout.height) {
+        pieces.clear();
+        for (int64_t r = fileRow; r < layout.height && pieces.size() < kRowsPerCall; ++r) {
+            const size_t skip = r == fileRow ? doneInRow : 0;
+            pieces.push_back({bitmap.Row(LineOf(layout, r)) + skip, stride - skip});
+        }
+        const ssize_t got = preadv(fd, pieces.data(), static_cast<int>(pieces.size()),
+                                   static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0) {
+            ClearFrom(layout, bitmap, fileRow, doneInRow);
+            return BmpReadStatus::PixelsTruncated;
+        }
+        offset += static_cast<uint64_t>(got);
+        const size_t reached = doneInRow + static_cast<size_t>(got);
+        fileRow += static_cast<int64_t>(reached / stride);
+        doneInRow = reached % stride;
     }
     return BmpReadStatus::Ok;
 }
@@ -304,6 +351,8 @@ std::optional<BmpReadResult> ReadBmpFile(const std::string& path)
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
         return std::nullopt;
+    // Unbuffered: the headers take one read, the rest goes around the stream's buffer.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
     struct stat info {};
     if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) {
         // Not a plain file (a pipe, say): its size is unknown until it has been read.
@@ -327,16 +376,13 @@ std::optional<BmpReadResult> ReadBmpFile(const std::string& path)
         return ReadPixelsFromMemory(head, layout);
     }
     // Uncompressed rows go straight from the file into the bitmap, with no copy of the whole
-    // file in between.
+    // file in between and a thousand rows per read.
     std::optional<Bitmap> bitmap = MakeBitmap(layout);
     if (!bitmap)
         return Refuse(BmpReadStatus::TooLarge);
-    if (std::fseek(file.get(), static_cast<long>(layout.pixelStart), SEEK_SET) != 0)
+    std::optional<BmpReadStatus> rows =
+        ReadRowsFromFile(fileno(file.get()), layout.pixelStart, layout, *bitmap);
+    if (!rows)
         return std::nullopt;
-    status = ReadRows(layout, *bitmap, [&](uint8_t* row, size_t stride) {
-        return std::fread(row, 1, stride, file.get());
-    });
-    if (std::ferror(file.get()))
-        return std::nullopt;
-    return BmpReadResult{std::move(bitmap), status};
+    return BmpReadResult{std::move(bitmap), *rows};
 }

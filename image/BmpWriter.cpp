@@ -1,9 +1,17 @@
 #include "image/BmpWriter.h"
 
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
 #include "image/BmpFormat.h"
 #include "platform/Bitmap.h"
 
 namespace {
+
+constexpr size_t kRowsPerCall = 1024;
 
 // Everything before the pixels: file header, information header, masks and colour table.
 // pixelBytes receives the size of the rows that follow.
@@ -55,10 +63,29 @@ bool WriteBmpFile(const Bitmap& bitmap, std::FILE* file)
 {
     uint64_t pixelBytes = 0;
     const ByteBuffer headers = Headers(bitmap, pixelBytes);
-    if (std::fwrite(headers.data(), 1, headers.size(), file) != headers.size())
+    if (std::fwrite(headers.data(), 1, headers.size(), file) != headers.size() ||
+        std::fflush(file) != 0)
         return false;
-    for (int32_t y = bitmap.Height() - 1; y >= 0; --y)
-        if (std::fwrite(bitmap.Row(y), 1, bitmap.Stride(), file) != bitmap.Stride())
+    // Up to a thousand rows, bottom row first, per system call.
+    const int fd = fileno(file);
+    const size_t stride = bitmap.Stride();
+    std::vector<iovec> pieces;
+    int32_t y = bitmap.Height() - 1;
+    size_t doneInRow = 0;
+    while (y >= 0) {
+        pieces.clear();
+        for (int32_t row = y; row >= 0 && pieces.size() < kRowsPerCall; --row) {
+            const size_t skip = row == y ? doneInRow : 0;
+            pieces.push_back({const_cast<uint8_t*>(bitmap.Row(row)) + skip, stride - skip});
+        }
+        const ssize_t put = writev(fd, pieces.data(), static_cast<int>(pieces.size()));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
             return false;
+        const size_t reached = doneInRow + static_cast<size_t>(put);
+        y -= static_cast<int32_t>(reached / stride);
+        doneInRow = reached % stride;
+    }
     return true;
 }

@@ -22,9 +22,15 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        // With --benchmark_repetitions the median of the repetitions is taken.
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            if (run.run_type == Run::RT_Iteration && medians_.count(run.run_name.str()) == 0)
+                seconds_[run.run_name.str()] = run.GetAdjustedCPUTime();
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                seconds_[run.run_name.str()] = medians_[run.run_name.str()] = run.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -42,6 +48,7 @@ public:
 private:
     std::vector<std::pair<std::string, std::string>> pairs_;
     std::map<std::string, double> seconds_;
+    std::map<std::string, double> medians_;
 };
 
 // Runs the benchmarks registered so far and prints the ratios; the body of a benchmark's main.
