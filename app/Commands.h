@@ -62,5 +62,8 @@ enum Command : int {
 
     CMD_SAVE_MAP_TO_CLIPBOARD = 4001,  // "ClipBoard" under "Save Map &To..."
     CMD_SAVE_MAP_TO_FILE = 4002,       // "File" under "Save Map &To..."
+    CMD_SAVE_MAP_TO_SVG = 4003,        // "&SVG..." under the map window's "Save Map &To..."
+    CMD_CHECK_MAP = 4010,              // "&Check Map" in the map window's "&File"
+    CMD_CHECK_PAGE = 4011,             // "C&heck Page" in the text window's "&File"
 };
 

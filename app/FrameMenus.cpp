@@ -48,6 +48,15 @@ const std::vector<MenuEntry> saveMapTo{
     End(),
 };
 
+// A map window can also save its map as an SVG.
+const std::vector<MenuEntry> mapSaveMapTo{
+    Popup("Save Map &To...", STR_POPUP_SAVE_MAP_TO),
+    Item(CMD_SAVE_MAP_TO_CLIPBOARD, "ClipBoard"),
+    Item(CMD_SAVE_MAP_TO_FILE, "File"),
+    Item(CMD_SAVE_MAP_TO_SVG, "&SVG..."),
+    End(),
+};
+
 const std::vector<MenuEntry> frameMenu{
     Popup("&File", STR_POPUP_FILE),
     Item(CMD_NEW_MAP, "&New Map\tCtrl+N"),
@@ -71,6 +80,7 @@ const std::vector<MenuEntry> mapMenuTail{
     Separator(),
     Item(CMD_OPEN_IMAGE_FILE, "Open &Image File..."),
     Item(CMD_MAP_PROPERTIES, "&Map Properties..."),
+    Item(CMD_CHECK_MAP, "&Check Map"),
     Separator(),
     Item(CMD_PROPERTIES, "&Properties..."),
     Item(CMD_LOG_BUG, "&Log Bug_Enhancement"),
@@ -84,6 +94,7 @@ const std::vector<MenuEntry> textMenuHead{
     Item(CMD_OPEN_TEXT_FILE, "&Open Text File...\tCtrl+O"),
     Item(CMD_SAVE_TEXT_FILE, "&Save Text File...\tCtrl+S"),
     Item(CMD_SAVE_TEXT_AS, "Save Text &As...\tCtrl+A"),
+    Item(CMD_CHECK_PAGE, "C&heck Page"),
     Separator(),
     Item(CMD_PROPERTIES, "&Properties..."),
     Item(CMD_LOG_BUG, "&Log Bug_Enhancement"),
@@ -122,7 +133,7 @@ std::vector<MenuEntry> Joined(std::initializer_list<const std::vector<MenuEntry>
 std::vector<MenuEntry> TableOf(MenuKind kind) {
     switch (kind) {
     case MenuKind::Frame: return Joined({&frameMenu, &windowAndHelp});
-    case MenuKind::Map: return Joined({&mapMenuHead, &saveMapTo, &mapMenuTail, &windowAndHelp});
+    case MenuKind::Map: return Joined({&mapMenuHead, &mapSaveMapTo, &mapMenuTail, &windowAndHelp});
     case MenuKind::Text: return Joined({&textMenuHead, &saveMapTo, &textMenuTail, &windowAndHelp});
     }
     return {};

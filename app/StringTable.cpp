@@ -32,6 +32,9 @@ constexpr std::array strings{
     StringEntry{3023, "Close all windows"},
     StringEntry{3024, "Zonewright Help File"},
     StringEntry{3025, "About Zonewright"},
+    StringEntry{4003, "Save the map as a responsive SVG file, and the SVG on the clipboard"},
+    StringEntry{4010, "List what keeps the map from working for every visitor"},
+    StringEntry{4011, "List what keeps the page's maps from working for every visitor"},
 };
 
 }  // namespace

@@ -63,6 +63,12 @@ public:
     void Clear();
     void Undo();
 
+    // "Check Page": the map checker's findings over the text as it stands (saved or not), in a
+    // list; choosing a row selects that line of the page.
+    void CheckPage();
+    // Selects the 1-based line and scrolls it into view.
+    void SelectLine(size_t line);
+
     // Gets the window ready to go: runs the closing exchange (always when alwaysExchange, else only
     // with autoSaveHtml set) and asks "Save changes to <file>?" while the text is modified: before
     // the exchange when it will not save the text, so Cancel keeps the page's map windows too, and

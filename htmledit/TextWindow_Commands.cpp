@@ -24,6 +24,7 @@ void TextWindow::HandleCommand(int id, WParam, LParam) {
         case CMD_SELECT_ALL: edit_->selectAll(); break;
         case CMD_RELOAD_MAPS: ReloadMaps(*this); break;
         case CMD_MAP_PROPERTIES: OpenLinkedMapProperties(); break;
+        case CMD_CHECK_PAGE: CheckPage(); break;
         default: break;  // 4001 and 4002 belong to map windows: nothing happens here
     }
 }

@@ -111,6 +111,8 @@ void MapWindow::HandleCommand(int id, WParam wParam, LParam lParam)
     case CMD_MAP_PROPERTIES: OpenMapProperties(); return;
     case CMD_SAVE_MAP_TO_CLIPBOARD: SaveMapToClipboard(*this, *map_); return;
     case CMD_SAVE_MAP_TO_FILE: SaveMapToFile(*this, *map_); return;
+    case CMD_SAVE_MAP_TO_SVG: SaveMapToSvg(); return;
+    case CMD_CHECK_MAP: CheckMap(); return;
     default: break;
     }
     if (!editor_->Command(id, int(HighWord(wParam))))

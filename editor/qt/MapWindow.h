@@ -8,7 +8,7 @@
 // The sources are split by concern: MapWindow.cpp (life, messages, commands),
 // MapWindow_Host.cpp (what the editor asks of the window), MapWindow_Mouse.cpp (mouse and
 // keys), MapWindow_View.cpp (size, scroll bars, painting), MapWindow_Picture.cpp (picture
-// files: the open dialog and drops).
+// files: the open dialog and drops), MapWindow_Check.cpp (the checker and the SVG map).
 
 #include <QPoint>
 #include <QString>
@@ -82,6 +82,13 @@ public:
     void OpenAreaProperties(MapArea& area) override;
     void OpenMapProperties() override;
     void OpenPopupMenu(Point clientPosition) override;
+
+    // "Check Map": the map checker's findings in a list; choosing a row selects its area.
+    void CheckMap();
+    // Selects the n-th area of the map (1-based) as hovering it would, marks and all.
+    void SelectAreaNumber(size_t n);
+    // "SVG..." under "Save Map To...": the map as an SVG file, and its inline SVG on the clipboard.
+    void SaveMapToSvg();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

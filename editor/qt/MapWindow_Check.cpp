@@ -1,0 +1,96 @@
+// The map window's "Check Map" and "SVG...": the map checker's findings over the window's record,
+// and the map written as an SVG file and as an inline SVG on the clipboard.
+
+#include <QFileInfo>
+#include <QPointer>
+
+#include "app/Prompts.h"
+#include "app/Shell.h"
+#include "check/MapChecker.h"
+#include "check/RecordFacts.h"
+#include "dialogs/FindingsDialog.h"
+#include "editor/AreaRendering.h"
+#include "editor/MapEditor.h"
+#include "editor/qt/MapClientView.h"
+#include "editor/qt/MapWindow.h"
+#include "htmledit/AtomicFileWriter.h"
+#include "htmledit/SystemClipboard.h"
+#include "model/FileNameOf.h"
+#include "model/ImageMap.h"
+#include "model/SvgMapWriter.h"
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void MapWindow::CheckMap()
+{
+    std::vector<Finding> findings;
+    CheckMapAreas(MapFactsOf(*map_), 1, findings);
+    // A map window knows no IMG tag: its picture is the one finding of the page kind it can have.
+    if (!map_->imageFile.empty() && map_->imageBounds.IsEmpty()) {
+        Finding picture;
+        picture.kind = FindingKind::Picture;
+        picture.map = map_->name;
+        picture.mapIndex = 1;
+        picture.message = "picture \"" + map_->imageFile + "\" of map \"" + map_->name + "\" is not loaded";
+        findings.insert(findings.begin(), std::move(picture));
+    }
+    QPointer<MapWindow> self(this);
+    ShowFindings(this, QStringLiteral("Check Map - %1").arg(Text(map_->name)), std::move(findings),
+                 [self](const Finding& finding) {
+                     if (self && finding.area != 0)
+                         self->SelectAreaNumber(finding.area);
+                 });
+}
+
+void MapWindow::SelectAreaNumber(size_t n)
+{
+    MapWindowState& state = map_->editor;
+    size_t number = 0;
+    for (MapArea* area : map_->areas) {
+        if (++number != n || area == nullptr)
+            continue;
+        if (state.selectedArea != nullptr && state.selectedArea != area)
+            HideMarks(*state.selectedArea);
+        state.selectedArea = area;
+        ShowMarks(*area);
+        view_->update();
+        return;
+    }
+}
+
+void MapWindow::SaveMapToSvg()
+{
+    if (map_->AreaCount() == 0) {
+        ::SetStatusText(QStringLiteral("No Selection Areas"));
+        return;
+    }
+    std::optional<std::string> file = MapSvgText(*map_, SvgForm::File);
+    if (!file) {
+        CurrentPrompts().MessageBox(this, QStringLiteral("An SVG map is drawn over its picture: open the map's picture first."),
+                                    QStringLiteral("Save Map To SVG"), PromptButtons::Ok, PromptIcon::Information);
+        return;
+    }
+    FileDialogRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("Save Map To SVG");
+    request.filters = {FileFilter{QStringLiteral("SVG File(*.svg)"), QStringLiteral("*.svg")}};
+    request.defaultExtension = QStringLiteral("svg");
+    request.initialPath = Text(map_->name.empty() ? std::string("map") : map_->name) + QStringLiteral(".svg");
+    request.overwritePrompt = true;
+    const std::optional<QString> chosen = CurrentPrompts().SaveFile(request);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const FileWriteResult written = WriteFileAtomically(*chosen, {*file});
+    if (!written.ok) {
+        CurrentPrompts().MessageBox(this, QStringLiteral("Unable to save %1:\n%2").arg(*chosen, written.error),
+                                    QStringLiteral("Save Map To SVG"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    SystemClipboard clipboard;
+    clipboard.SetText(MapSvgText(*map_, SvgForm::Inline).value_or(std::string()));
+    ::SetStatusText(QStringLiteral("Map saved as %1; the inline SVG is on the clipboard").arg(QFileInfo(*chosen).fileName()));
+}

@@ -1,0 +1,100 @@
+// The map window's "Check Map" (its findings in a list, a chosen row selecting its area) and
+// "SVG..." under "Save Map To..." (the file and the inline SVG on the clipboard).
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTreeWidget>
+
+#include "MapWindowFixture.h"
+#include "app/Commands.h"
+#include "dialogs/FindingsDialog.h"
+
+namespace {
+
+class MapWindowCheck : public MapWindowFixture {
+protected:
+    void SetUp() override
+    {
+        OpenNewWindow(300, 200);
+        OpenPictureFromMenu(WritePicture("p.bmp", 300, 200));
+    }
+    FindingsDialog* Findings() const { return window->findChild<FindingsDialog*>(); }
+};
+
+TEST_F(MapWindowCheck, CheckMapListsTheFindingsAndARowSelectsItsArea)
+{
+    DrawRect({20, 20}, {80, 60});
+    DrawRect({120, 20}, {200, 90});
+    DrawRect({220, 120}, {260, 160});
+    ASSERT_EQ(Areas().size(), 3u);
+    Areas()[2]->bounds = {130, 30, 150, 50};   // moved inside the second one: never clicked
+    Areas()[2]->RebuildRegion();
+    Areas()[0]->SetUrl("a.htm");
+    Areas()[0]->SetAlt("A");
+    Areas()[1]->SetUrl("b.htm");
+    Areas()[2]->SetUrl("c.htm");
+    Areas()[2]->SetAlt("C");
+    mouse->Move({290, 190});   // away from every area: nothing selected
+    ASSERT_EQ(State().selectedArea, nullptr);
+
+    Command(CMD_CHECK_MAP);
+    FindingsDialog* dialog = Findings();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    auto* list = dialog->findChild<QTreeWidget*>("findingsList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(1).toStdString(), "missing-alt");
+    EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(),
+              "map \"" + Map().name + "\" area 2 (rect 120,20,200,90): no ALT text: a screen reader cannot name this link");
+    EXPECT_EQ(list->topLevelItem(1)->text(1).toStdString(), "unreachable");
+
+    list->setCurrentItem(list->topLevelItem(1));
+    EXPECT_EQ(State().selectedArea, Areas()[2]);
+    EXPECT_EQ(Areas()[2]->marksShown, 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    EXPECT_EQ(State().selectedArea, Areas()[1]);
+    EXPECT_EQ(Areas()[2]->marksShown, 0) << "the other area's marks go";
+
+    // Checking again replaces the list instead of stacking a second one.
+    Areas()[1]->SetAlt("B");
+    Command(CMD_CHECK_MAP);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<FindingsDialog*> open = window->findChildren<FindingsDialog*>();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open[0]->Findings().size(), 1u);
+}
+
+TEST_F(MapWindowCheck, SvgWritesTheFileAndPutsTheInlineSvgOnTheClipboard)
+{
+    DrawRect({20, 20}, {80, 60});
+    Areas()[0]->SetUrl("a.htm");
+    const QString path = folder.filePath("map.svg");
+    prompts.AnswerFile(path);
+    Command(CMD_SAVE_MAP_TO_SVG);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(svg.startsWith("<?xml")) << svg.toStdString();
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 300 200\"")) << svg.toStdString();
+    EXPECT_TRUE(svg.contains("<a href=\"a.htm\"><rect x=\"20\" y=\"20\" width=\"60\" height=\"40\"/></a>"))
+        << svg.toStdString();
+    const QString clip = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(clip.startsWith("<svg ")) << clip.toStdString();
+    EXPECT_TRUE(clip.contains("a.htm"));
+}
+
+TEST_F(MapWindowCheck, SvgOfAMapWithoutAPictureSaysWhy)
+{
+    window.reset();
+    OpenNewWindow(300, 200);
+    auto area = std::make_unique<MapArea>();
+    area->shape = AreaShape::Rect;
+    area->bounds = {0, 0, 10, 10};
+    Map().AppendArea(std::move(area));
+    Command(CMD_SAVE_MAP_TO_SVG);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].caption, "Save Map To SVG");
+}
+
+}  // namespace
