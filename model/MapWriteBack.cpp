@@ -6,6 +6,7 @@
 
 #include "model/AreaTagParser.h"
 #include "model/FileNameOf.h"
+#include "model/AppSettings.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
 
@@ -177,7 +178,8 @@ MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const Map
         if (tagOf[i] && AreaMatchesSource(*areas[i])) {
             result.areaTags[i] = areas[i]->source.tag;
             kept[i] = true;
-        } else if (std::optional<std::string> written = FormatAreaTag(*areas[i])) {
+        } else if (std::optional<std::string> written =
+                       FormatAreaTag(*areas[i], HtmlStyleFromNumber(appSettings.htmlStyle))) {
             result.areaTags[i] = std::move(*written);
         }
     }
