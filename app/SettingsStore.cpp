@@ -19,6 +19,7 @@ constexpr const char* kCurrentTool = "CURR_SEL";
 constexpr const char* kMinAreaSize = "MIN_SIZE";
 constexpr const char* kHtmlSuffix = "HTMSUFX";
 constexpr const char* kHtmlStyle = "HTMLSTYLE";
+constexpr const char* kReduceJpegColours = "JPEG256";
 
 void ReadNumberInto(const RegistryKey& key, const char* name, int32_t& field)
 {
@@ -59,12 +60,16 @@ Rect ParseWindowRect(std::string_view text)
     return Rect{values[1], values[0], values[2], values[3]};
 }
 
-void LoadSettings(AppSettings& settings, std::string_view keyPath)
+namespace {
+
+void ResetToDefaults(AppSettings& settings)
 {
     settings = AppSettings{};
     SetDefaultSettings(settings);
-    RegistryKey key;
-    OpenOrCreate(key, keyPath);
+}
+
+void ReadStoredValues(const RegistryKey& key, AppSettings& settings)
+{
     ReadNumberInto(key, kInvertAreas, settings.invertAreas);
     settings.frameRect = Rect{};
     std::string text;
@@ -76,8 +81,28 @@ void LoadSettings(AppSettings& settings, std::string_view keyPath)
     ReadNumberInto(key, kCurrentTool, settings.currentTool);
     ReadNumberInto(key, kMinAreaSize, settings.minAreaSize);
     ReadNumberInto(key, kHtmlStyle, settings.htmlStyle);
+    ReadNumberInto(key, kReduceJpegColours, settings.reduceJpegColours);
     if (key.ReadText(kHtmlSuffix, text))
         settings.htmlSuffix = CutToCapacity(text, TextCapacity::HtmlSuffix);
+}
+
+}  // namespace
+
+void LoadSettings(AppSettings& settings, std::string_view keyPath)
+{
+    ResetToDefaults(settings);
+    RegistryKey key;
+    OpenOrCreate(key, keyPath);
+    ReadStoredValues(key, settings);
+    key.Close();
+}
+
+void ReadStoredSettings(AppSettings& settings, std::string_view keyPath)
+{
+    ResetToDefaults(settings);
+    RegistryKey key;
+    if (key.Open(keyPath))
+        ReadStoredValues(key, settings);
     key.Close();
 }
 
@@ -94,6 +119,7 @@ void SaveSettings(const AppSettings& settings, std::string_view keyPath)
     key.WriteNumber(kCurrentTool, settings.currentTool);
     key.WriteNumber(kMinAreaSize, settings.minAreaSize);
     key.WriteNumber(kHtmlStyle, settings.htmlStyle);
+    key.WriteNumber(kReduceJpegColours, settings.reduceJpegColours);
     key.Close();
 }
 

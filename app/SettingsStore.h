@@ -14,7 +14,10 @@ inline constexpr std::string_view kSettingsKeyPath = "Software\\Orvalis\\ZONWR";
 // Resets settings to the defaults, then takes every stored value that is present and of its kind.
 // A key that can be neither opened nor created leaves the defaults.
 void LoadSettings(AppSettings& settings, std::string_view keyPath = kSettingsKeyPath);
-// Writes all eight values, creating the key when missing. Other values in the key are left alone.
+// The same without creating the key when it is missing: for readers that change nothing (the
+// command-line tool).
+void ReadStoredSettings(AppSettings& settings, std::string_view keyPath = kSettingsKeyPath);
+// Writes all the values, creating the key when missing. Other values in the key are left alone.
 void SaveSettings(const AppSettings& settings, std::string_view keyPath = kSettingsKeyPath);
 
 // The same for appSettings.

@@ -66,6 +66,8 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget*
     borderSize_ = MakeNumericField("borderSizeField", 1, 3, settings.borderSize, this);
     minAreaSize_ = MakeNumericField("minAreaSizeField", 1, 10, settings.minAreaSize, this);
     htmlStyle_ = MakeStyleChoice(settings.htmlStyle, this);
+    reduceJpegColours_ = MakeCheckBox("Reduce JPEG pictures to 256 colours", "reduceJpegColoursBox",
+                                      settings.reduceJpegColours, this);
     auto* suffixLabel = new QLabel("Default Html Suffix:", this);
     auto* minSizeLabel = new QLabel("Minimum Size of Selection Area (In Pixels):", this);
     minSizeLabel->setWordWrap(true);
@@ -86,6 +88,7 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget*
     grid->addWidget(minAreaSize_, 5, 1, Qt::AlignLeft);
     grid->addWidget(new QLabel("HTML style:", this), 6, 0);
     grid->addWidget(htmlStyle_, 6, 1, Qt::AlignLeft);
+    grid->addWidget(reduceJpegColours_, 7, 0, 1, 2);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -99,6 +102,7 @@ void ProgramPropertiesDialog::accept() {
     settings_.invertAreas = CheckState(invertAreas_);
     settings_.htmlSuffix = CutToCapacity(ToStdString(htmlSuffix_->text()), SuffixReadLimit);
     settings_.minimizeEditWindows = CheckState(minimizeEditWindows_);
+    settings_.reduceJpegColours = CheckState(reduceJpegColours_);
     borderSize_->interpretText();
     minAreaSize_->interpretText();
     settings_.borderSize = borderSize_->value();

@@ -26,6 +26,7 @@ private:
     QSpinBox* borderSize_;
     QSpinBox* minAreaSize_;
     QComboBox* htmlStyle_;
+    QCheckBox* reduceJpegColours_;  // a picture loaded from now on follows it
 };
 
 // Runs the dialog modally on the program's settings record, centred over `owner`, and answers

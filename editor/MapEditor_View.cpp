@@ -5,6 +5,7 @@
 #include "editor/EditorHost.h"
 #include "editor/MapEditor.h"
 #include "editor/PicturePath.h"
+#include "editor/PictureSettings.h"
 #include "editor/PictureView.h"
 #include "image/DrawTarget.h"
 #include "image/Picture.h"
@@ -74,7 +75,7 @@ void MapEditor::TakePicture(std::unique_ptr<Picture> loaded)
 std::unique_ptr<Picture> MapEditor::LoadPictureFile(const std::string& path, PictureStatus& status)
 {
     auto picture = std::make_unique<Picture>();
-    status = picture->Load(path, &device_);
+    status = picture->Load(path, &device_, PictureOptionsFor(appSettings));
     if (!status)
         return nullptr;
     return picture;

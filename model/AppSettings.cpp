@@ -14,6 +14,7 @@ void SetDefaultSettings(AppSettings& settings)
     settings.currentTool = 1;
     settings.minAreaSize = 4;
     settings.htmlStyle = 0;
+    settings.reduceJpegColours = 1;
 }
 
 void SetDefaultSettings()

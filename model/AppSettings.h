@@ -19,6 +19,7 @@ struct AppSettings {
     int32_t currentTool = 0;          // "CURR_SEL": 1 rectangle, 2 circle, 3 polygon
     int32_t minAreaSize = 0;          // "MIN_SIZE": 1 to 10 in the dialog, any number in the store
     int32_t htmlStyle = 0;            // "HTMLSTYLE": an HtmlStyle number; 0 (Classic) is the default
+    int32_t reduceJpegColours = 0;    // "JPEG256": 1 reduces a JPEG to 256 colours, 0 keeps it whole
 
     friend bool operator==(const AppSettings&, const AppSettings&) = default;
 };

@@ -1,16 +1,24 @@
 // "detect FILE": the picture kind of a file as a map window tells it.
-// "bmp PICTURE OUT.bmp": the picture loaded as a map window loads it, written back as an
-// uncompressed BMP with its depth and colour table, so that what a load produced can be looked at.
+// "bmp [--full-colour | --256] PICTURE OUT.bmp": the picture loaded as a map window loads it,
+// written back as an uncompressed BMP with its depth and colour table, so that what a load
+// produced can be looked at. A JPEG follows the stored "Reduce JPEG pictures to 256 colours"
+// preference unless an option chooses.
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "editor/PictureSettings.h"
 #include "image/BmpWriter.h"
 #include "image/Picture.h"
 #include "tools/PageMaps.h"
 #include "tools/ToolCommand.h"
+
+#if ZW_TOOL_READS_SETTINGS
+#include "app/SettingsStore.h"
+#endif
 
 namespace {
 
@@ -36,12 +44,38 @@ int RunDetect(const std::vector<std::string>& args, std::FILE* out, std::FILE*)
     return kind == ImageFileKind::None ? kExitUnreadable : kExitOk;
 }
 
-int RunBmp(const std::vector<std::string>& args, std::FILE*, std::FILE* err)
+// The preference as stored, read without creating the store; the defaults in a build without
+// the store.
+AppSettings StoredSettings()
 {
+    AppSettings settings;
+#if ZW_TOOL_READS_SETTINGS
+    ReadStoredSettings(settings);
+#else
+    SetDefaultSettings(settings);
+#endif
+    return settings;
+}
+
+int RunBmp(const std::vector<std::string>& given, std::FILE*, std::FILE* err)
+{
+    std::vector<std::string> args;
+    std::optional<int32_t> reduce;
+    for (const std::string& arg : given) {
+        if (arg == "--full-colour")
+            reduce = 0;
+        else if (arg == "--256")
+            reduce = 1;
+        else
+            args.push_back(arg);
+    }
     if (args.size() != 2)
         return kExitUsage;
+    AppSettings settings = StoredSettings();
+    if (reduce)
+        settings.reduceJpegColours = *reduce;
     Picture picture;
-    const PictureStatus status = picture.Load(args[0], nullptr);
+    const PictureStatus status = picture.Load(args[0], nullptr, PictureOptionsFor(settings));
     if (!status || picture.GetBitmap() == nullptr) {
         std::fprintf(err, "zonewright-tool: %s\n", PictureFailureMessage(args[0], status).c_str());
         return kExitUnreadable;
@@ -60,7 +94,9 @@ int RunBmp(const std::vector<std::string>& args, std::FILE*, std::FILE* err)
 
 const ToolCommandRegistrar detect("detect", "detect FILE",
                                   "print the picture kind of FILE: BMP, GIF, JPEG, PNG, WEBP or none", RunDetect);
-const ToolCommandRegistrar bmp("bmp", "bmp PICTURE OUT.bmp",
-                               "load PICTURE as a map window does and write it as a BMP", RunBmp);
+const ToolCommandRegistrar bmp("bmp", "bmp [--full-colour | --256] PICTURE OUT.bmp",
+                               "load PICTURE as a map window does and write it as a BMP; a JPEG in full "
+                               "colour or 256 colours, else as the stored preference says",
+                               RunBmp);
 
 }  // namespace

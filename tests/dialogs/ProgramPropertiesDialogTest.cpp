@@ -75,6 +75,7 @@ TEST(ProgramPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts) {
         {"label Area Border Size:", "borderSizeField"},
         {"label Minimum Size of Selection Area (In Pixels):", "minAreaSizeField"},
         {"label HTML style:", "htmlStyleBox"},
+        {"button Reduce JPEG pictures to 256 colours"},
     };
     const std::vector<std::vector<std::string>> have = RowsOf(*grid);
     ASSERT_EQ(have.size(), want.size());
@@ -108,7 +109,11 @@ TEST(ProgramPropertiesDialogTest, OkStoresTheEditedValues) {
     EXPECT_EQ(style->itemText(2), "XHTML");
     EXPECT_EQ(style->currentText(), "Classic") << "the default style";
     style->setCurrentIndex(2);
+    auto* reduce = Child<QCheckBox>(dialog, "reduceJpegColoursBox");
+    EXPECT_TRUE(reduce->isChecked()) << "on by default";
+    reduce->setChecked(false);
     Click(dialog, "okButton");
+    EXPECT_EQ(settings.reduceJpegColours, 0);
     EXPECT_EQ(settings.htmlStyle, 2);
     EXPECT_EQ(settings.htmlSuffix, "");
     EXPECT_EQ(settings.autoSaveHtml, 0);

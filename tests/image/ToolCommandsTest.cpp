@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sys/wait.h>
 
 #include "BmpTestSupport.h"
 #include "GifTestSupport.h"
 #include "ImageTestSupport.h"
+#include "JpegTestSupport.h"
 #include "image/BmpReader.h"
 #include "image/FileBytes.h"
 
@@ -20,11 +22,10 @@ struct ToolRun {
 };
 
 // out holds what the tool printed; with errorsToo, its error stream as well.
-ToolRun RunTool(const std::string& arguments, bool errorsToo = false)
+ToolRun RunTool(const std::string& arguments, bool errorsToo = false, const std::string& environment = "")
 {
     ToolRun run;
-    std::string command =
-        std::string("'") + ZW_TOOL + "' " + arguments + (errorsToo ? " 2>&1" : " 2>/dev/null");
+    std::string command = environment + "'" + ZW_TOOL + "' " + arguments + (errorsToo ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return run;
@@ -55,6 +56,9 @@ TEST(ToolCommands, DetectPrintsTheKindAndFailsOnNone)
         {"BM", "BMP\n", 0},
         {"gif89a", "GIF\n", 0},
         {std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10), "JPEG\n", 0},
+        {std::string("\xFF\xD8\xFF\xE1\x00\x10" "Exif", 10), "JPEG\n", 0},
+        {"\x89PNG\r\n\x1A\n", "PNG\n", 0},
+        {std::string("RIFF\x40\x01\x00\x00WEBPVP8L", 16), "WEBP\n", 0},
         {"hello", "none\n", 1},
     };
     int n = 0;
@@ -112,4 +116,45 @@ TEST(ToolCommands, BmpWritesTheLoadedPictureAndFailsOnABrokenOne)
                                                                        << "\", want one line";
     EXPECT_NE(failed.out.find("broken.gif"), std::string::npos) << failed.out;
     EXPECT_FALSE(ReadFileBytes(folder.PathOf("x.bmp"))) << "nothing written for a failed load";
+}
+
+// The JPEG colours follow the stored preference, and an option wins over it.
+TEST(ToolCommands, BmpOfAJpegFollowsTheStoredPreferenceUnlessAnOptionChooses)
+{
+    TempFolder folder;
+    const std::string jpeg = folder.Write("photo.jpg", EncodeJpeg(JpegParts{12, 5}));
+    const std::string out = folder.PathOf("out.bmp");
+    const std::string config = folder.PathOf("config");
+    std::filesystem::create_directories(config + "/Orvalis");
+    struct Case {
+        const char* stored;  // the JPEG256 line, or none
+        const char* option;
+        int depth;
+    } cases[] = {
+        {nullptr, "", 8},
+        {nullptr, "--full-colour ", 24},
+        {"JPEG256=dword:00000000", "", 24},
+        {"JPEG256=dword:00000000", "--256 ", 8},
+        {"JPEG256=dword:00000001", "--full-colour ", 24},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(config + "/Orvalis/ZONWR.conf");
+        if (c.stored != nullptr) {
+            const std::string line = std::string("[General]\n") + c.stored + "\n";
+            folder.Write("config/Orvalis/ZONWR.conf", std::vector<uint8_t>(line.begin(), line.end()));
+        }
+        const std::string what = std::string(c.stored ? c.stored : "nothing stored") + ", " + c.option;
+        ASSERT_EQ(RunTool("bmp " + std::string(c.option) + Quoted(jpeg) + " " + Quoted(out), false,
+                          "XDG_CONFIG_HOME=" + Quoted(config) + " ")
+                      .status,
+                  0)
+            << what;
+        const auto bytes = ReadFileBytes(out);
+        ASSERT_TRUE(bytes) << what;
+        const BmpReadResult read = ReadBmp(*bytes);
+        ASSERT_TRUE(read.bitmap) << what;
+        EXPECT_EQ(read.bitmap->Depth(), c.depth) << what;
+        EXPECT_EQ(std::filesystem::exists(config + "/Orvalis/ZONWR.conf"), c.stored != nullptr)
+            << what << ": the tool reads the store, it never makes one";
+    }
 }

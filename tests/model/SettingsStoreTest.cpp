@@ -56,13 +56,14 @@ TEST_F(SettingsStoreTest, EmptyStoreLoadsTheDefaultsAndTheFirstSaveWritesEveryVa
     EXPECT_EQ(settings.currentTool, 1);
     EXPECT_EQ(settings.minAreaSize, 4);
     EXPECT_EQ(settings.htmlStyle, 0) << "Classic";
+    EXPECT_EQ(settings.reduceJpegColours, 1) << "JPEGs reduced to 256 colours as before";
 
     SaveSettings(settings);
     RegistryKey key;
     ASSERT_TRUE(key.Open(kSettingsKeyPath));
     int32_t number = 0;
     std::string text;
-    for (const char* name : {"XHATCH", "MIN_EWIN", "AUTOSVHTM", "BORDER_SIZE", "CURR_SEL", "MIN_SIZE", "HTMLSTYLE"})
+    for (const char* name : {"XHATCH", "MIN_EWIN", "AUTOSVHTM", "BORDER_SIZE", "CURR_SEL", "MIN_SIZE", "HTMLSTYLE", "JPEG256"})
         EXPECT_TRUE(key.ReadNumber(name, number)) << name;
     EXPECT_TRUE(key.ReadText("WINSIZE", text));
     EXPECT_EQ(text, "0|0|0|0|");
@@ -82,6 +83,7 @@ TEST_F(SettingsStoreTest, StoredValuesRoundTrip)
     settings.currentTool = 3;
     settings.minAreaSize = -7;   // the store takes any number
     settings.htmlStyle = 1;
+    settings.reduceJpegColours = 0;
     SaveSettings(settings);
 
     RegistryKey key;
@@ -94,6 +96,18 @@ TEST_F(SettingsStoreTest, StoredValuesRoundTrip)
     AppSettings loaded;
     LoadSettings(loaded);
     EXPECT_EQ(loaded, settings);
+    AppSettings peeked;
+    ReadStoredSettings(peeked);
+    EXPECT_EQ(peeked, settings) << "reading without the right to create reads the same";
+}
+
+TEST_F(SettingsStoreTest, ReadingAStoreThatIsNotThereGivesTheDefaultsAndMakesNone)
+{
+    AppSettings settings;
+    ReadStoredSettings(settings);
+    EXPECT_EQ(settings, Defaults());
+    RegistryKey key;
+    EXPECT_FALSE(key.Open(kSettingsKeyPath));
 }
 
 TEST_F(SettingsStoreTest, StoredTextsLoadAsWritten)
