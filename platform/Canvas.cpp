@@ -53,10 +53,21 @@ public:
         const size_t bytesPerPixel = size_t(bitmap.Depth() / 8);
         uint8_t pattern[4];
         for (size_t i = 0; i < bytesPerPixel; ++i) pattern[i] = uint8_t(value >> (8 * i));
-        uint8_t* p = bitmap.Row(y) + size_t(from) * bytesPerPixel;
+        uint8_t* const begin = bitmap.Row(y) + size_t(from) * bytesPerPixel;
         uint8_t* const end = bitmap.Row(y) + size_t(to) * bytesPerPixel;
-        while (p < end) {
-            for (size_t i = 0; i < bytesPerPixel; ++i, ++p) *p = uint8_t(Mix(mode, pattern[i], *p));
+        // The mode is chosen once per run, not once per byte.
+        const auto mixAll = [&](auto mix) {
+            size_t i = 0;
+            for (uint8_t* p = begin; p < end; ++p) {
+                *p = uint8_t(mix(pattern[i], *p));
+                if (++i == bytesPerPixel) i = 0;
+            }
+        };
+        switch (mode) {
+            case MixMode::CopyPen: mixAll([](uint8_t c, uint8_t) { return c; }); break;
+            case MixMode::NotXorPen: mixAll([](uint8_t c, uint8_t d) { return ~(c ^ d); }); break;
+            case MixMode::XorPen: mixAll([](uint8_t c, uint8_t d) { return c ^ d; }); break;
+            case MixMode::Not: mixAll([](uint8_t, uint8_t d) { return ~d; }); break;
         }
     }
 
@@ -73,15 +84,6 @@ private:
 template <typename Visit>
 void ForEachVisibleRow(const Region& region, const Bitmap& bitmap, Visit&& visit) {
     region.ForEachRow(0, bitmap.Height(), std::forward<Visit>(visit));
-}
-
-// Runs of the region's row y cut to [left, right); none for rows outside the region.
-std::vector<Span> RowWithin(const Region& region, int64_t y, int64_t left, int64_t right) {
-    if (y < std::numeric_limits<int32_t>::min() || y > std::numeric_limits<int32_t>::max()) return {};
-    const auto clamp32 = [](int64_t v) {
-        return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-    };
-    return spanlist::Clip(region.RowSpans(int32_t(y)), clamp32(left), clamp32(right));
 }
 
 // The single-pixel line: one pixel per step along the major axis, the minor coordinate the
@@ -194,27 +196,50 @@ void Canvas::HatchRegion(const Region& region, HatchStyle, Rgb colour, MixMode m
     });
 }
 
+constexpr int32_t kRowsAhead = 4;
+
 void Canvas::FrameRegion(const Region& shape, Rgb colour, int32_t width, int32_t height, MixMode mode) {
     PixelWriter writer(*bitmap, colour, mode);
     const int64_t w = std::max(width, 0), h = std::max(height, 0);
-    const int64_t right = bitmap->Width(), bottom = bitmap->Height();
+    const int32_t right = bitmap->Width();
+    const int64_t bottom = bitmap->Height();
     // The frame inside the bitmap depends on the bitmap's own rows and on the rows h above
     // and below them, whatever the brush: only those are worked out (the brush height comes
-    // from the settings and may be anything).
-    const Region rows = shape.RowsBetween(0, bottom);
-    const Region above = shape.RowsBetween(-h, bottom - h);
-    const Region below = shape.RowsBetween(h, bottom + h);
-    ForEachVisibleRow(rows, *bitmap, [&](int32_t y, const Span*, size_t) {
+    // from the settings and may be anything), as runs, once; a thin brush's three windows
+    // overlap and are taken as one.
+    // A shape held as runs (a rectangle) is used as it is.
+    const bool asIs = shape.HeldAsRuns();
+    const bool oneWindow = !asIs && h <= bottom;
+    const bool threeWindows = !asIs && !oneWindow;
+    const Region all = oneWindow ? shape.RowsBetween(-h, bottom + h) : Region();
+    const Region rows = threeWindows ? shape.RowsBetween(0, bottom) : Region();
+    const Region above = threeWindows ? shape.RowsBetween(-h, bottom - h) : Region();
+    const Region below = threeWindows ? shape.RowsBetween(h, bottom + h) : Region();
+    const Region& own = asIs ? shape : oneWindow ? all : rows;
+    const Region& upper = asIs ? shape : oneWindow ? all : above;
+    const Region& lower = asIs ? shape : oneWindow ? all : below;
+    // Kept from row to row and from call to call (regions and surfaces belong to the one
+    // user-interface thread, each thread has its own): nothing is allocated once they have grown.
+    thread_local std::vector<Span> hole, narrowed, frame;
+    const Span whole{0, right};
+    ForEachVisibleRow(own, *bitmap, [&](int32_t y, const Span* spans, size_t count) {
         // A pixel stays inside the frame's hole when the pixels w to each side and h above and
-        // below belong to the region too. Only x in [0, right) matters, so the row itself is
-        // needed on [-w, right + w) and the rows above and below on [0, right).
-        const std::vector<Span> row = RowWithin(rows, y, -w, right + w);
-        std::vector<Span> hole = spanlist::Intersect(spanlist::Shift(row, int32_t(-w)), spanlist::Shift(row, int32_t(w)));
-        hole = spanlist::Intersect(hole, RowWithin(above, y - h, 0, right));
-        hole = spanlist::Intersect(hole, RowWithin(below, y + h, 0, right));
-        for (const Span& s : spanlist::Subtract(spanlist::Clip(row, 0, int32_t(right)), hole)) {
-            writer.Run(y, s.left, s.right);
+        // below belong to the region too; only x in [0, right) matters.
+        const std::span<const Span> row(spans, count);
+        // An outline touches a few bytes of each of many rows: ask for the rows a little ahead
+        // (a band's rows share their runs) so that the picture's memory is there when needed.
+        if (y + kRowsAhead < bottom && count > 0) {
+            const size_t bytesPerPixel = size_t(std::max(bitmap->Depth() / 8, 1));
+            const uint8_t* ahead = bitmap->Row(y + kRowsAhead);
+            __builtin_prefetch(ahead + size_t(std::clamp(spans[0].left, 0, right)) * bytesPerPixel, 1);
+            __builtin_prefetch(ahead + size_t(std::clamp(spans[count - 1].right - 1, 0, right)) * bytesPerPixel, 1);
         }
+        spanlist::IntersectInto(row, -w, row, w, 0, right, hole);
+        spanlist::IntersectInto(hole, 0, upper.RunsOfRow(int64_t(y) - h), 0, 0, right, narrowed);
+        spanlist::IntersectInto(narrowed, 0, lower.RunsOfRow(int64_t(y) + h), 0, 0, right, hole);
+        spanlist::IntersectInto(row, 0, std::span<const Span>(&whole, 1), 0, 0, right, narrowed);
+        spanlist::SubtractInto(narrowed, hole, frame);
+        for (const Span& s : frame) writer.Run(y, s.left, s.right);
     });
 }
 

@@ -385,12 +385,20 @@ void Region::Offset(int32_t dx, int32_t dy) {
 }
 
 std::vector<Span> Region::RowSpans(int32_t y) const {
-    const Region row = form == Form::Runs ? Region() : RowsBetween(y, int64_t(y) + 1);
-    const Region& runs = form == Form::Runs ? *this : row;
-    const size_t b = runs.BandOf(y);
-    if (b == runs.bands.size() || runs.bands[b].top > y) return {};
-    const Span* first = runs.spans.data() + runs.bands[b].first;
-    return std::vector<Span>(first, first + runs.bands[b].count);
+    if (form == Form::Runs) {
+        const std::span<const Span> runs = RunsOfRow(y);
+        return std::vector<Span>(runs.begin(), runs.end());
+    }
+    const Region row = RowsBetween(y, int64_t(y) + 1);
+    const std::span<const Span> runs = row.RunsOfRow(y);
+    return std::vector<Span>(runs.begin(), runs.end());
+}
+
+std::span<const Span> Region::RunsOfRow(int64_t y) const {
+    if (form != Form::Runs || y < kInt32Min || y > kInt32Max) return {};
+    const size_t b = BandOf(int32_t(y));
+    if (b == bands.size() || bands[b].top > y) return {};
+    return std::span<const Span>(spans.data() + bands[b].first, bands[b].count);
 }
 
 bool operator==(const Region& a, const Region& b) {

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -52,6 +53,10 @@ public:
 
     // The covered runs of row y, left to right, disjoint and not touching; none outside.
     std::vector<Span> RowSpans(int32_t y) const;
+    // The same without a copy, for a region held as runs (a rectangle, or what RowsBetween
+    // gives): valid while the region is. Any other region answers no runs.
+    std::span<const Span> RunsOfRow(int64_t y) const;
+    bool HeldAsRuns() const { return form == Form::Runs; }
     // First and one-past-last row holding covered pixels (both 0 when empty).
     int32_t TopRow() const { return Box().top; }
     int32_t BottomRow() const { return Box().bottom; }

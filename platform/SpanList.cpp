@@ -1,28 +1,28 @@
 #include "platform/SpanList.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace spanlist {
 
-std::vector<Span> Intersect(const std::vector<Span>& a, const std::vector<Span>& b) {
-    std::vector<Span> out;
+void IntersectInto(std::span<const Span> a, int64_t shiftA, std::span<const Span> b, int64_t shiftB,
+                   int32_t left, int32_t right, std::vector<Span>& out) {
+    out.clear();
     size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
-        const int32_t left = std::max(a[i].left, b[j].left);
-        const int32_t right = std::min(a[i].right, b[j].right);
-        if (left < right) out.push_back({left, right});
-        if (a[i].right < b[j].right) {
+        const int64_t aRight = a[i].right + shiftA, bRight = b[j].right + shiftB;
+        const int64_t from = std::max<int64_t>({a[i].left + shiftA, b[j].left + shiftB, left});
+        const int64_t to = std::min<int64_t>({aRight, bRight, right});
+        if (from < to) out.push_back({int32_t(from), int32_t(to)});
+        if (aRight < bRight) {
             ++i;
         } else {
             ++j;
         }
     }
-    return out;
 }
 
-std::vector<Span> Subtract(const std::vector<Span>& a, const std::vector<Span>& b) {
-    std::vector<Span> out;
+void SubtractInto(std::span<const Span> a, std::span<const Span> b, std::vector<Span>& out) {
+    out.clear();
     size_t j = 0;
     for (const Span& s : a) {
         int32_t left = s.left;
@@ -33,35 +33,6 @@ std::vector<Span> Subtract(const std::vector<Span>& a, const std::vector<Span>& 
         }
         if (left < s.right) out.push_back({left, s.right});
     }
-    return out;
-}
-
-static int32_t Saturate(int64_t v) {
-    return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-std::vector<Span> Shift(std::vector<Span> a, int32_t dx) {
-    for (Span& s : a) s = {Saturate(int64_t(s.left) + dx), Saturate(int64_t(s.right) + dx)};
-    Normalize(a);
-    return a;
-}
-
-std::vector<Span> Clip(const std::vector<Span>& a, int32_t left, int32_t right) {
-    return Intersect(a, std::vector<Span>{{left, right}});
-}
-
-void Normalize(std::vector<Span>& a) {
-    std::erase_if(a, [](const Span& s) { return s.right <= s.left; });
-    std::sort(a.begin(), a.end(), [](const Span& x, const Span& y) { return x.left < y.left; });
-    size_t kept = 0;
-    for (const Span& s : a) {
-        if (kept > 0 && s.left <= a[kept - 1].right) {
-            a[kept - 1].right = std::max(a[kept - 1].right, s.right);
-        } else {
-            a[kept++] = s;
-        }
-    }
-    a.resize(kept);
 }
 
 }  // namespace spanlist

@@ -1,23 +1,22 @@
 #pragma once
 // Set operations on the runs of one row. A span list is sorted, its runs disjoint and not
-// touching, none empty: the canonical form Region keeps and hands out.
+// touching, none empty: the canonical form Region keeps and hands out. Results go into a
+// vector the caller keeps from row to row, so that working on many rows allocates nothing
+// once it has grown.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/Region.h"
 
 namespace spanlist {
 
-// Runs of a that are also in b.
-std::vector<Span> Intersect(const std::vector<Span>& a, const std::vector<Span>& b);
-// Runs of a that are not in b.
-std::vector<Span> Subtract(const std::vector<Span>& a, const std::vector<Span>& b);
-// Every run moved by dx; coordinates saturate at the 32-bit range.
-std::vector<Span> Shift(std::vector<Span> a, int32_t dx);
-// Runs of a cut to [left, right).
-std::vector<Span> Clip(const std::vector<Span>& a, int32_t left, int32_t right);
-// Sorts, drops empty runs and merges overlapping or touching ones.
-void Normalize(std::vector<Span>& a);
+// The runs of a moved by shiftA that are also in b moved by shiftB, cut to [left, right),
+// into out (replacing what it held).
+void IntersectInto(std::span<const Span> a, int64_t shiftA, std::span<const Span> b, int64_t shiftB,
+                   int32_t left, int32_t right, std::vector<Span>& out);
+// The runs of a that are not in b, into out (replacing what it held).
+void SubtractInto(std::span<const Span> a, std::span<const Span> b, std::vector<Span>& out);
 
 }  // namespace spanlist

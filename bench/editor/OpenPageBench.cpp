@@ -1,0 +1,142 @@
+// Opening a page whose map has 1, 1 000 or 10 000 areas, as "Open Html File..." does it: the
+// page read, the map adopted by a window's record, its picture (1600 x 1200, 24 bits) loaded,
+// the areas attached and every outline drawn into the picture. The reference is the same page
+// with one area: what the others add is the ratio's excess over 1.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RatioReporter.h"
+#include "TestPictures.h"
+#include "editor/AreaRendering.h"
+#include "editor/PicturePath.h"
+#include "editor/PictureView.h"
+#include "image/DisplayDevice.h"
+#include "image/Picture.h"
+#include "model/AppSettings.h"
+#include "model/HtmlMapReader.h"
+#include "model/ImageMap.h"
+
+namespace {
+
+constexpr int kWidth = 1600;
+constexpr int kHeight = 1200;
+
+// Rectangles, circles and polygons of 20 to 60 pixels spread over the picture.
+std::string PageWithAreas(int count)
+{
+    std::string page = "<html><body>\n<img src=\"picture.bmp\" usemap=\"#many\">\n<map name=\"many\">\n";
+    for (int i = 0; i < count; ++i) {
+        const int x = (i * 37) % (kWidth - 70);
+        const int y = (i * 53) % (kHeight - 70);
+        const int size = 20 + i % 41;
+        std::string coords;
+        const char* shape = "rect";
+        if (i % 3 == 0) {
+            coords = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(x + size) + "," +
+                     std::to_string(y + size * 2 / 3);
+        } else if (i % 3 == 1) {
+            shape = "circle";
+            coords = std::to_string(x + size / 2) + "," + std::to_string(y + size / 2) + "," + std::to_string(size / 2);
+        } else {
+            shape = "poly";
+            coords = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(x + size) + "," +
+                     std::to_string(y + size / 3) + "," + std::to_string(x + size / 2) + "," + std::to_string(y + size);
+        }
+        page += "<area shape=\"" + std::string(shape) + "\" coords=\"" + coords + "\" href=\"a" +
+                std::to_string(i) + ".htm\" alt=\"Area " + std::to_string(i) + "\">\n";
+    }
+    return page + "</map>\n</body></html>\n";
+}
+
+class Folder {
+public:
+    Folder()
+    {
+        char pattern[] = "/tmp/zw-bench-open-XXXXXX";
+        if (mkdtemp(pattern) == nullptr)
+            std::abort();
+        path = pattern;
+        const std::vector<uint8_t> picture = MakeBmp(kWidth, kHeight, 24, NoisyPixel);
+        std::ofstream(path + "/picture.bmp", std::ios::binary)
+            .write(reinterpret_cast<const char*>(picture.data()), std::streamsize(picture.size()));
+    }
+    ~Folder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+void BM_OpenPage(benchmark::State& state)
+{
+    static Folder folder;
+    SetDefaultSettings();
+    const std::string page = PageWithAreas(int(state.range(0)));
+    const std::string pagePath = folder.path + "/page.htm";
+    const DisplayDevice device;
+    size_t areas = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<ImageMap>> windows;
+        OpenMapsFromHtmlBytes(page, pagePath, [&](std::unique_ptr<ImageMap> found) {
+            auto map = ImageMap::CreateForWindow(nullptr);
+            map->Adopt(std::move(found));
+            windows.push_back(std::move(map));
+        });
+        for (auto& map : windows) {
+            if (!map->picture->Load(ResolvePicturePath(*map), &device)) {
+                state.SkipWithError("picture did not load");
+                return;
+            }
+            map->imageBounds = *map->picture->Bounds();
+            AttachAreasToPicture(*map);
+            DrawAllOutlines(*map);
+            areas = size_t(map->AreaCount());
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["areas"] = double(areas);
+}
+BENCHMARK(BM_OpenPage)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The outlines alone, as the first paint after the load draws them (each run draws them over
+// the last, which costs the same).
+void BM_DrawAllOutlines(benchmark::State& state)
+{
+    static Folder folder;
+    SetDefaultSettings();
+    const std::string page = PageWithAreas(int(state.range(0)));
+    const DisplayDevice device;
+    std::unique_ptr<ImageMap> map;
+    OpenMapsFromHtmlBytes(page, folder.path + "/page.htm", [&](std::unique_ptr<ImageMap> found) {
+        map = ImageMap::CreateForWindow(nullptr);
+        map->Adopt(std::move(found));
+    });
+    if (!map || !map->picture->Load(ResolvePicturePath(*map), &device)) {
+        state.SkipWithError("page or picture did not load");
+        return;
+    }
+    map->imageBounds = *map->picture->Bounds();
+    AttachAreasToPicture(*map);
+    for (auto _ : state) {
+        DrawAllOutlines(*map);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawAllOutlines)->Arg(1)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWithRatios(argc, argv,
+                         {{"BM_OpenPage/10000", "BM_OpenPage/1"},
+                          {"BM_OpenPage/1000", "BM_OpenPage/1"},
+                          {"BM_DrawAllOutlines/10000", "BM_DrawAllOutlines/1"}});
+}
