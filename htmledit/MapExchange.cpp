@@ -1,5 +1,7 @@
 #include "htmledit/MapExchange.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,7 +16,7 @@
 #include "app/Prompts.h"
 #include "app/Shell.h"
 #include "htmledit/HtmlMapOpener.h"
-#include "htmledit/MapBlockLocator.h"
+#include "htmledit/PageWriteBack.h"
 #include "htmledit/SystemClipboard.h"
 #include "htmledit/TextFileIo.h"
 #include "htmledit/TextWindow.h"
@@ -158,23 +160,7 @@ void SelectMapBlock(TextWindow& textWindow) {
     QPlainTextEdit* edit = textWindow.Edit();
     if (map == nullptr || edit == nullptr) return;
     edit->setFocus();
-
-    QTextDocument* document = edit->document();
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(document->blockCount()));
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        lines.push_back(block.text().toStdString());
-    }
-    const std::optional<MapBlockLines> found = FindMapBlockLines(lines, map->NameInPage());
-    if (!found) return;
-
-    const QTextBlock start = document->findBlockByNumber(found->startLine);
-    const QTextBlock end = document->findBlockByNumber(found->endLine);
-    QTextCursor cursor(document);
-    cursor.setPosition(start.position());
-    cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
-    edit->setTextCursor(cursor);
-    edit->verticalScrollBar()->setValue(found->startLine);
+    SelectElementOfMap(textWindow, *map);
 }
 
 namespace {
@@ -185,41 +171,57 @@ bool AutoSaveHtml(const TextWindowRecord& record) {
 
 }  // namespace
 
+namespace {
+
+std::vector<ImageMap*> MapsOf(const std::vector<ChildWindow*>& windows) {
+    std::vector<ImageMap*> maps;
+    for (ChildWindow* window : windows) {
+        if (ImageMap* map = window->OwnedMap()) maps.push_back(map);
+    }
+    return maps;
+}
+
+}  // namespace
+
 bool ClosingExchangeWritesMaps(TextWindow& textWindow) {
     const TextWindowRecord* record = textWindow.Record();
     if (record == nullptr || !AutoSaveHtml(*record)) return false;
-    for (const ChildWindow* mapWindow : MapWindowsOfFile(record->path)) {
-        if (mapWindow->OwnedMap() != nullptr) return true;
-    }
-    return false;
+    return MapsWouldChangeText(textWindow, MapsOf(MapWindowsOfFile(record->path)));
 }
 
 void ClosingExchange(TextWindow& textWindow) {
     TextWindowRecord* record = textWindow.Record();
     if (record == nullptr) return;
-    const bool writeMaps = AutoSaveHtml(*record);
+    const std::vector<ChildWindow*> windows = MapWindowsOfFile(record->path);
     int written = 0;
-    for (ChildWindow* mapWindow : MapWindowsOfFile(record->path)) {
-        ImageMap* map = mapWindow->OwnedMap();
-        // A map whose text could not reach the clipboard is not pasted: the paste would put
-        // whatever the clipboard held over the map's block.
-        if (writeMaps && map != nullptr && CopyToClipboard(*map, false)) {
+    std::vector<ImageMap*> declined;
+    if (AutoSaveHtml(*record)) {
+        std::vector<ImageMap*> notFound;
+        written = WriteMapsIntoText(textWindow, MapsOf(windows), notFound, declined);
+        // A map the page holds no element for goes in at the caret, as the clipboard text. One
+        // whose text could not reach the clipboard is not pasted: the paste would put whatever
+        // the clipboard held into the page.
+        for (ImageMap* map : notFound) {
+            if (!CopyToClipboard(*map, false)) continue;
             record->map = map;
-            map->replaceBlock = 1;
             textWindow.ScrollToStartWithoutSelection();
-            SelectMapBlock(textWindow);
+            const size_t at = CaretOffset(textWindow);
             textWindow.PasteMapText();
-            map->blockName = map->name;
-            map->replaceBlock = 0;
+            AdoptPastedMap(textWindow, *map, at);
             EmptyClipboard();
-            ++record->pastedCount;
             ++written;
         }
-        record->map = nullptr;
-        mapWindow->DestroyWindow();
+        record->pastedCount += written;
+    }
+    record->map = nullptr;
+    for (ChildWindow* mapWindow : windows) {
+        // A new map the user would not put over the page's map of its name stays open.
+        if (std::find(declined.begin(), declined.end(), mapWindow->OwnedMap()) == declined.end())
+            mapWindow->DestroyWindow();
     }
     // The flag stays set until the save clears it, so a save that fails still leaves the text
-    // marked modified and the window asks before it goes.
+    // marked modified and the window asks before it goes. Maps that changed nothing write nothing:
+    // the file keeps its bytes and its time.
     if (written > 0) textWindow.SaveAndReport(record->path);
 }
 
@@ -238,8 +240,8 @@ void ReloadMaps(TextWindow& textWindow) {
     TextWindowRecord* record = textWindow.Record();
     if (record == nullptr) return;
     const std::string path = record->path;
-    textWindow.SetModified(true);
-    if (!path.empty()) textWindow.SaveAndReport(path);
+    // An unchanged text is the file as it stands: it is not written again.
+    if (!path.empty() && textWindow.IsModified()) textWindow.SaveAndReport(path);
     // The map windows about to open find the text window of their page by its title, which must
     // not keep a "*" the save has just made untrue.
     textWindow.RefreshTitle();

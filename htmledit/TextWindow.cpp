@@ -13,6 +13,7 @@
 #include "htmledit/EditControl.h"
 #include "htmledit/EditFilter.h"
 #include "htmledit/MapExchange.h"
+#include "htmledit/PageWriteBack.h"
 #include "htmledit/SystemClipboard.h"
 #include "htmledit/TextEditMenu.h"
 #include "htmledit/TextFileIo.h"
@@ -63,7 +64,10 @@ void TextWindow::FillFromMap(ImageMap& map) {
     if (!map.htmlFile.empty()) record_->path = map.htmlFile;
     const auto loadPath = [this] {
         SetTitle(Text(record_->path));
-        if (auto encoding = LoadTextFile(*edit_, record_->path)) record_->encoding = *encoding;
+        if (auto loaded = LoadTextFile(*edit_, record_->path)) {
+            record_->encoding = loaded->encoding;
+            record_->lineEnd = loaded->lineEnd;
+        }
     };
     if (map.newTextMode == NewTextMode::LoadHtmlFile) loadPath();
     map.textWindow = this;
@@ -72,6 +76,8 @@ void TextWindow::FillFromMap(ImageMap& map) {
     if (map.newTextMode == NewTextMode::BuildNewPage) {
         EditPageLoader loader(*edit_);
         BuildNewPage(map, loader, HtmlStyleFromNumber(appSettings.htmlStyle));
+        // The new page's element is the map's own: the next write-back edits it.
+        AdoptPastedMap(*this, map, 0);
     } else if (map.newTextMode == NewTextMode::LoadAndAskToPaste) {
         loadPath();
         // Asked once the window is in the MDI area, so the user sees the window named.

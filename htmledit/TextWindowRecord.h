@@ -20,4 +20,7 @@ struct TextWindowRecord {
     std::string path;                   // the HTML file shown; empty until the window has one
     // The encoding the file was read in, kept when it is saved (see SaveTextFile).
     TextEncoding encoding = TextEncoding::Utf8;
+    // The line end of the lines that have none of their own (see TextFileIo): the file's most
+    // frequent one.
+    std::string lineEnd = "\r\n";
 };

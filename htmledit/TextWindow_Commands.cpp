@@ -33,10 +33,11 @@ void TextWindow::OpenTextFile() {
     const std::optional<QString> chosen = ChooseHtmlFile(this);
     if (!chosen) return;
     const std::string path = chosen->toStdString();
-    const std::optional<TextEncoding> encoding = LoadTextFile(*edit_, path);
-    if (!encoding) return;
+    const std::optional<LoadedTextFile> loaded = LoadTextFile(*edit_, path);
+    if (!loaded) return;
     record_->path = path;
-    record_->encoding = *encoding;
+    record_->encoding = loaded->encoding;
+    record_->lineEnd = loaded->lineEnd;
     SetTitle(*chosen);
 }
 

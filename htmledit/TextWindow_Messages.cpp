@@ -5,6 +5,7 @@
 #include <QTextCursor>
 
 #include "htmledit/MapExchange.h"
+#include "htmledit/PageWriteBack.h"
 #include "htmledit/SystemClipboard.h"
 #include "htmledit/TextWindow.h"
 #include "model/ImageMap.h"
@@ -46,13 +47,20 @@ void TextWindow::OnLinkTextWindow(ImageMap* map) {
 }
 
 void TextWindow::OnPasteMapText() {
-    PasteMapText();
     ImageMap* map = LinkedMap();
-    // replaceBlock says the clipboard got the map's text, so its block now carries the map's name.
-    if (map != nullptr && map->replaceBlock) map->blockName = map->name;
+    // replaceBlock says the clipboard got the map's text: the map goes into its own element of the
+    // page, or, when the page holds none, in at the caret as that text.
+    if (map != nullptr && map->replaceBlock) {
+        if (WriteMapIntoText(*this, *map) == WriteInResult::NotFound) {
+            const size_t at = CaretOffset(*this);
+            PasteMapText();
+            AdoptPastedMap(*this, *map, at);
+        }
+    } else {
+        PasteMapText();
+    }
     if (map != nullptr) map->replaceBlock = 0;
     EmptyClipboard();
-    SetModified(true);
     RefreshTitle();
     if (map != nullptr) map->headerChanges = 0;
 }

@@ -6,7 +6,6 @@
 
 #include "model/AreaTagParser.h"
 #include "model/FileNameOf.h"
-#include "model/AppSettings.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
 
@@ -131,7 +130,8 @@ const MapElement* ElementOfMap(const PageMaps& scan, const ImageMap& map)
     return map.source.fromPage ? scan.Find(map.NameInPage(), map.source.ordinal) : nullptr;
 }
 
-MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element, ImageMap& map)
+MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element, ImageMap& map,
+                          HtmlStyle style)
 {
     MapWriteBack result;
     result.replaced = element.span;
@@ -178,8 +178,7 @@ MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const Map
         if (tagOf[i] && AreaMatchesSource(*areas[i])) {
             result.areaTags[i] = areas[i]->source.tag;
             kept[i] = true;
-        } else if (std::optional<std::string> written =
-                       FormatAreaTag(*areas[i], HtmlStyleFromNumber(appSettings.htmlStyle))) {
+        } else if (std::optional<std::string> written = FormatAreaTag(*areas[i], style)) {
             result.areaTags[i] = std::move(*written);
         }
     }
@@ -248,7 +247,7 @@ MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const Map
 
     if (map.headerChanges > 0 && !PageShowsHeader(scan, map)) {
         std::string header;
-        WriteImgHeader(map, header);
+        WriteImgHeader(map, header, style);
         result.text = LineEndsLike(header, LineEndNear(page, element.span.begin)) + result.text;
     }
 
@@ -281,41 +280,50 @@ void AdoptWrittenSource(ImageMap& map, const MapWriteBack& written)
     map.headerChanges = 0;
 }
 
-std::string WriteBackMaps(std::string_view page, const std::vector<ImageMap*>& maps)
+std::vector<MapEdit> PlanWriteBacks(std::string_view page, const std::vector<ImageMap*>& maps, HtmlStyle style,
+                                    std::vector<ImageMap*>& later)
 {
-    // One scan for every map: the edits of the maps that changed go in from the last to the first,
-    // so each one's span is still where the scan found it. Nested elements overlap; their maps are
-    // written one after the other over a fresh scan.
-    std::string text(page);
-    const PageMaps scan = ScanPageMaps(text);
-    std::vector<std::pair<ImageMap*, MapWriteBack>> changed;
+    const PageMaps scan = ScanPageMaps(page);
+    std::vector<MapEdit> changed;
     for (ImageMap* map : maps) {
         const MapElement* element = ElementOfMap(scan, *map);
-        if (element == nullptr)
+        if (element == nullptr) {
+            later.push_back(map);
             continue;
-        MapWriteBack written = WriteBackMap(text, scan, *element, *map);
-        if (written.Changes(text))
-            changed.emplace_back(map, std::move(written));
+        }
+        MapWriteBack written = WriteBackMap(page, scan, *element, *map, style);
+        if (written.Changes(page))
+            changed.push_back({map, std::move(written)});
         else
             AdoptWrittenSource(*map, written);
     }
     std::sort(changed.begin(), changed.end(),
-              [](const auto& a, const auto& b) { return a.second.replaced.begin > b.second.replaced.begin; });
-    size_t limit = text.size();
-    std::vector<ImageMap*> overlapping;
-    for (auto& [map, written] : changed) {
-        if (written.replaced.end > limit) {
-            overlapping.push_back(map);
+              [](const MapEdit& a, const MapEdit& b) { return a.written.replaced.begin > b.written.replaced.begin; });
+    std::vector<MapEdit> planned;
+    size_t limit = page.size();
+    for (MapEdit& edit : changed) {
+        if (edit.written.replaced.end > limit) {
+            later.push_back(edit.map);
             continue;
         }
-        text.replace(written.replaced.begin, written.replaced.Size(), written.text);
-        AdoptWrittenSource(*map, written);
-        limit = written.replaced.begin;
+        limit = edit.written.replaced.begin;
+        planned.push_back(std::move(edit));
     }
-    for (ImageMap* map : overlapping) {
-        const PageMaps again = ScanPageMaps(text);
-        if (const MapElement* element = ElementOfMap(again, *map)) {
-            const MapWriteBack written = WriteBackMap(text, again, *element, *map);
+    return planned;
+}
+
+std::string WriteBackMaps(std::string_view page, const std::vector<ImageMap*>& maps, HtmlStyle style)
+{
+    std::string text(page);
+    std::vector<ImageMap*> later;
+    for (const MapEdit& edit : PlanWriteBacks(text, maps, style, later)) {
+        text.replace(edit.written.replaced.begin, edit.written.replaced.Size(), edit.written.text);
+        AdoptWrittenSource(*edit.map, edit.written);
+    }
+    for (ImageMap* map : later) {
+        const PageMaps scan = ScanPageMaps(text);
+        if (const MapElement* element = ElementOfMap(scan, *map)) {
+            const MapWriteBack written = WriteBackMap(text, scan, *element, *map, style);
             text.replace(written.replaced.begin, written.replaced.Size(), written.text);
             AdoptWrittenSource(*map, written);
         }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/HtmlStyle.h"
 #include "model/PageMapScan.h"
 
 struct ImageMap;
@@ -29,7 +30,9 @@ struct MapWriteBack {
 // The edit that writes map into element, a MAP element of page as scanned into scan. When
 // map.headerChanges asks for the IMG header and no picture tag of the page names the map with its
 // current name and SRC, the header goes in front of the element, as the clipboard text carries it.
-MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element, ImageMap& map);
+// Changed and new areas are written in style.
+MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element, ImageMap& map,
+                          HtmlStyle style = HtmlStyle::Classic);
 
 // The element of page the map was read from (or last written into): its name in the page and
 // ordinal; null for a map that has none there.
@@ -38,6 +41,20 @@ const MapElement* ElementOfMap(const PageMaps& scan, const ImageMap& map);
 // After the edit went into the page: the map's sources are what it now holds there.
 void AdoptWrittenSource(ImageMap& map, const MapWriteBack& written);
 
+struct MapEdit {
+    ImageMap* map = nullptr;
+    MapWriteBack written;
+};
+
+// The write-backs of every map of maps into page on one scan: the maps that change nothing adopt
+// their sources at once; the edits of the others come back from the page's end to its start, none
+// overlapping the next, so each can be made in turn and every span is still where the scan found
+// it. The maps the scan holds no element for, and those of elements nested in another one's,
+// are added to later, to be written one by one.
+std::vector<MapEdit> PlanWriteBacks(std::string_view page, const std::vector<ImageMap*>& maps, HtmlStyle style,
+                                    std::vector<ImageMap*>& later);
+
 // page with every map of maps that ElementOfMap finds written back (and its sources adopted);
 // maps it does not find are left out.
-std::string WriteBackMaps(std::string_view page, const std::vector<ImageMap*>& maps);
+std::string WriteBackMaps(std::string_view page, const std::vector<ImageMap*>& maps,
+                          HtmlStyle style = HtmlStyle::Classic);

@@ -54,6 +54,15 @@ std::string BlockInText(ImageMap& map) {
     return text;
 }
 
+// The AREA lines of map as the write-back puts them into its element: one tag a line, in order.
+std::string AreaLines(ImageMap& map) {
+    std::string lines;
+    for (MapArea* area : map.areas) {
+        if (std::optional<std::string> tag = FormatAreaTag(*area)) lines += *tag + "\n";
+    }
+    return lines;
+}
+
 TEST_F(HtmlEditTest, FileReplacesTheMapsOldBlockAndMarksTheText) {
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
@@ -65,8 +74,7 @@ TEST_F(HtmlEditTest, FileReplacesTheMapsOldBlockAndMarksTheText) {
     Settle();
 
     const std::string text = Text(*window);
-    const std::string newBlock = BlockInText(nav->Map());
-    EXPECT_NE(text.find(newBlock), std::string::npos) << text;
+    EXPECT_NE(text.find("<MAP NAME=\"nav\" >\n" + AreaLines(nav->Map()) + "</MAP>"), std::string::npos) << text;
     EXPECT_EQ(text.find("old.htm"), std::string::npos) << "the old block is gone: " << text;
     EXPECT_NE(text.find("logo.htm"), std::string::npos) << "the other map stays: " << text;
     EXPECT_EQ(Count(text, "<IMG"), 2u) << "no IMG header while headerChanges is 0";
@@ -151,7 +159,7 @@ TEST_F(HtmlEditTest, FileFindsTheModifiedTextWindowOfAPathHoldingQtsModifiedMark
 
     EXPECT_EQ(nav->Map().textWindow, window);
     EXPECT_TRUE(SaveDialogs().empty()) << "asked for a file although the page is open";
-    EXPECT_NE(Text(*window).find(BlockInText(nav->Map())), std::string::npos) << Text(*window);
+    EXPECT_NE(Text(*window).find(AreaLines(nav->Map())), std::string::npos) << Text(*window);
     EXPECT_EQ(Text(*window).find("old.htm"), std::string::npos) << Text(*window);
 }
 
@@ -287,7 +295,7 @@ TEST_F(HtmlEditTest, FileAfterARenameReplacesTheBlockUnderItsOldName) {
     Settle();
     std::string text = Text(*window);
     EXPECT_EQ(Count(text, "<MAP"), 1u) << "have two maps, want the big block replaced:\n" << text;
-    EXPECT_NE(text.find(BlockInText(map)), std::string::npos) << text;
+    EXPECT_NE(text.find("<MAP NAME=\"plan\" >\n" + AreaLines(map) + "</MAP>"), std::string::npos) << text;
     EXPECT_EQ(text.find("NAME=\"big\""), std::string::npos) << text;
 
     auto area = std::make_unique<MapArea>();
@@ -299,7 +307,7 @@ TEST_F(HtmlEditTest, FileAfterARenameReplacesTheBlockUnderItsOldName) {
     Settle();
     text = Text(*window);
     EXPECT_EQ(Count(text, "<MAP"), 1u) << "the second File must find the plan block:\n" << text;
-    EXPECT_NE(text.find(BlockInText(map)), std::string::npos) << text;
+    EXPECT_NE(text.find("<MAP NAME=\"plan\" >\n" + AreaLines(map) + "</MAP>"), std::string::npos) << text;
 }
 
 TEST_F(HtmlEditTest, FileForANewMapAndAnExistingFileAsksForThePaste) {
@@ -419,8 +427,8 @@ TEST_F(HtmlEditTest, CloseBoxWithTwoMapWindowsAndAutoSaveWritesBothMapsAndSavesO
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", path, 2);
     StandInMapWindow* logo = AddMapWindow("logo", path, 3);
-    const std::string navBlock = BlockInText(nav->Map());
-    const std::string logoBlock = BlockInText(logo->Map());
+    const std::string navBlock = AreaLines(nav->Map());
+    const std::string logoBlock = AreaLines(logo->Map());
 
     int saves = 0;
     ScopedSaveFileMaker counting([&saves](const QString& target) {
@@ -454,7 +462,7 @@ TEST_F(HtmlEditTest, CloseWhoseAutoSaveFailsSaysSoAndKeepsTheMapsTextOnCancel) {
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", path, 2);
-    const std::string navBlock = BlockInText(nav->Map());
+    const std::string navBlock = AreaLines(nav->Map());
     const ScopedSaveFileMaker failing = FailingSaves(dir_.path() + QStringLiteral("/missing"));
     prompts_.AnswerMessage(PromptAnswer::Ok);
     prompts_.AnswerMessage(PromptAnswer::Cancel);
@@ -478,6 +486,7 @@ TEST_F(HtmlEditTest, ReloadWhoseSaveFailsSaysSoBeforeItAsks) {
     TextWindow* window = OpenTextWindowOnFile(path);
     AddMapWindow("nav", path, 1);
     AddMapWindow("logo", path, 1);
+    QTest::keyClicks(window->Edit(), QStringLiteral("x"));
     const ScopedSaveFileMaker failing = FailingSaves(dir_.path() + QStringLiteral("/missing"));
     prompts_.AnswerMessage(PromptAnswer::Ok);
     prompts_.AnswerMessage(PromptAnswer::No);
@@ -500,8 +509,8 @@ TEST_F(HtmlEditTest, CloseAllWithAutoSaveWritesTheMapsInBeforeTheirWindowsGo) {
     StandInMapWindow* nav = AddMapWindow("nav", path, 2);
     StandInMapWindow* logo = AddMapWindow("logo", path, 3);
     frame_->Area()->setActiveSubWindow(logo->SubWindow());
-    const std::string navBlock = BlockInText(nav->Map());
-    const std::string logoBlock = BlockInText(logo->Map());
+    const std::string navBlock = AreaLines(nav->Map());
+    const std::string logoBlock = AreaLines(logo->Map());
 
     frame_->Command(MakeWParam(CMD_CLOSE_ALL, 0), 0);
     Settle(0);

@@ -76,9 +76,9 @@ TEST_F(HtmlEditTest, ExamplePageOpensDrawsSavesAndReopensWithTheNewArea) {
     SendCommand(text, WParam(CMD_SAVE_TEXT_FILE));
     EXPECT_EQ(text->Title(), QString::fromStdString(page));
     const std::string saved = ReadFile(page);
-    EXPECT_NE(saved.find("<MAP NAME=\"landscape\" >\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<MAP NAME=\"landscape\" >\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("HREF=\"sun.htm\""), std::string::npos) << saved;
-    EXPECT_EQ(saved.find("\n\n"), std::string::npos) << "every line ends in CR LF: " << saved;
+    EXPECT_EQ(saved.find('\r'), std::string::npos) << "the LF page keeps its line ends: " << saved;
 
     appSettings.autoSaveHtml = 0;
     frame_->Command(MakeWParam(CMD_CLOSE_ALL, 0), 0);

@@ -72,20 +72,23 @@ struct SaveCase {
     QString inserted = QString();  // put in at the start of the text before the save
 };
 
-TEST_F(HtmlEditTest, SaveWritesEveryLineWithCrLfAndKeepsTheEncoding) {
+TEST_F(HtmlEditTest, SaveKeepsEveryLinesOwnLineEndAndTheEncoding) {
     const std::string longLine(3000, 'x');
     const SaveCase cases[] = {
-        {"three lines, the last without a line end", "a\nb\nc", "a\r\nb\r\nc\r\n"},
+        {"three LF lines, the last without a line end, come back unchanged", "a\nb\nc", "a\nb\nc"},
         {"three CR LF lines come back unchanged", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
-        {"an empty line at the end stays one line", "a\n\n", "a\r\n\r\n"},
-        {"a long line is neither cut nor broken", longLine + "\n", longLine + "\r\n"},
-        {"Windows-1252 is written back in Windows-1252", "caf\xe9\n", "caf\xe9\r\n"},
-        {"UTF-8 is written back in UTF-8", "caf\xc3\xa9\n", "caf\xc3\xa9\r\n"},
+        {"mixed line ends each stay as they were", "a\r\nb\nc\rd\r\n", "a\r\nb\nc\rd\r\n"},
+        {"a new line of an LF page ends in LF", "a\nb\n", "new\na\nb\n", QStringLiteral("new\n")},
+        {"a new line of a CR LF page ends in CR LF", "a\r\nb\r\n", "new\r\na\r\nb\r\n", QStringLiteral("new\n")},
+        {"an empty line at the end stays one line", "a\n\n", "a\n\n"},
+        {"a long line is neither cut nor broken", longLine + "\n", longLine + "\n"},
+        {"Windows-1252 is written back in Windows-1252", "caf\xe9\n", "caf\xe9\n"},
+        {"UTF-8 is written back in UTF-8", "caf\xc3\xa9\r\n", "caf\xc3\xa9\r\n"},
         {"Windows-1252 stays so, what it cannot hold written as character references",
-         "caf\xe9 \x93q\x94\n", "&#1078;&#1091;&#1082; \x80 caf\xe9 \x93q\x94\r\n",
+         "caf\xe9 \x93q\x94\r\n", "&#1078;&#1091;&#1082; \x80 caf\xe9 \x93q\x94\r\n",
          QString::fromUtf8("\xd0\xb6\xd1\x83\xd0\xba \xe2\x82\xac ")},
         {"an empty file stays empty", "", ""},
-        {"a lone CR ends a line, as an old Mac line end does", "a\rb\r", "a\r\nb\r\n"},
+        {"a lone CR ends a line, as an old Mac line end does, and stays", "a\rb\r", "a\rb\r"},
     };
     for (const SaveCase& c : cases) {
         const std::string path = WriteFile("page.htm", c.fileBytes);
@@ -118,7 +121,7 @@ TEST_F(HtmlEditTest, TitleGetsItsStarFromTheSecondEditAndLosesItWithASave) {
 
     Command(*window, CMD_SAVE_TEXT_FILE);
     EXPECT_EQ(window->Title(), plain) << "after the save";
-    EXPECT_EQ(ReadFile(path), "ab<HTML>\r\n</HTML>\r\n");
+    EXPECT_EQ(ReadFile(path), "ab<HTML>\n</HTML>\n") << "an LF page stays LF";
 }
 
 TEST_F(HtmlEditTest, SaveAsRefusesAPathLongerThanHtmlFileHolds) {
@@ -297,7 +300,7 @@ TEST_F(HtmlEditTest, FailedSaveAsIsReportedAndKeepsTheWindowOnItsPage) {
 
         // The next Save still goes to the page.
         Command(*window, CMD_SAVE_TEXT_FILE);
-        EXPECT_EQ(ReadFile(path), "new old\r\n") << failure.what;
+        EXPECT_EQ(ReadFile(path), "new old\n") << failure.what;
         EXPECT_FALSE(QFileInfo::exists(failure.target)) << failure.what;
         window->DestroyWindow();
         Settle(0);
@@ -375,7 +378,7 @@ TEST_F(HtmlEditTest, ClosingAModifiedWindowAsksAndCancelKeepsItOpen) {
                       QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path)));
             EXPECT_EQ(prompts_.Messages().front().buttons, PromptButtons::YesNoCancel);
             EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), c.staysOpen ? 1 : 0) << c.what;
-            EXPECT_EQ(ReadFile(path), c.fileChanged ? "new old\r\n" : "old\n") << c.what;
+            EXPECT_EQ(ReadFile(path), c.fileChanged ? "new old\n" : "old\n") << c.what;
             if (c.staysOpen) {
                 EXPECT_EQ(Text(*window), "new old\n") << c.what;
                 window->SetModified(false);
@@ -408,7 +411,7 @@ TEST_F(HtmlEditTest, ExitWithAModifiedTextCancelledKeepsTheProgramOpen) {
     frame_->Command(MakeWParam(CMD_EXIT, 0), 0);
     Settle(0);
     EXPECT_TRUE(closed);
-    EXPECT_EQ(ReadFile(path), "new old\r\n");
+    EXPECT_EQ(ReadFile(path), "new old\n");
 }
 
 TEST_F(HtmlEditTest, ClosingAnUnchangedWindowAsksNothing) {
