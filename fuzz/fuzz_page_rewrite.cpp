@@ -46,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size_t edited = 0;
     for (const auto& map : maps) {
         if (map->AreaCount() > 0) {
-            map->areas.GoTo(1)->url = "edited.htm";
-            ++edited;
+            MapArea& area = *map->areas.GoTo(1);
+            edited += area.url != "edited.htm" ? 1 : 0;   // a page may hold that HREF already
+            area.url = "edited.htm";
         }
     }
     const std::string changed = WriteBackMaps(text, Pointers(maps));
