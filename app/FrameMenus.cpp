@@ -70,10 +70,11 @@ const std::vector<MenuEntry> frameMenu{
     End(),
 };
 
+// The map window's File menu offers the frame's keys for the frame's two items.
 const std::vector<MenuEntry> mapMenuHead{
     Popup("&File", STR_POPUP_FILE),
-    Item(CMD_NEW_MAP, "&New Map"),
-    Item(CMD_OPEN_HTML_FILE, "&Open Html File..."),
+    Item(CMD_NEW_MAP, "&New Map\tCtrl+N"),
+    Item(CMD_OPEN_HTML_FILE, "&Open Html File...\tCtrl+O"),
 };
 
 const std::vector<MenuEntry> mapMenuTail{
@@ -93,7 +94,8 @@ const std::vector<MenuEntry> textMenuHead{
     Popup("&File", STR_POPUP_FILE),
     Item(CMD_OPEN_TEXT_FILE, "&Open Text File...\tCtrl+O"),
     Item(CMD_SAVE_TEXT_FILE, "&Save Text File...\tCtrl+S"),
-    Item(CMD_SAVE_TEXT_AS, "Save Text &As...\tCtrl+A"),
+    // Ctrl+A selects all in the text, so Save As takes the key desktop programs give it.
+    Item(CMD_SAVE_TEXT_AS, "Save Text &As...\tCtrl+Shift+S"),
     Item(CMD_CHECK_PAGE, "C&heck Page"),
     Separator(),
     Item(CMD_PROPERTIES, "&Properties..."),
@@ -110,10 +112,11 @@ const std::vector<MenuEntry> textMenuHead{
     Item(CMD_PASTE, "&Paste\tCtrl+V"),
     Item(CMD_DEL, "&Del"),
     Separator(),
-    Item(CMD_SELECT_ALL, "Select &All"),
+    Item(CMD_SELECT_ALL, "Select &All\tCtrl+A"),
     End(),
+    // Ctrl+O is the text's own Open here; New Map keeps the frame's key.
     Popup("&Map Actions"),
-    Item(CMD_NEW_MAP, "&New Map"),
+    Item(CMD_NEW_MAP, "&New Map\tCtrl+N"),
     Item(CMD_OPEN_HTML_FILE, "&Open Html File..."),
 };
 

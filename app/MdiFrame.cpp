@@ -90,6 +90,11 @@ ChildWindow* MdiFrame::ActiveChild() const {
     return (child != nullptr && !child->IsBeingDestroyed()) ? child : nullptr;
 }
 
+int MdiFrame::NextPlacementSlot() {
+    if (ChildWindows().isEmpty()) placedChildren_ = 0;
+    return placedChildren_++;
+}
+
 bool MdiFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         status_->ShowMenuHelp(static_cast<QStatusTipEvent*>(event)->tip());

@@ -38,8 +38,10 @@ public:
     // child that was active stays the active one.
     ChildWindow* ActiveChild() const;
 
-    // The slot of the next new child in the staggered placement (0, 1, 2 ...).
-    int NextPlacementSlot() { return placedChildren_++; }
+    // The slot of the next new child in the staggered placement (0, 1, 2 ...), asked before the
+    // child joins the area. With no child left (after Close All, say) the next one starts again
+    // in the top-left corner.
+    int NextPlacementSlot();
 
     int WindowCount() const { return windowCount_; }
     void SetWindowCount(int count) { windowCount_ = count; }

@@ -1,10 +1,12 @@
 #include "app/QtPrompts.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+
+#include "app/SystemDesktop.h"
+#include "app/WebBrowser.h"
 
 namespace {
 
@@ -102,4 +104,4 @@ std::optional<QString> QtPrompts::SaveFile(const FileDialogRequest& request) {
 
 int QtPrompts::RunDialog(QDialog& dialog) { return dialog.exec(); }
 
-bool QtPrompts::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtPrompts::OpenUrl(const QUrl& url) { return OpenInWebBrowser(url, SystemDesktop()); }

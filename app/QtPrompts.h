@@ -1,5 +1,6 @@
 #pragma once
-// The prompts of the running program: QMessageBox, QFileDialog, QDialog::exec, QDesktopServices.
+// The prompts of the running program: QMessageBox, QFileDialog, QDialog::exec, and the desktop's web
+// browser for addresses.
 
 #include "app/Prompts.h"
 

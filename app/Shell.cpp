@@ -53,9 +53,10 @@ QIcon ClassIcon(const QString& className) {
 // placement looks for the least overlap at the sub-window's first, tiny size and leaves the
 // enlarged window hanging out of the area.)
 void AddToArea(MdiFrame& frame, ChildWindow* child) {
+    const int slot = frame.NextPlacementSlot();
     QMdiSubWindow* sub = frame.Area()->addSubWindow(child);
     sub->setWindowIcon(ClassIcon(child->ClassName()));
-    PlaceStaggered(*sub, frame.NextPlacementSlot());
+    PlaceStaggered(*sub, slot);
     sub->show();
 }
 

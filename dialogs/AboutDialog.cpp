@@ -11,6 +11,7 @@
 #include "app/StringTable.h"
 #include "dialogs/CenterWindow.h"
 #include "dialogs/DialogButtons.h"
+#include "dialogs/DialogUnits.h"
 #include "dialogs/RaisedCaption.h"
 #include "dialogs/TickerLabel.h"
 
@@ -45,8 +46,10 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Custo
     connect(website, &QPushButton::clicked, this, &AboutDialog::OpenWebsite);
 
     auto* layout = new QVBoxLayout(this);
-    // The texts stand in a column narrower than the box, with a wide margin on either side.
-    layout->setContentsMargins(48, 16, 48, 16);
+    // The texts stand in a column narrower than the box, with a wide margin on either side: the
+    // box is 253 by 207 dialog units, its column 45 units in from either side.
+    const QSize margin = DialogUnitsToPixels(font(), 45, 9);
+    layout->setContentsMargins(margin.width(), margin.height(), margin.width(), margin.height());
     layout->addWidget(caption);
     layout->addWidget(ticker);
     layout->addSpacing(12);
@@ -58,7 +61,9 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Custo
     layout->addWidget(CentredText(QString("Email: %1").arg(StringTableText(STR_EMAIL)), "emailLabel", this));
     layout->addWidget(SeparatorLine(this));
     AddOkCancelRow(layout, this, "OK", QString());
-    adjustSize();
+    // At least its own size, larger where the desktop's fonts need the room for every text.
+    layout->activate();
+    setFixedSize(layout->totalSizeHint().expandedTo(DialogUnitsToPixels(font(), 253, 207)));
     CenterWindow(owner, this, true);
 }
 

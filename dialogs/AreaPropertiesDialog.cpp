@@ -7,6 +7,7 @@
 #include "app/Shell.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogText.h"
+#include "dialogs/PlainDialog.h"
 #include "model/ImageMap.h"
 #include "model/MapArea.h"
 #include "model/TextLimits.h"
@@ -36,7 +37,7 @@ void StoreIfNotEmpty(const QLineEdit* edit, MapArea& area, Setter setter) {
 }  // namespace
 
 AreaPropertiesDialog::AreaPropertiesDialog(MapArea& area, QWidget* owner)
-    : QDialog(owner), area_(area) {
+    : QDialog(owner, kPlainDialogFlags), area_(area) {
     QString caption = "Area Properties";
     if (area.GetShape() == AreaShape::Default) caption += " - Map Default";
     setWindowTitle(caption);

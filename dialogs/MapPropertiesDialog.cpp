@@ -19,6 +19,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogText.h"
 #include "dialogs/ImageFilePrompt.h"
+#include "dialogs/PlainDialog.h"
 #include "editor/PicturePath.h"
 #include "model/ImageMap.h"
 #include "model/TextLimits.h"
@@ -60,7 +61,8 @@ bool SamePicture(const std::string& chosen, const std::string& current) {
 
 }  // namespace
 
-MapPropertiesDialog::MapPropertiesDialog(ImageMap& map, QWidget* owner) : QDialog(owner), map_(map) {
+MapPropertiesDialog::MapPropertiesDialog(ImageMap& map, QWidget* owner)
+    : QDialog(owner, kPlainDialogFlags), map_(map) {
     setWindowTitle("Map Properties");
 
     name_ = MakeEdit(this, "nameEdit", map.name);

@@ -12,6 +12,7 @@
 #include "dialogs/CenterWindow.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogText.h"
+#include "dialogs/PlainDialog.h"
 #include "model/AppSettings.h"
 #include "model/HtmlStyle.h"
 #include "model/TextLimits.h"
@@ -53,7 +54,7 @@ QComboBox* MakeStyleChoice(int32_t value, QWidget* dialog) {
 }  // namespace
 
 ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings_(settings) {
+    : QDialog(owner, kPlainDialogFlags), settings_(settings) {
     setWindowTitle("Zonewright Properties");
 
     htmlSuffix_ = new QLineEdit(ToQString(settings.htmlSuffix), this);
@@ -93,6 +94,8 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     AddOkCancelRow(layout, this, "OK", "Cancel");
+    // Nothing in the box gains from being stretched.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     CenterWindow(owner, this, true);
 }

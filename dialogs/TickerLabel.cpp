@@ -2,10 +2,15 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
-constexpr int StepMilliseconds = 30;
-}
+constexpr int StepMilliseconds = 20;
+// About a second from the right edge to the middle for a label as wide as the About box's.
+constexpr int StepPixels = 6;
+// Room either side of the text, so that its first and last letters are not flush with the edge.
+constexpr int SideRoom = 4;
+}  // namespace
 
 TickerLabel::TickerLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
     setAccessibleName(text);
@@ -13,31 +18,37 @@ TickerLabel::TickerLabel(const QString& text, QWidget* parent) : QWidget(parent)
     connect(&timer_, &QTimer::timeout, this, &TickerLabel::Step);
 }
 
-QSize TickerLabel::sizeHint() const {
+int TickerLabel::TextWidth() const { return QFontMetrics(font()).horizontalAdvance(text_); }
+
+QSize TickerLabel::sizeHint() const { return QSize(TextWidth() + 2 * SideRoom, QFontMetrics(font()).height() + 4); }
+
+int TickerLabel::RestingLeft() const { return std::max((width() - TextWidth()) / 2, 0); }
+
+QRect TickerLabel::TextRect() const {
     const QFontMetrics metrics(font());
-    return QSize(metrics.horizontalAdvance(text_), metrics.height() + 4);
+    return QRect(RestingLeft() + remaining_, (height() - metrics.height()) / 2, TextWidth(), metrics.height());
 }
 
-// The ticker only runs while somebody can see it. It starts with the text whole at the left
-// edge, so the first look at the box reads it at once.
+// The run starts the first time the label is seen; shown again, the text is where it was.
 void TickerLabel::showEvent(QShowEvent*) {
     if (!started_) {
-        offset_ = width();
+        remaining_ = width() - RestingLeft();
         started_ = true;
     }
-    timer_.start();
+    if (remaining_ > 0) timer_.start();
 }
+
 void TickerLabel::hideEvent(QHideEvent*) { timer_.stop(); }
 
 void TickerLabel::Step() {
-    const int travel = width() + QFontMetrics(font()).horizontalAdvance(text_);
-    offset_ = travel > 0 ? (offset_ + 1) % travel : 0;
+    remaining_ = std::max(remaining_ - StepPixels, 0);
+    if (remaining_ == 0) timer_.stop();
     update();
 }
 
 void TickerLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const int baseline = (height() + metrics.ascent() - metrics.descent()) / 2;
-    painter.drawText(width() - offset_, baseline, text_);
+    const QRect at = TextRect();
+    painter.drawText(at.left(), at.top() + metrics.ascent(), text_);
 }

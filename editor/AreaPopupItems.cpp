@@ -26,13 +26,13 @@ std::vector<PopupMenuItem> AreaPopupItems(const MapWindowState& state)
     const bool canPaste = AreaClipboardContent() != nullptr;
     return {
         Item("&Rectangle", CMD_POPUP_RECTANGLE, state.tool == AreaShape::Rect, true),
-        Item("&Circle", CMD_POPUP_CIRCLE, state.tool == AreaShape::Circle, true),
+        Item("C&ircle", CMD_POPUP_CIRCLE, state.tool == AreaShape::Circle, true),
         Item("&Polygon", CMD_POPUP_POLYGON, state.tool == AreaShape::Poly, true),
         Separator(),
         Item("&Delete", CMD_POPUP_DELETE, false, hasSelection),
         Item("&Copy", CMD_POPUP_COPY, false, true),
         Item("P&aste", CMD_POPUP_PASTE, false, canPaste),
         Separator(),
-        Item("&Properties", CMD_POPUP_PROPERTIES, false, true),
+        Item("Pr&operties", CMD_POPUP_PROPERTIES, false, true),
     };
 }

@@ -184,6 +184,8 @@ void ClosePolygon(ImageMap& map, EditorHost& host)
     if (area->pointCount < MapArea::MaxPoints)
         area->pointCount += 1;
     host.ReleaseMouse();
+    // The hint on how to end the polygon is done with once it is ended.
+    host.SetStatusText(std::string());
     std::unique_ptr<MapArea> closed(area);
     state.selectedArea = nullptr;
     state.dragMode = DragMode::None;

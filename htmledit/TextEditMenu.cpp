@@ -23,7 +23,7 @@ constexpr EditMenuItem kItems[] = {
     {CMD_PASTE, "&Paste\tCtrl+V"},
     {CMD_DEL, "&Del"},
     {0, nullptr},
-    {CMD_SELECT_ALL, "Select &All"},
+    {CMD_SELECT_ALL, "Select &All\tCtrl+A"},
 };
 
 bool CanAct(const QPlainTextEdit& edit, int command) {
@@ -42,20 +42,25 @@ bool CanAct(const QPlainTextEdit& edit, int command) {
 
 }  // namespace
 
-std::optional<int> RunTextEditMenu(QPlainTextEdit& edit, const QPoint& screenPos) {
-    // No parent: the menu must not go with the control should the control go while it is up.
-    QMenu menu;
+// No parent: the menu must not go with the control should the control go while it is up.
+std::unique_ptr<QMenu> BuildTextEditMenu(const QPlainTextEdit& edit) {
+    auto menu = std::make_unique<QMenu>();
     for (const EditMenuItem& item : kItems) {
         if (item.command == 0) {
-            menu.addSeparator();
+            menu->addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(QString::fromLatin1(item.text));
+        QAction* action = menu->addAction(QString::fromLatin1(item.text));
         action->setData(item.command);
         action->setEnabled(CanAct(edit, item.command));
     }
+    return menu;
+}
+
+std::optional<int> RunTextEditMenu(QPlainTextEdit& edit, const QPoint& screenPos) {
+    const std::unique_ptr<QMenu> menu = BuildTextEditMenu(edit);
     const QPointer<QPlainTextEdit> editGuard(&edit);
-    QAction* chosen = menu.exec(screenPos);
+    QAction* chosen = menu->exec(screenPos);
     if (editGuard.isNull() || chosen == nullptr) return std::nullopt;
     return chosen->data().toInt();
 }

@@ -96,6 +96,26 @@ TEST_F(ChildWindowTest, NewWindowsAreStaggeredInsideTheArea) {
     EXPECT_GT(placed[1].left(), placed[0].left());
 }
 
+// Close All empties the area; the next window starts in the top-left corner again instead of
+// one step below the last of the closed ones. Closing one of several keeps the stagger going.
+TEST_F(ChildWindowTest, AfterCloseAllTheNextWindowStartsInTheCorner) {
+    for (int i = 0; i < 3; ++i) SendCommand(frame.get(), CMD_NEW_MAP);
+    DrainEvents();
+    const QPoint third = ChildWindows().last()->SubWindow()->pos();
+    ASSERT_NE(third, QPoint(0, 0));
+    SendCommand(frame.get(), CMD_CLOSE_ALL);
+    DrainEvents();
+    ASSERT_TRUE(ChildWindows().isEmpty());
+    SendCommand(frame.get(), CMD_NEW_MAP);
+    DrainEvents();
+    ASSERT_EQ(ChildWindows().size(), 1);
+    const QPoint first = ChildWindows().first()->SubWindow()->pos();
+    EXPECT_EQ(first, QPoint(0, 0)) << "have " << first.x() << "," << first.y() << ", want the corner";
+    SendCommand(frame.get(), CMD_NEW_MAP);
+    DrainEvents();
+    EXPECT_GT(ChildWindows().last()->SubWindow()->pos().y(), 0) << "the second one steps down as before";
+}
+
 // Whatever the frame's size (maximised too) and however many windows came before, a new map or
 // text window lies wholly inside the visible area: the stagger wraps back to the corner before
 // a window would leave it.

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "app/StringTable.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/DialogUnits.h"
 #include "dialogs/RaisedCaption.h"
 #include "dialogs/TickerLabel.h"
 #include "tests/dialogs/DialogControls.h"
@@ -35,6 +37,33 @@ TEST(AboutDialogTest, TheBoxHasNoCaptionBar) {
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowTitleHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+}
+
+// With the desktop's default fonts every text of the box is whole at the box's size (253 by 207
+// dialog units, more where the texts need it): no label or button is narrower than its text, and
+// the ticker's text, once it has run in, stands whole inside its label.
+TEST(AboutDialogTest, EveryTextFitsTheBoxAtItsSize) {
+    AboutDialog dialog(nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QSize least = DialogUnitsToPixels(dialog.font(), 253, 207);
+    EXPECT_GE(dialog.width(), least.width());
+    EXPECT_GE(dialog.height(), least.height());
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        const std::string name = control->objectName().toStdString();
+        EXPECT_TRUE(dialog.rect().contains(control->geometry())) << name << " reaches out of the box";
+        if (qobject_cast<QLabel*>(control) != nullptr || qobject_cast<QPushButton*>(control) != nullptr) {
+            EXPECT_GE(control->width(), control->sizeHint().width()) << name << " is cut";
+            EXPECT_GE(control->height(), control->sizeHint().height()) << name << " is cut";
+        }
+    }
+    auto* ticker = Child<TickerLabel>(dialog, "tickerLabel");
+    EXPECT_GE(ticker->width(), QFontMetrics(ticker->font()).horizontalAdvance(ticker->text()));
+    EXPECT_TRUE(ticker->IsRunning()) << "the text runs in when the box opens";
+    ASSERT_TRUE(QTest::qWaitFor([ticker] { return !ticker->IsRunning(); }, 5000));
+    const QRect text = ticker->TextRect();
+    EXPECT_TRUE(ticker->rect().contains(text))
+        << "have the text at " << text.x() << ".." << text.right() << ", want it inside 0.." << ticker->width() - 1;
 }
 
 TEST(AboutDialogTest, WebsiteButtonOpensThePageAndLeavesTheBoxOpen) {

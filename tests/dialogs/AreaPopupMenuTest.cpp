@@ -55,14 +55,14 @@ TEST_F(AreaPopupMenuTest, NothingSelectedAndEmptyClipboardGreysDeleteAndPaste) {
     std::unique_ptr<QMenu> menu = BuildAreaPopupMenu(map, &owner);
     const std::vector<ShownItem> want = {
         {"&Rectangle", CMD_POPUP_RECTANGLE, false, true},
-        {"&Circle", CMD_POPUP_CIRCLE, true, true},
+        {"C&ircle", CMD_POPUP_CIRCLE, true, true},
         {"&Polygon", CMD_POPUP_POLYGON, false, true},
         {"", 0, false, true},
         {"&Delete", CMD_POPUP_DELETE, false, false},
         {"&Copy", CMD_POPUP_COPY, false, true},
         {"P&aste", CMD_POPUP_PASTE, false, false},
         {"", 0, false, true},
-        {"&Properties", CMD_POPUP_PROPERTIES, false, true},
+        {"Pr&operties", CMD_POPUP_PROPERTIES, false, true},
     };
     EXPECT_EQ(Shown(*menu), want);
 }
@@ -87,7 +87,7 @@ TEST_F(AreaPopupMenuTest, RunningAnswersTheChosenCommandOrNone) {
     const struct {
         const char* choose;  // text of the item to trigger, or none to dismiss the menu
         std::optional<int> want;
-    } cases[] = {{"&Copy", CMD_POPUP_COPY}, {"&Properties", CMD_POPUP_PROPERTIES}, {nullptr, std::nullopt}};
+    } cases[] = {{"&Copy", CMD_POPUP_COPY}, {"Pr&operties", CMD_POPUP_PROPERTIES}, {nullptr, std::nullopt}};
     for (const auto& c : cases) {
         QTimer::singleShot(0, [&c] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

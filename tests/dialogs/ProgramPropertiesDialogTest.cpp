@@ -41,8 +41,6 @@ TEST(ProgramPropertiesDialogTest, ShowsTheSettingsWithTheirRanges) {
     EXPECT_EQ(dialog.windowTitle(), "Zonewright Properties");
     const Qt::WindowFlags flags = dialog.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << "a caption";
-    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint) || flags.testFlag(Qt::WindowCloseButtonHint))
-        << "and no system menu";
     EXPECT_EQ(Child<QLineEdit>(dialog, "htmlSuffixEdit")->text(), "htm");
     auto* invert = Child<QCheckBox>(dialog, "invertAreasBox");
     EXPECT_EQ(invert->text(), "Invert Map Areas");

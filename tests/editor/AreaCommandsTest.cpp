@@ -43,8 +43,8 @@ TEST_F(AreaCommandsTest, PopupListsItsItemsInOrder)
     std::vector<std::string> texts;
     for (const PopupMenuItem& item : all)
         texts.push_back(item.separator ? "-" : item.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"&Rectangle", "&Circle", "&Polygon", "-", "&Delete",
-                                               "&Copy", "P&aste", "-", "&Properties"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"&Rectangle", "C&ircle", "&Polygon", "-", "&Delete",
+                                               "&Copy", "P&aste", "-", "Pr&operties"}));
     EXPECT_TRUE(all[0].checked);
     EXPECT_FALSE(all[4].enabled) << "Delete with nothing selected";
     EXPECT_TRUE(all[5].enabled);

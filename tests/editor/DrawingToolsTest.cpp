@@ -84,7 +84,12 @@ TEST_F(DrawingToolsTest, ThreeClickPolygonHoldsFourPointsEndingWithTheFloatingOn
 {
     LoadPicture(200, 150);
     const Point p{20, 20}, q{120, 30}, r{60, 100};
-    DrawPolygon({p, q, r});
+    editor->Command(CMD_SELECT_TOOL, 2);
+    Click(p);
+    EXPECT_EQ(host.status, "Use Right Mouse Button To End Polygon") << "while the polygon is open";
+    Click(q);
+    Click(r);
+    editor->RightButtonDown(r);
     ASSERT_EQ(map->AreaCount(), 1);
     const MapArea& area = *Areas()[0];
     EXPECT_EQ(area.shape, AreaShape::Poly);
@@ -94,7 +99,7 @@ TEST_F(DrawingToolsTest, ThreeClickPolygonHoldsFourPointsEndingWithTheFloatingOn
     EXPECT_EQ(area.points[2], r);
     EXPECT_EQ(area.points[3], r);
     EXPECT_EQ(area.rubberLine, 0);
-    EXPECT_EQ(host.status, "Use Right Mouse Button To End Polygon");
+    EXPECT_EQ(host.status, "") << "have the hint still shown after the polygon closed, want it gone";
     EXPECT_FALSE(host.captured);
 }
 

@@ -214,14 +214,14 @@ TEST_F(MapWindowEditing, AnotherPictureChosenWhileAPolygonIsOpenKeepsThePolygon)
 TEST_F(MapWindowEditing, RightClickPopupChoiceComesBackAsACommand)
 {
     QString shownFirst;
-    // The popup runs its own loop; choose "&Circle" as soon as it is up.
+    // The popup runs its own loop; choose "C&ircle" as soon as it is up.
     QTimer::singleShot(0, [&shownFirst] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr)
             return;
         shownFirst = menu->actions().value(0)->text();
         for (QAction* action : menu->actions())
-            if (action->text() == "&Circle")
+            if (action->text() == "C&ircle")
                 menu->setActiveAction(action);
         QTest::keyClick(menu, Qt::Key_Return);
     });

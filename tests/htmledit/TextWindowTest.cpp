@@ -519,7 +519,7 @@ TEST_F(HtmlEditTest, ContextMenuOffersTheEditCommandsThatPassTheFilter) {
     TextWindow* window = OpenTextWindowOnFile(path);
     window->Edit()->selectAll();
     window->SetModified(true);
-    EXPECT_EQ(ChooseFromContextMenu(*window, QStringLiteral("Cu&t")).toStdString(), "&Undo\tCtrl+Z||Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|&Del||Select &All");
+    EXPECT_EQ(ChooseFromContextMenu(*window, QStringLiteral("Cu&t")).toStdString(), "&Undo\tCtrl+Z||Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|&Del||Select &All\tCtrl+A");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("one two\n"));
     EXPECT_EQ(Text(*window), "");
     EXPECT_EQ(window->Title(), QString::fromStdString(path) + QLatin1Char('*'));

@@ -1,0 +1,10 @@
+#pragma once
+// Sizes given in dialog units: a horizontal unit is a quarter of the font's average character
+// width, a vertical one an eighth of its height, so a box laid out in them keeps its
+// proportions to its text whatever font the desktop uses.
+
+#include <QSize>
+
+class QFont;
+
+QSize DialogUnitsToPixels(const QFont& font, int width, int height);
