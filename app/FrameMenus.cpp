@@ -147,13 +147,19 @@ int WindowPopupPosition(MenuKind kind) { return kind == MenuKind::Text ? 3 : 1; 
 
 }  // namespace
 
-FrameMenus::FrameMenus(QWidget* owner, Dispatch dispatch) : QObject(owner), dispatch_(std::move(dispatch)) {
-    for (MenuKind kind : {MenuKind::Frame, MenuKind::Map, MenuKind::Text}) Build(kind, owner);
+FrameMenus::FrameMenus(QWidget* owner, Dispatch dispatch)
+    : QObject(owner), dispatch_(std::move(dispatch)), owner_(owner) {
+    Set(MenuKind::Frame);
 }
 
-const QList<QMenu*>& FrameMenus::Popups(MenuKind kind) const { return sets_[int(kind)].popups; }
+const FrameMenus::MenuSet& FrameMenus::Set(MenuKind kind) const {
+    if (!sets_[int(kind)].built) Build(kind, owner_);
+    return sets_[int(kind)];
+}
 
-QMenu* FrameMenus::WindowPopup(MenuKind kind) const { return sets_[int(kind)].windowPopup; }
+const QList<QMenu*>& FrameMenus::Popups(MenuKind kind) const { return Set(kind).popups; }
+
+QMenu* FrameMenus::WindowPopup(MenuKind kind) const { return Set(kind).windowPopup; }
 
 QAction* FrameMenus::FindAction(MenuKind kind, int command) const {
     QList<QMenu*> pending = Popups(kind);
@@ -167,8 +173,9 @@ QAction* FrameMenus::FindAction(MenuKind kind, int command) const {
     return nullptr;
 }
 
-void FrameMenus::Build(MenuKind kind, QWidget* owner) {
+void FrameMenus::Build(MenuKind kind, QWidget* owner) const {
     MenuSet& set = sets_[int(kind)];
+    set.built = true;
     std::vector<QMenu*> open;
     for (const MenuEntry& entry : TableOf(kind)) {
         switch (entry.kind) {
@@ -190,7 +197,7 @@ void FrameMenus::Build(MenuKind kind, QWidget* owner) {
     connect(windowPopup, &QMenu::aboutToShow, this, [this, windowPopup] { FillWindowList(windowPopup); });
 }
 
-QAction* FrameMenus::NewItem(QMenu* menu, int command, const char* text) {
+QAction* FrameMenus::NewItem(QMenu* menu, int command, const char* text) const {
     const QString full = QString::fromUtf8(text);
     const qsizetype tab = full.indexOf(QLatin1Char('\t'));
     auto* action = new QAction(tab < 0 ? full : full.left(tab), menu);
@@ -204,7 +211,7 @@ QAction* FrameMenus::NewItem(QMenu* menu, int command, const char* text) {
 
 // The children are listed after the fixed items as "&1 title", "&2 title" ..., numbered from
 // CMD_WINDOW_LIST_FIRST in creation order, the active one checked.
-void FrameMenus::FillWindowList(QMenu* windowPopup) {
+void FrameMenus::FillWindowList(QMenu* windowPopup) const {
     for (QAction* action : windowPopup->actions())
         if (action->property("windowList").toBool()) delete action;
     const QList<ChildWindow*> children = ChildWindows();

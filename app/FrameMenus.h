@@ -2,7 +2,8 @@
 // The three menu bars: "ZONFRM" (no child active), "onemap" (a map window active) and "edithtm"
 // (an HTML text window active), built from tables of (number, text). Every item calls the
 // dispatch it was built with, with its command number. Shortcut texts after a tab become bound
-// shortcuts; the item's string-table text becomes its status tip.
+// shortcuts; the item's string-table text becomes its status tip. The frame's own menu is built
+// with the frame; the other two when first asked for, so that start-up makes only what is shown.
 
 #include <QList>
 #include <QObject>
@@ -31,14 +32,18 @@ public:
 
 private:
     struct MenuSet {
+        bool built = false;
         QList<QMenu*> popups;
         QMenu* windowPopup = nullptr;
     };
 
-    void Build(MenuKind kind, QWidget* owner);
-    QAction* NewItem(QMenu* menu, int command, const char* text);
-    void FillWindowList(QMenu* windowPopup);
+    // The set of that kind, built on first use.
+    const MenuSet& Set(MenuKind kind) const;
+    void Build(MenuKind kind, QWidget* owner) const;
+    QAction* NewItem(QMenu* menu, int command, const char* text) const;
+    void FillWindowList(QMenu* windowPopup) const;
 
     Dispatch dispatch_;
-    MenuSet sets_[3];
+    QWidget* owner_;
+    mutable MenuSet sets_[3];
 };

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QPixmap>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -79,7 +80,8 @@ FrameToolbar::FrameToolbar(QWidget* parent) : QToolBar(parent), toolGroup_(new Q
 QAction* FrameToolbar::Button(int id) const { return buttons_.value(id, nullptr); }
 
 void FrameToolbar::AddButton(int id, const QString& icon, bool enabled, bool checkGroup, const char* toolTip) {
-    QAction* action = addAction(QIcon(icon), QString::fromUtf8(toolTip));
+    // Read as PNG by name: an icon of unknown format would have Qt load every image plugin.
+    QAction* action = addAction(QIcon(QPixmap(icon, "PNG")), QString::fromUtf8(toolTip));
     action->setData(id);
     action->setEnabled(enabled);
     if (checkGroup) {

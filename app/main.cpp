@@ -1,6 +1,7 @@
 // Zonewright: an editor for HTML client-side image maps. The command line is not used.
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QSessionManager>
 
 #include "app/MdiFrame.h"
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Zonewright"));
     QApplication::setApplicationVersion(GetProductVersionText());
     QApplication::setDesktopFileName(QStringLiteral("zonewright"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zonewright/icons/zonewright.png")));
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/zonewright/icons/zonewright.png"), "PNG")));
 
     std::unique_ptr<MdiFrame> frame = StartUp();
     QObject::connect(frame.get(), &MdiFrame::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
