@@ -50,17 +50,15 @@ PromptAnswer AnswerOf(int button, PromptButtons buttons) {
     }
 }
 
-// "Html File(*.htm,*.html)" with "*.htm;*.html" becomes "Html File(*.htm,*.html) (*.htm *.html)":
-// Qt reads the patterns from the last parentheses and the user still sees the familiar name.
+// A name whose own parentheses list its patterns as Qt reads them ("HTML files (*.htm *.html)")
+// is shown as it is; any other gets Qt's list after it.
 QStringList NameFiltersOf(const QList<FileFilter>& filters) {
     QStringList list;
     for (const FileFilter& filter : filters) {
         const QString patterns =
             QLatin1Char('(') + filter.patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')) +
             QLatin1Char(')');
-        // Qt takes the patterns from the name's last parenthesised part. A name such as
-        // "GIF File(*.gif)" already carries them in Qt's form and is shown alone; one whose own
-        // list Qt cannot read ("Html File(*.htm,*.html)") gets Qt's list after it.
+        // Qt takes the patterns from the name's last parenthesised part.
         if (filter.name.endsWith(patterns))
             list << filter.name;
         else
@@ -78,6 +76,7 @@ std::optional<QString> RunFileDialog(const FileDialogRequest& request, QFileDial
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (mode == QFileDialog::AcceptSave && !request.overwritePrompt)
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!request.initialFolder.isEmpty()) dialog.setDirectory(request.initialFolder);
     if (!request.initialPath.isEmpty()) dialog.selectFile(request.initialPath);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();

@@ -17,6 +17,7 @@
 #include "app/Prompts.h"
 #include "app/StatusLine.h"
 #include "app/VersionText.h"
+#include "editor/PicturePath.h"
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
 
@@ -60,7 +61,6 @@ void AddToArea(MdiFrame& frame, ChildWindow* child) {
     sub->show();
 }
 
-const QList<FileFilter> kHtmlFilters{{QStringLiteral("Html File(*.htm,*.html)"), QStringLiteral("*.htm;*.html")}};
 
 void CannotCreate(QWidget* owner, const char* className) {
     CurrentPrompts().MessageBox(owner, QStringLiteral("Unable to create MDI window"), QString::fromLatin1(className),
@@ -165,7 +165,11 @@ std::optional<QString> ChooseHtmlFile(QWidget* owner) {
     FileDialogRequest request;
     request.owner = owner;
     request.title = QStringLiteral("Open HtmlFile");
-    request.filters = kHtmlFilters;
+    request.filters = {kHtmlFilesFilter};
+    // The folder of the page or picture the user is working on.
+    if (ChildWindow* child = ActiveChild())
+        if (const ImageMap* map = child->OwnedMap())
+            request.initialFolder = QString::fromStdString(FolderForDialogs(*map));
     request.defaultExtension = QStringLiteral("htm");
     request.overwritePrompt = true;
     return CurrentPrompts().OpenFile(request);

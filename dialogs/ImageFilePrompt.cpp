@@ -2,12 +2,14 @@
 
 #include "app/Prompts.h"
 
-std::optional<QString> AskForImageFile(QWidget* owner) {
+std::optional<QString> AskForImageFile(QWidget* owner, const std::string& startFolder) {
     FileDialogRequest request;
     request.owner = owner;
     request.title = "Open Image File";
-    // BMP pictures open too when their name is typed in.
-    request.filters = {{"GIF File(*.gif)", "*.gif"}, {"JPEG File(*.jpg)", "*.jpg"}};
+    request.filters = {{"Pictures (*.gif *.jpg *.jpeg *.jpe *.jfif *.png *.webp *.bmp)",
+                        "*.gif;*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.webp;*.bmp"},
+                       {"All files (*)", "*"}};
+    request.initialFolder = QString::fromStdString(startFolder);
     request.defaultExtension = "gif";
     request.overwritePrompt = true;
     return CurrentPrompts().OpenFile(request);

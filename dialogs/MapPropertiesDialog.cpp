@@ -21,6 +21,8 @@
 #include "dialogs/ImageFilePrompt.h"
 #include "dialogs/PlainDialog.h"
 #include "editor/PicturePath.h"
+#include "editor/PictureSettings.h"
+#include "image/Picture.h"
 #include "model/ImageMap.h"
 #include "model/TextLimits.h"
 
@@ -57,6 +59,18 @@ bool SamePicture(const std::string& chosen, const std::string& current) {
     if (ToQString(chosen).compare(ToQString(current), Qt::CaseInsensitive) != 0) return false;
     std::error_code error;
     return std::filesystem::equivalent(chosen, current, error);
+}
+
+// A picture typed or chosen loads before OK takes it: one that would not load is named with the
+// reason, and the dialog stays open with nothing changed.
+bool PictureLoads(QWidget* dialog, const std::string& imageFile, const std::string& htmlFile) {
+    const std::string path = ResolvePicturePath(imageFile, htmlFile);
+    Picture picture;
+    const PictureStatus status = picture.Load(path, nullptr, PictureOptionsFor(appSettings));
+    if (status) return true;
+    CurrentPrompts().MessageBox(dialog, ToQString(PictureFailureMessage(path, status)), QStringLiteral("Zonewright"),
+                                PromptButtons::Ok, PromptIcon::Error);
+    return false;
 }
 
 }  // namespace
@@ -141,7 +155,7 @@ void MapPropertiesDialog::MarkChanged(QObject* field) {
 }
 
 void MapPropertiesDialog::ChooseImageFile() {
-    if (const std::optional<QString> path = AskForImageFile(this)) imageFile_->setText(*path);
+    if (const std::optional<QString> path = AskForImageFile(this, FolderForDialogs(map_))) imageFile_->setText(*path);
 }
 
 void MapPropertiesDialog::SetDefaultMapArea() {
@@ -155,9 +169,14 @@ void MapPropertiesDialog::SetDefaultMapArea() {
 }
 
 void MapPropertiesDialog::accept() {
+    const std::string imageText = FieldText(imageFile_, TextCapacity::Path);
+    if (!imageText.empty() && !SamePicture(imageText, map_.imageFile) &&
+        !PictureLoads(this, imageText, FieldText(htmlFile_, TextCapacity::Path))) {
+        imageFile_->setFocus();
+        return;
+    }
     map_.SetName(FieldText(name_, TextCapacity::MapName));
 
-    const std::string imageText = FieldText(imageFile_, TextCapacity::Path);
     if (!map_.imageFile.empty() && map_.headerChanges != 0) {
         // Another picture invalidates every area drawn over the old one, so the user is asked
         // first.

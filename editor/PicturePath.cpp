@@ -7,13 +7,23 @@
 
 std::string ResolvePicturePath(const ImageMap& map)
 {
-    const std::filesystem::path picture(map.imageFile);
-    if (picture.is_relative() && !map.htmlFile.empty()) {
-        const std::filesystem::path besidePage =
-            std::filesystem::path(map.htmlFile).parent_path() / picture;
+    return ResolvePicturePath(map.imageFile, map.htmlFile);
+}
+
+std::string ResolvePicturePath(const std::string& imageFile, const std::string& htmlFile)
+{
+    const std::filesystem::path picture(imageFile);
+    if (picture.is_relative() && !htmlFile.empty()) {
+        const std::filesystem::path besidePage = std::filesystem::path(htmlFile).parent_path() / picture;
         std::error_code error;
         if (std::filesystem::is_regular_file(besidePage, error))
             return besidePage.string();
     }
-    return map.imageFile;
+    return imageFile;
+}
+
+std::string FolderForDialogs(const ImageMap& map)
+{
+    const std::string& file = map.imageFile.empty() ? map.htmlFile : ResolvePicturePath(map);
+    return std::filesystem::path(file).parent_path().string();
 }

@@ -141,7 +141,7 @@ std::optional<std::string> SaveHtmlFileDialog(QWidget* owner, const std::string&
     FileDialogRequest request;
     request.owner = owner;
     request.title = QStringLiteral("Save Html File");
-    request.filters = {FileFilter{QStringLiteral("Html File(*.htm,*.html)"), QStringLiteral("*.htm;*.html")}};
+    request.filters = {kHtmlFilesFilter};
     request.defaultExtension = QStringLiteral("htm");
     request.initialPath = QString::fromStdString(initialName);
     request.overwritePrompt = overwritePrompt;

@@ -20,7 +20,7 @@ void MapWindow::OpenImageFile()
 {
     if (!editor_)
         return;
-    if (const std::optional<QString> path = AskForImageFile(this))
+    if (const std::optional<QString> path = AskForImageFile(this, FolderForDialogs(*map_)))
         editor_->LoadPicture(path->toStdString(), PictureSource::OpenCommand);
 }
 

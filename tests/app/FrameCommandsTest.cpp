@@ -69,7 +69,7 @@ TEST_F(FrameCommands, OpenHtmlFileCancelledDoesNothing) {
     EXPECT_EQ(prompts.Files()[0].kind, ScriptedPrompts::FileDialogKind::Open);
     EXPECT_EQ(asked.title.toStdString(), "Open HtmlFile");
     ASSERT_EQ(asked.filters.size(), 1);
-    EXPECT_EQ(asked.filters[0].name.toStdString(), "Html File(*.htm,*.html)");
+    EXPECT_EQ(asked.filters[0].name.toStdString(), "HTML files (*.htm *.html)");
     EXPECT_EQ(asked.filters[0].patterns.toStdString(), "*.htm;*.html");
     EXPECT_EQ(asked.defaultExtension.toStdString(), "htm");
     EXPECT_TRUE(ChildWindows().isEmpty());

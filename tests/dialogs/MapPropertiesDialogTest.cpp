@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -49,6 +50,15 @@ protected:
             map.AppendArea(std::move(area));
         }
         map.editor.selectedArea = FirstArea();
+    }
+
+    // A picture that loads, whatever its name says.
+    QString WriteRealPicture(const QString& name) {
+        const QString path = folder.filePath(name);
+        QImage image(3, 2, QImage::Format_RGB888);
+        image.fill(Qt::red);
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return path;
     }
 
     MapArea* FirstArea() { return map.areas.GoTo(1); }
@@ -210,7 +220,7 @@ TEST_F(MapPropertiesDialogTest, AnsweringNoKeepsPictureAndAreasButStoresTheOther
     prompts.AnswerMessage(PromptAnswer::No);
     MapPropertiesDialog dialog(map, nullptr);
     Field(dialog, "nameEdit")->setText("renamed");
-    Field(dialog, "imageFileEdit")->setText(folder.filePath("other.gif"));
+    Field(dialog, "imageFileEdit")->setText(WriteRealPicture("other.gif"));
     Field(dialog, "htmlFileEdit")->setText("/pages/other.html");
     Field(dialog, "imageLocationEdit")->setText("pics/");
     Click(dialog, "okButton");
@@ -235,7 +245,7 @@ TEST_F(MapPropertiesDialogTest, AnsweringNoKeepsPictureAndAreasButStoresTheOther
 }
 
 TEST_F(MapPropertiesDialogTest, AnsweringYesDropsTheAreasAndReloads) {
-    const QString other = folder.filePath("other.gif");
+    const QString other = WriteRealPicture("other.gif");
     prompts.AnswerMessage(PromptAnswer::Yes);
     MapPropertiesDialog dialog(map, nullptr);
     Field(dialog, "imageFileEdit")->setText(other);
@@ -269,11 +279,7 @@ TEST_F(MapPropertiesDialogTest, SamePictureInOtherLetterCaseCountsAsUnchanged) {
 // Here letter case tells files apart: a picture whose name differs only in case is another
 // picture, and the user who chose it is asked as for any other.
 TEST_F(MapPropertiesDialogTest, AnotherFileDifferingOnlyInLetterCaseIsAnotherPicture) {
-    const QString otherCase = folder.filePath("Nav.gif");
-    QFile other(otherCase);
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.write("GIF87a");
-    other.close();
+    const QString otherCase = WriteRealPicture("Nav.gif");
     prompts.AnswerMessage(PromptAnswer::Yes);
     MapPropertiesDialog dialog(map, nullptr);
     Field(dialog, "imageFileEdit")->setText(otherCase);
@@ -284,6 +290,41 @@ TEST_F(MapPropertiesDialogTest, AnotherFileDifferingOnlyInLetterCaseIsAnotherPic
     EXPECT_EQ(map.imageFile, otherCase.toStdString());
     EXPECT_EQ(map.AreaCount(), 0);
     EXPECT_TRUE(window.Received(CMD_RELOAD_IMAGE));
+}
+
+// OK with a picture that would not load says why and keeps the dialog open: the map's picture,
+// areas and fields are as they were, and no question is asked about areas it would not replace.
+TEST_F(MapPropertiesDialogTest, PictureThatWouldNotLoadIsNamedWithItsReasonAndChangesNothing) {
+    const std::string oldPicture = map.imageFile;
+    QFile cut(folder.filePath("cut.png"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write("\x89PNG\r\n\x1A\n\0\0", 10);
+    cut.close();
+    struct Case {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {cut.fileName(), "the file ends too early (truncated)"},
+        {folder.filePath("gone.gif"), "the file cannot be read"},
+    };
+    for (const Case& c : cases) {
+        prompts.AnswerMessage(PromptAnswer::Yes);
+        MapPropertiesDialog dialog(map, nullptr);
+        Field(dialog, "nameEdit")->setText("renamed");
+        Field(dialog, "imageFileEdit")->setText(c.path);
+        Click(dialog, "okButton");
+        window.DeliverPosted();
+        ASSERT_EQ(prompts.Messages().size(), 1u) << c.reason;
+        EXPECT_EQ(prompts.Messages().back().text.toStdString(),
+                  "Cannot load the picture \"" + c.path.toStdString() + "\": " + c.reason + ".");
+        EXPECT_EQ(prompts.Messages().back().owner, &dialog);
+        EXPECT_EQ(dialog.result(), 0) << "still open";
+        EXPECT_EQ(map.imageFile, oldPicture);
+        EXPECT_EQ(map.name, "navmap");
+        EXPECT_EQ(map.AreaCount(), 2);
+        EXPECT_FALSE(window.Received(CMD_RELOAD_IMAGE));
+        prompts.ClearRecords();
+    }
 }
 
 TEST_F(MapPropertiesDialogTest, OkCutsTheFieldsToTheirCapacities) {

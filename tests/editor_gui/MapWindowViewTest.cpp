@@ -29,25 +29,31 @@ TEST_F(MapWindowView, NewMapHasNoPictureIgnoresTheMouseAndDisablesBothBars)
     EXPECT_EQ(screen.pixel(299, 199), qRgb(255, 255, 255));
 }
 
-TEST_F(MapWindowView, OpenImageFileAsksForGifOrJpegAndTakesTheStemAsNameAndTitle)
+TEST_F(MapWindowView, OpenImageFileAsksForEveryPictureKindAndTakesTheStemAsNameAndTitle)
 {
     OpenNewWindow();
-    OpenPictureFromMenu(WritePicture("logo.sky.gif", 80, 60));
+    const QString picture = WritePicture("logo.sky.gif", 80, 60);
+    OpenPictureFromMenu(picture);
     ASSERT_EQ(prompts.Files().size(), 1u);
     const FileDialogRequest& asked = prompts.Files()[0].request;
     EXPECT_EQ(asked.title, "Open Image File");
     ASSERT_EQ(asked.filters.size(), 2);
-    EXPECT_EQ(asked.filters[0].name, "GIF File(*.gif)");
-    EXPECT_EQ(asked.filters[0].patterns, "*.gif");
-    EXPECT_EQ(asked.filters[1].name, "JPEG File(*.jpg)");
-    EXPECT_EQ(asked.filters[1].patterns, "*.jpg");
+    EXPECT_EQ(asked.filters[0].name, "Pictures (*.gif *.jpg *.jpeg *.jpe *.jfif *.png *.webp *.bmp)");
+    EXPECT_EQ(asked.filters[0].patterns, "*.gif;*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.webp;*.bmp");
+    EXPECT_EQ(asked.filters[1].name, "All files (*)");
     EXPECT_EQ(asked.defaultExtension, "gif");
     EXPECT_TRUE(asked.initialPath.isEmpty()) << "the name field starts empty every time";
+    EXPECT_TRUE(asked.initialFolder.isEmpty()) << "a new map has no folder of its own";
     EXPECT_TRUE(asked.overwritePrompt);
     EXPECT_EQ(Map().name, "logo");
     EXPECT_EQ(window->Title(), "logo");
     ASSERT_NE(Map().picture->MemoryDc(), nullptr);
     EXPECT_EQ(Map().imageBounds, (Rect{0, 0, 80, 60}));
+    prompts.AnswerFile(std::nullopt);
+    Command(CMD_OPEN_IMAGE_FILE);
+    ASSERT_EQ(prompts.Files().size(), 2u);
+    EXPECT_EQ(prompts.Files()[1].request.initialFolder, QFileInfo(picture).absolutePath())
+        << "the next dialog opens where the picture is";
 }
 
 TEST_F(MapWindowView, StemIsCutAtTheFirstDotOfTheFileNameOnly)

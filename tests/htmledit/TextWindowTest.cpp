@@ -173,7 +173,7 @@ TEST_F(HtmlEditTest, SaveWithoutAPathAsksForOneAndCancellingSavesNothing) {
     const FileDialogRequest asked = SaveDialogs().front();
     EXPECT_EQ(asked.title, QStringLiteral("Save Html File"));
     ASSERT_EQ(asked.filters.size(), 1);
-    EXPECT_EQ(asked.filters.front().name, QStringLiteral("Html File(*.htm,*.html)"));
+    EXPECT_EQ(asked.filters.front().name, QStringLiteral("HTML files (*.htm *.html)"));
     EXPECT_EQ(asked.filters.front().patterns, QStringLiteral("*.htm;*.html"));
     EXPECT_EQ(asked.defaultExtension, QStringLiteral("htm"));
     EXPECT_TRUE(asked.initialPath.isEmpty());
