@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ChildWindow.h"
+#include "app/MoreWindowsDialog.h"
 #include "app/Commands.h"
 #include "app/Shell.h"
 #include "app/StringTable.h"
@@ -210,7 +211,8 @@ QAction* FrameMenus::NewItem(QMenu* menu, int command, const char* text) const {
 }
 
 // The children are listed after the fixed items as "&1 title", "&2 title" ..., numbered from
-// CMD_WINDOW_LIST_FIRST in creation order, the active one checked.
+// CMD_WINDOW_LIST_FIRST in creation order, the active one checked: the first nine, then "More
+// Windows...", so that a page of many maps does not fill the screen with a menu.
 void FrameMenus::FillWindowList(QMenu* windowPopup) const {
     for (QAction* action : windowPopup->actions())
         if (action->property("windowList").toBool()) delete action;
@@ -220,6 +222,13 @@ void FrameMenus::FillWindowList(QMenu* windowPopup) const {
     separator->setProperty("windowList", true);
     int index = 0;
     for (ChildWindow* child : children) {
+        if (index == kListedWindows) {
+            auto* more = new QAction(QStringLiteral("&More Windows..."), windowPopup);
+            more->setProperty("windowList", true);
+            connect(more, &QAction::triggered, this, [this, windowPopup] { ChooseFromEveryWindow(windowPopup); });
+            windowPopup->addAction(more);
+            break;
+        }
         const int command = CMD_WINDOW_LIST_FIRST + index;
         ++index;
         QString label = child->Title();
@@ -232,4 +241,15 @@ void FrameMenus::FillWindowList(QMenu* windowPopup) const {
         connect(action, &QAction::triggered, this, [this, command] { dispatch_(command); });
         windowPopup->addAction(action);
     }
+}
+
+void FrameMenus::ChooseFromEveryWindow(QWidget* owner) const {
+    const QList<ChildWindow*> children = ChildWindows();
+    QStringList titles;
+    for (ChildWindow* child : children) titles << child->Title();
+    const int current = static_cast<int>(children.indexOf(ActiveChild()));
+    const std::optional<int> chosen =
+        chooser_ ? chooser_(owner, titles, current) : ChooseWindow(owner, titles, current);
+    if (chosen && *chosen >= 0 && *chosen < titles.size() && CMD_WINDOW_LIST_FIRST + *chosen <= CMD_WINDOW_LIST_LAST)
+        dispatch_(CMD_WINDOW_LIST_FIRST + *chosen);
 }

@@ -6,8 +6,10 @@
 // with the frame; the other two when first asked for, so that start-up makes only what is shown.
 
 #include <QList>
+#include <QStringList>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -20,6 +22,11 @@ class FrameMenus : public QObject {
 
 public:
     using Dispatch = std::function<void(int command)>;
+    // Shows the titles of every open child and answers the index chosen, or none.
+    using WindowChooser = std::function<std::optional<int>(QWidget* owner, const QStringList& titles, int current)>;
+
+    // The Window menu lists this many children; "More Windows..." opens a list of all of them.
+    static constexpr int kListedWindows = 9;
 
     FrameMenus(QWidget* owner, Dispatch dispatch);
 
@@ -29,6 +36,8 @@ public:
     QMenu* WindowPopup(MenuKind kind) const;
     // The item with that number in the menu of that kind, or none.
     QAction* FindAction(MenuKind kind, int command) const;
+    // Replaces the list "More Windows..." shows (ChooseWindow), for tests.
+    void SetWindowChooser(WindowChooser chooser) { chooser_ = std::move(chooser); }
 
 private:
     struct MenuSet {
@@ -42,8 +51,10 @@ private:
     void Build(MenuKind kind, QWidget* owner) const;
     QAction* NewItem(QMenu* menu, int command, const char* text) const;
     void FillWindowList(QMenu* windowPopup) const;
+    void ChooseFromEveryWindow(QWidget* owner) const;
 
     Dispatch dispatch_;
     QWidget* owner_;
+    WindowChooser chooser_;
     mutable MenuSet sets_[3];
 };

@@ -158,6 +158,41 @@ TEST_F(FrameCommands, WindowListNumbersTheChildrenAndActivatesTheChosenOne) {
     EXPECT_EQ(ActiveChild(), first);
 }
 
+TEST_F(FrameCommands, WindowListShowsNineChildrenThenMoreWindowsWhichActivatesTheChosenOne) {
+    std::vector<TestChildWindow*> children;
+    for (int i = 1; i <= 12; ++i)
+        children.push_back(AddTestChild(QStringLiteral("OneMap"), QStringLiteral("map %1").arg(i)));
+    QMenu* windowPopup = frame->Menus()->WindowPopup(MenuKind::Map);
+    emit windowPopup->aboutToShow();
+    QStringList listed;
+    QAction* more = nullptr;
+    for (QAction* action : windowPopup->actions()) {
+        if (!action->property("windowList").toBool() || action->isSeparator()) continue;
+        listed << action->text();
+        if (action->text() == QStringLiteral("&More Windows...")) more = action;
+    }
+    ASSERT_EQ(listed.size(), 10) << listed.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(listed.first(), QStringLiteral("&1 map 1"));
+    EXPECT_EQ(listed.at(8), QStringLiteral("&9 map 9"));
+    ASSERT_NE(more, nullptr);
+
+    QStringList shown;
+    frame->Menus()->SetWindowChooser([&](QWidget*, const QStringList& titles, int current) -> std::optional<int> {
+        shown = titles;
+        EXPECT_EQ(current, 11) << "the active child is chosen at first";
+        return 10;
+    });
+    more->trigger();
+    EXPECT_EQ(shown.size(), 12);
+    EXPECT_EQ(ActiveChild(), children[10]) << "the eleventh child, beyond the menu's nine";
+    emit windowPopup->aboutToShow();
+    emit windowPopup->aboutToShow();
+    int items = 0;
+    for (QAction* action : windowPopup->actions())
+        items += action->property("windowList").toBool() && !action->isSeparator() ? 1 : 0;
+    EXPECT_EQ(items, 10) << "the list is built afresh each time";
+}
+
 TEST_F(FrameCommands, MenuHelpShowsTheStringTableTextInPane101AndThenTheMessageAgain) {
     SetStatusText(QStringLiteral("Saving data into page.htm"));
     frame->Menus()->FindAction(MenuKind::Frame, CMD_NEW_MAP)->showStatusText(frame.get());
