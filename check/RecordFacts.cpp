@@ -27,7 +27,7 @@ bool HasNoHref(std::string_view other)
 
 }  // namespace
 
-MapFacts MapFactsOf(ImageMap& map)
+MapFacts MapFactsOf(const ImageMap& map)
 {
     MapFacts facts;
     facts.name = map.name;
@@ -35,25 +35,25 @@ MapFacts MapFactsOf(ImageMap& map)
         facts.picture = PictureSize{map.imageBounds.right - int64_t{map.imageBounds.left},
                                     map.imageBounds.bottom - int64_t{map.imageBounds.top}};
     size_t number = 0;
-    for (MapArea* area : map.areas) {
+    for (const MapArea& area : map.Areas()) {
         ++number;
         // What the writer writes no line for is not in the page.
-        if (area == nullptr || area->shape == AreaShape::None || (area->shape == AreaShape::Default && area->url.empty()))
+        if (area.shape == AreaShape::None || (area.shape == AreaShape::Default && area.url.empty()))
             continue;
         AreaFacts a;
         a.number = number;
-        a.shape = area->shape;
-        for (int32_t value : WrittenCoordinates(*area)) {
+        a.shape = area.shape;
+        for (int32_t value : WrittenCoordinates(area)) {
             if (!a.coordsText.empty())
                 a.coordsText += ',';
             a.coordsText += std::to_string(value);
         }
         // The writer leaves HREF out when the URL is empty, so a record's empty URL is no HREF.
-        a.hasHref = !area->url.empty();
-        a.href = area->url;
-        a.hasNoHref = HasNoHref(area->other);
-        a.hasAlt = !area->alt.empty();
-        a.alt = area->alt;
+        a.hasHref = !area.url.empty();
+        a.href = area.url;
+        a.hasNoHref = HasNoHref(area.other);
+        a.hasAlt = !area.alt.empty();
+        a.alt = area.alt;
         facts.areas.push_back(std::move(a));
     }
     return facts;

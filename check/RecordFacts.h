@@ -6,4 +6,4 @@
 
 struct ImageMap;
 
-MapFacts MapFactsOf(ImageMap& map);
+MapFacts MapFactsOf(const ImageMap& map);

@@ -6,11 +6,11 @@
 
 #include "dialogs/DialogText.h"
 #include "editor/AreaPopupItems.h"
-#include "model/ImageMap.h"
+#include "editor/MapWindowState.h"
 
-std::unique_ptr<QMenu> BuildAreaPopupMenu(const ImageMap& map, QWidget* owner) {
+std::unique_ptr<QMenu> BuildAreaPopupMenu(const MapWindowState& state, QWidget* owner) {
     auto menu = std::make_unique<QMenu>(owner);
-    for (const PopupMenuItem& item : AreaPopupItems(map.editor)) {
+    for (const PopupMenuItem& item : AreaPopupItems(state)) {
         if (item.separator) {
             menu->addSeparator();
             continue;
@@ -24,8 +24,8 @@ std::unique_ptr<QMenu> BuildAreaPopupMenu(const ImageMap& map, QWidget* owner) {
     return menu;
 }
 
-std::optional<int> RunAreaPopupMenu(const ImageMap& map, QWidget* owner, const QPoint& screenPos) {
-    std::unique_ptr<QMenu> menu = BuildAreaPopupMenu(map, owner);
+std::optional<int> RunAreaPopupMenu(const MapWindowState& state, QWidget* owner, const QPoint& screenPos) {
+    std::unique_ptr<QMenu> menu = BuildAreaPopupMenu(state, owner);
     // The owner may go while the menu is up (its children go with it); the menu must not be
     // deleted a second time then.
     QPointer<QMenu> guard(menu.get());

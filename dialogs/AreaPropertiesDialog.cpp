@@ -8,7 +8,6 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogText.h"
 #include "dialogs/PlainDialog.h"
-#include "model/ImageMap.h"
 #include "model/MapArea.h"
 #include "model/TextLimits.h"
 
@@ -36,7 +35,7 @@ void StoreIfNotEmpty(const QLineEdit* edit, MapArea& area, Setter setter) {
 
 }  // namespace
 
-AreaPropertiesDialog::AreaPropertiesDialog(MapArea& area, QWidget* owner)
+AreaPropertiesDialog::AreaPropertiesDialog(const MapArea& area, QWidget* owner)
     : QDialog(owner, kPlainDialogFlags), area_(area) {
     QString caption = "Area Properties";
     if (area.GetShape() == AreaShape::Default) caption += " - Map Default";
@@ -66,9 +65,8 @@ void AreaPropertiesDialog::accept() {
     QDialog::accept();
 }
 
-int ShowAreaProperties(QWidget* owner, ImageMap& map) {
-    MapArea* area = map.editor.selectedArea;
-    if (area == nullptr) return 0;
-    AreaPropertiesDialog dialog(*area, owner);
-    return ShowDialogView(&dialog);
+std::optional<MapArea> EditAreaProperties(QWidget* owner, const MapArea& area) {
+    AreaPropertiesDialog dialog(area, owner);
+    if (ShowDialogView(&dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog.Edited();
 }

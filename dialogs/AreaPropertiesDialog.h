@@ -2,23 +2,27 @@
 // "Area Properties": the URL, ALT, target, title and further attributes of one area.
 
 #include <QDialog>
+#include <optional>
+
+#include "model/MapArea.h"
 
 class QLineEdit;
-struct ImageMap;
-struct MapArea;
 
 class AreaPropertiesDialog : public QDialog {
     Q_OBJECT
 public:
     // Fills the five fields from `area`; the caption names the map default for a default area.
-    AreaPropertiesDialog(MapArea& area, QWidget* owner);
+    AreaPropertiesDialog(const MapArea& area, QWidget* owner);
 
-    // Stores every field that is not empty into the area and closes. An emptied field keeps the
-    // area's old text: no attribute can be removed here.
+    // Stores every field that is not empty into the edited copy and closes. An emptied field
+    // keeps the area's old text: no attribute can be removed here.
     void accept() override;
 
+    // The area with what the user accepted.
+    const MapArea& Edited() const { return area_; }
+
 private:
-    MapArea& area_;
+    MapArea area_;
     QLineEdit* url_;
     QLineEdit* alt_;
     QLineEdit* target_;
@@ -26,6 +30,6 @@ private:
     QLineEdit* other_;
 };
 
-// Runs the dialog modally on the map's current area (its window's selected area), owned by
-// `owner`, and answers the dialog's result. A map without a current area shows nothing (0).
-int ShowAreaProperties(QWidget* owner, ImageMap& map);
+// Runs the dialog modally on a copy of area, owned by `owner`; the area as accepted, or none when
+// cancelled. The caller stores it through the map's document.
+std::optional<MapArea> EditAreaProperties(QWidget* owner, const MapArea& area);

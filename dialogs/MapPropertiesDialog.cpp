@@ -24,6 +24,7 @@
 #include "editor/PictureSettings.h"
 #include "image/Picture.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 #include "model/TextLimits.h"
 
 namespace {
@@ -75,8 +76,9 @@ bool PictureLoads(QWidget* dialog, const std::string& imageFile, const std::stri
 
 }  // namespace
 
-MapPropertiesDialog::MapPropertiesDialog(ImageMap& map, QWidget* owner)
-    : QDialog(owner, kPlainDialogFlags), map_(map) {
+MapPropertiesDialog::MapPropertiesDialog(MapDocument& document, QWidget* owner)
+    : QDialog(owner, kPlainDialogFlags), document_(document), map_(document.Record()) {
+    const ImageMap& map = document.Map();
     setWindowTitle("Map Properties");
 
     name_ = MakeEdit(this, "nameEdit", map.name);
@@ -123,7 +125,6 @@ MapPropertiesDialog::MapPropertiesDialog(ImageMap& map, QWidget* owner)
 
     if (!map.imageBounds.IsEmpty())
         imageSize_->setText(QString::asprintf("%d X %d", map.imageBounds.Width(), map.imageBounds.Height()));
-    savedCurrentArea_ = nullptr;
     // Opening counts as no change; only what happens from here on marks the header.
     map_.headerChanges = 0;
     openedName_ = map.name;
@@ -159,13 +160,9 @@ void MapPropertiesDialog::ChooseImageFile() {
 }
 
 void MapPropertiesDialog::SetDefaultMapArea() {
-    MapWindowState& editor = map_.editor;
-    if (editor.selectedArea != nullptr) savedCurrentArea_ = editor.selectedArea;
-    MapArea* defaultArea = map_.FindOrCreateDefaultArea();
-    if (defaultArea == nullptr) return;
-    editor.selectedArea = defaultArea;
-    ShowAreaProperties(this, map_);
-    if (savedCurrentArea_ != nullptr) editor.selectedArea = savedCurrentArea_;
+    const size_t index = document_.FindOrCreateDefaultArea();
+    if (std::optional<MapArea> edited = EditAreaProperties(this, document_.Map().Areas()[index]))
+        document_.SetLinks(index, *edited);
 }
 
 void MapPropertiesDialog::accept() {
@@ -175,8 +172,10 @@ void MapPropertiesDialog::accept() {
         imageFile_->setFocus();
         return;
     }
-    map_.SetName(FieldText(name_, TextCapacity::MapName));
+    MapHeader header = map_.Header();
+    header.name = FieldText(name_, TextCapacity::MapName);
 
+    bool reload = false;
     if (!map_.imageFile.empty() && map_.headerChanges != 0) {
         // Another picture invalidates every area drawn over the old one, so the user is asked
         // first.
@@ -186,19 +185,19 @@ void MapPropertiesDialog::accept() {
                                         PromptIcon::Question) == PromptAnswer::Yes) {
             // A polygon being drawn (the menu is reachable from the keyboard meanwhile) is in
             // no list: it stays the window's, and the reload puts it on the new picture.
-            if (map_.editor.dragMode != DragMode::Drawing) map_.editor.selectedArea = nullptr;
-            map_.areas.Clear();
-            map_.SetImageFile(imageText);
-            PostCommand(map_.window, CMD_RELOAD_IMAGE);
+            document_.ClearAreas();
+            header.imageFile = imageText;
+            reload = true;
         }
     } else {
-        map_.SetImageFile(imageText);
-        PostCommand(map_.window, CMD_RELOAD_IMAGE);
+        header.imageFile = imageText;
+        reload = true;
     }
-
-    map_.SetHtmlFile(FieldText(htmlFile_, TextCapacity::Path));
+    header.htmlFile = FieldText(htmlFile_, TextCapacity::Path);
+    header.imageLocation = FieldText(imageLocation_, TextCapacity::Path);
+    document_.SetHeader(header);
+    if (reload) PostCommand(map_.window, CMD_RELOAD_IMAGE);
     if (map_.headerChanges != 0) PostMessage(map_.window, UM_MAPNAMECHANGED);
-    map_.SetImageLocation(FieldText(imageLocation_, TextCapacity::Path));
     // A field merely visited has marked the header too, which is enough to retitle the window
     // but must not make the next copy write the IMG header again: pasted over the old block it
     // would show the picture twice on the page.
@@ -215,7 +214,7 @@ int16_t MapPropertiesDialog::StoredHeaderChanges() const {
     return changed;
 }
 
-int ShowMapProperties(QWidget* owner, ImageMap& map) {
-    MapPropertiesDialog dialog(map, owner);
+int ShowMapProperties(QWidget* owner, MapDocument& document) {
+    MapPropertiesDialog dialog(document, owner);
     return ShowDialogView(&dialog);
 }

@@ -8,15 +8,18 @@
 
 #include "dialogs/CenterWindow.h"
 
+class MapDocument;
 class QLabel;
 class QLineEdit;
 struct ImageMap;
-struct MapArea;
 
 class MapPropertiesDialog : public QDialog {
     Q_OBJECT
 public:
-    MapPropertiesDialog(ImageMap& map, QWidget* owner);
+    // The name of the history step the dialog's changes make.
+    inline static const std::string kStepName = "Map Properties";
+
+    MapPropertiesDialog(MapDocument& document, QWidget* owner);
 
     // Stores the fields in their fixed order, asking first when the picture is to change (which
     // throws the areas away), and tells the map window to reload and retitle itself. Afterwards
@@ -35,8 +38,8 @@ private:
     // The header bits whose field now holds another value than when the dialog opened.
     int16_t StoredHeaderChanges() const;
 
-    ImageMap& map_;
-    MapArea* savedCurrentArea_ = nullptr;
+    MapDocument& document_;
+    ImageMap& map_;   // the document's record: its header is read here, its page flags kept
     bool accepted_ = false;
     std::string openedName_;
     std::string openedImageFile_;
@@ -52,4 +55,4 @@ private:
 // Runs the dialog modally for `map`, owned by `owner` (the map window, or the text window
 // linked to the map), and answers the dialog's result. Reload and retitle requests go to the
 // map's own window whoever owns the dialog.
-int ShowMapProperties(QWidget* owner, ImageMap& map);
+int ShowMapProperties(QWidget* owner, MapDocument& document);

@@ -1,16 +1,14 @@
 #include "editor/AreaClipboard.h"
 
-#include <memory>
+#include <optional>
 
 #include "model/MapArea.h"
 
 namespace {
 
-// The slot outlives every map window; it is emptied explicitly when the program ends so the
-// area goes before the settings record its link points to.
-std::unique_ptr<MapArea>& Slot()
+std::optional<MapArea>& Slot()
 {
-    static std::unique_ptr<MapArea> slot;
+    static std::optional<MapArea> slot;
     return slot;
 }
 
@@ -20,12 +18,12 @@ void CopyToAreaClipboard(const MapArea* source)
 {
     ClearAreaClipboard();
     if (source != nullptr)
-        Slot() = source->Copy();
+        Slot() = *source;
 }
 
 const MapArea* AreaClipboardContent()
 {
-    return Slot().get();
+    return Slot() ? &*Slot() : nullptr;
 }
 
 void ClearAreaClipboard()

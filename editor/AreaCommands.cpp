@@ -1,15 +1,13 @@
 #include "editor/AreaCommands.h"
 
-#include <memory>
-
 #include "editor/AreaClipboard.h"
 #include "editor/AreaGeometry.h"
-#include "editor/AreaRendering.h"
+#include "editor/DrawingTools.h"
+#include "editor/EditHistory.h"
 #include "editor/EditorHost.h"
-#include "editor/PictureView.h"
+#include "editor/MapEditor.h"
 #include "model/AppSettings.h"
-#include "model/ImageMap.h"
-#include "model/MapArea.h"
+#include "model/MapDocument.h"
 
 namespace {
 
@@ -17,82 +15,73 @@ Point ReferencePoint(const MapArea& area)
 {
     if (area.shape == AreaShape::Rect || area.shape == AreaShape::Circle)
         return Point{area.bounds.left, area.bounds.top};
-    if (area.shape == AreaShape::Poly)
+    if (area.shape == AreaShape::Poly && !area.points.empty())
         return area.points[0];
     return Point{};
 }
 
-void ShiftAndRebuild(MapArea& area, int64_t dx, int64_t dy)
-{
-    OffsetGeometry(area, dx, dy);
-    area.RebuildRegion();
-    RefreshRegionBox(area);
-}
-
 }  // namespace
 
-void SelectTool(ImageMap& map, EditorHost& host, AreaShape tool)
+void SelectTool(MapEditor& editor, AreaShape tool)
 {
-    map.editor.tool = tool;
+    editor.State().tool = tool;
     appSettings.currentTool = static_cast<int32_t>(tool);
-    host.SetToolButtons(static_cast<int>(tool));
+    editor.Host().SetToolButtons(static_cast<int>(tool));
 }
 
-void DeleteSelectedArea(ImageMap& map, EditorHost& host, DeleteOrigin origin)
+void DeleteSelectedArea(MapEditor& editor, DeleteOrigin origin)
 {
-    MapWindowState& state = map.editor;
-    MapArea* area = state.selectedArea;
+    MapWindowState& state = editor.State();
     // An area being drawn is in no list yet; it is finished or dropped by its own gestures.
-    if (area == nullptr || state.dragMode == DragMode::Drawing)
+    if (state.selected < 0 || state.dragMode == DragMode::Drawing)
         return;
-    if (state.dragMode != DragMode::None) {
-        // The popup can open during a move or resize; the drag must not outlive its area.
-        host.SetCursor(state.savedCursor);
-        host.ReleaseMouse();
-        state.dragMode = DragMode::None;
-    }
-    HideMarks(*area);
-    DrawOutline(*area);
-    state.selectedArea = nullptr;
-    map.areas.Remove(area);
-    if (origin == DeleteOrigin::DeleteKey)
-        host.Invalidate(false);
-    else
+    // The popup can open during a move or resize; the drag must not outlive its area.
+    editor.EndDrag();
+    const size_t index = size_t(state.selected);
+    editor.History().BeginStep(kDeleteStepName);
+    editor.Document().RemoveArea(index);
+    editor.History().EndStep();
+    editor.Host().Invalidate(false);
+    if (origin == DeleteOrigin::PopupMenu)
         ClearAreaClipboard();
 }
 
-void CopySelectedArea(const ImageMap& map)
+void CopySelectedArea(const MapEditor& editor)
 {
-    CopyToAreaClipboard(map.editor.selectedArea);
+    const MapWindowState& state = editor.State();
+    if (state.dragMode == DragMode::Drawing) {
+        // The area being drawn is the selection too: its copy holds what is drawn so far.
+        if (state.drawing) {
+            const MapArea drawn = AreaDrawnSoFar(*state.drawing);
+            CopyToAreaClipboard(&drawn);
+        } else {
+            CopyToAreaClipboard(nullptr);
+        }
+        return;
+    }
+    CopyToAreaClipboard(editor.SelectedArea());
 }
 
-void PasteArea(ImageMap& map, EditorHost& host)
+void PasteArea(MapEditor& editor)
 {
     const MapArea* held = AreaClipboardContent();
-    Canvas* surface = PictureSurface(map);
-    if (held == nullptr || surface == nullptr)
+    if (held == nullptr || !editor.HasPicture())
         return;
-    const MapWindowState& state = map.editor;
+    const MapWindowState& state = editor.State();
     const Point q{state.lastMouse.x + state.hScrollPos, state.lastMouse.y + state.vScrollPos};
-    std::unique_ptr<MapArea> copy = held->Copy();
-    copy->dc = surface;
-    copy->moveLimit = map.imageBounds;
-    copy->marksShown = 0;
-    PlaceCopyAt(*copy, q);
-    MapArea* pasted = copy.get();
-    if (!map.areas.Append(pasted, 1))
-        return;
-    copy.release();
-    DrawOutline(*pasted);
-    host.Invalidate(true);
+    MapArea copy = *held;
+    PlaceCopyAt(copy, q, editor.Map().imageBounds);
+    editor.History().BeginStep(kPasteStepName);
+    editor.Document().AppendArea(std::move(copy));
+    editor.History().EndStep();
+    editor.Host().Invalidate(true);
 }
 
-void PlaceCopyAt(MapArea& area, Point q)
+void PlaceCopyAt(MapArea& area, Point q, const Rect& limit)
 {
     const Point r = ReferencePoint(area);
-    ShiftAndRebuild(area, int64_t{q.x} - r.x, int64_t{q.y} - r.y);
-    const Rect& b = area.regionBox;
-    const Rect& limit = area.moveLimit;
+    OffsetGeometry(area, int64_t{q.x} - r.x, int64_t{q.y} - r.y);
+    const Rect b = area.BuildRegion().Box();
     if (LiesInside(b, limit))
         return;
     int64_t dx = 0;
@@ -105,5 +94,5 @@ void PlaceCopyAt(MapArea& area, Point q)
         dx = -int64_t{b.left};
     if (limit.right < b.right)
         dx = int64_t{limit.right} - b.right;
-    ShiftAndRebuild(area, dx, dy);
+    OffsetGeometry(area, dx, dy);
 }

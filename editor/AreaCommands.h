@@ -1,28 +1,32 @@
 #pragma once
 // What the popup menu and the keys do to areas: choose the tool, delete the selected area,
 // copy it into the program-wide area clipboard, and paste the clipboard's area at the last
-// mouse position.
+// mouse position. Delete and paste are steps of the history.
+
+#include <string>
 
 #include "model/AreaShape.h"
 #include "platform/Geometry.h"
 
-struct ImageMap;
+class MapEditor;
 struct MapArea;
-class EditorHost;
+
+inline const std::string kDeleteStepName = "Delete Area";
+inline const std::string kPasteStepName = "Paste Area";
 
 // The window's tool and the program's current tool; the toolbar shows it.
-void SelectTool(ImageMap& map, EditorHost& host, AreaShape tool);
+void SelectTool(MapEditor& editor, AreaShape tool);
 
 // Where the delete comes from decides what follows it.
 enum class DeleteOrigin { DeleteKey, PopupMenu };
-void DeleteSelectedArea(ImageMap& map, EditorHost& host, DeleteOrigin origin);
+void DeleteSelectedArea(MapEditor& editor, DeleteOrigin origin);
 
 // The clipboard is emptied, then holds a copy of the selected area when there is one.
-void CopySelectedArea(const ImageMap& map);
+void CopySelectedArea(const MapEditor& editor);
 // A copy of the clipboard's area, placed with its reference corner at the last mouse
-// position and pushed back inside the picture. Nothing without a picture to draw into.
-void PasteArea(ImageMap& map, EditorHost& host);
+// position and pushed back inside the picture. Nothing without a picture.
+void PasteArea(MapEditor& editor);
 
 // Moves the area's reference point (top-left of bounds, or the first vertex) to q, then
-// pushes it back inside moveLimit; the region follows.
-void PlaceCopyAt(MapArea& area, Point q);
+// pushes it back inside limit.
+void PlaceCopyAt(MapArea& area, Point q, const Rect& limit);

@@ -15,18 +15,11 @@ void OffsetGeometry(MapArea& area, int64_t dx, int64_t dy)
         area.bounds.top = WrappedAdd(area.bounds.top, dy);
         area.bounds.bottom = WrappedAdd(area.bounds.bottom, dy);
     } else if (area.shape == AreaShape::Poly) {
-        for (int32_t i = 0; i < area.pointCount && i < MapArea::MaxPoints; ++i) {
-            Point& point = area.points[size_t(i)];
+        for (Point& point : area.points) {
             point.x = WrappedAdd(point.x, dx);
             point.y = WrappedAdd(point.y, dy);
         }
     }
-}
-
-const Rect& RefreshRegionBox(MapArea& area)
-{
-    area.regionBox = area.region ? area.region->Box() : Rect{};
-    return area.regionBox;
 }
 
 bool LiesInside(const Rect& box, const Rect& limit)

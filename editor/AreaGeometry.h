@@ -11,11 +11,8 @@ struct MapArea;
 // the range wrap (as the page reader's do) instead of overflowing.
 int32_t WrappedAdd(int32_t a, int64_t b);
 
-// Shifts the stored geometry (bounds, or the placed vertices); the region is left alone.
+// Shifts the stored geometry (bounds, or the vertices).
 void OffsetGeometry(MapArea& area, int64_t dx, int64_t dy);
-
-// regionBox = the region's box, all zero without a region. Answers it.
-const Rect& RefreshRegionBox(MapArea& area);
 
 // box within limit, edges included.
 bool LiesInside(const Rect& box, const Rect& limit);

@@ -1,7 +1,5 @@
 #include "editor/AreaHandles.h"
 
-#include <algorithm>
-
 #include "model/MapArea.h"
 #include "platform/Region.h"
 
@@ -10,18 +8,12 @@ namespace {
 constexpr int32_t kRectHandleNumbers[4] = {1, 2, 4, 3};
 constexpr int32_t kCircleHandleNumbers[4] = {1, 2, 3, 4};
 
-constexpr int32_t kUsualHalfSize = 5;
-
 // The grab area of a handle centred on the origin. Hovering tests every area on every mouse
-// move, so the usual shape is built once and the tests only shift the point.
-Region HandleShape(int32_t halfSize)
+// move, so the shape is built once and the tests only shift the point.
+const Region& HandleShape()
 {
-    return Region::FromEllipse(Rect{-halfSize, -halfSize, halfSize, halfSize});
-}
-
-const Region& UsualHandleShape()
-{
-    static const Region shape = HandleShape(kUsualHalfSize);
+    static const Region shape =
+        Region::FromEllipse(Rect{-kHandleHalfSize, -kHandleHalfSize, kHandleHalfSize, kHandleHalfSize});
     return shape;
 }
 
@@ -32,8 +24,7 @@ int HandleCount(const MapArea& area)
     switch (area.shape) {
     case AreaShape::Rect:
     case AreaShape::Circle: return 4;
-    case AreaShape::Poly:
-        return area.pointCount < 0 ? 0 : std::min<int>(area.pointCount, MapArea::MaxPoints);
+    case AreaShape::Poly: return area.PointCount();
     default: return 0;
     }
 }
@@ -69,8 +60,7 @@ int32_t HandleNumber(const MapArea& area, int index)
 
 int HandleIndexAt(const MapArea& area, Point p)
 {
-    const Region custom = area.markSize == kUsualHalfSize ? Region() : HandleShape(area.markSize);
-    const Region& shape = area.markSize == kUsualHalfSize ? UsualHandleShape() : custom;
+    const Region& shape = HandleShape();
     const int count = HandleCount(area);
     const Rect reach = shape.Box();
     for (int i = 0; i < count; ++i) {
@@ -87,10 +77,13 @@ int HandleIndexAt(const MapArea& area, Point p)
     return -1;
 }
 
-bool IsOnHandle(MapArea& area, Point p, bool record)
+bool IsOnHandle(const MapArea& area, Point p)
+{
+    return HandleIndexAt(area, p) >= 0;
+}
+
+int32_t HandleNumberAt(const MapArea& area, Point p)
 {
     const int index = HandleIndexAt(area, p);
-    if (record)
-        area.activeHandle = index >= 0 ? HandleNumber(area, index) : 0;
-    return index >= 0;
+    return index >= 0 ? HandleNumber(area, index) : 0;
 }

@@ -9,6 +9,9 @@
 
 struct MapArea;
 
+// Half-size of one handle: of its mark and of the circle a press must land in.
+inline constexpr int32_t kHandleHalfSize = 5;
+
 // Number of handles, in the order they are tested and marked.
 int HandleCount(const MapArea& area);
 // Handle i of that order (0-based).
@@ -21,6 +24,7 @@ int32_t HandleNumber(const MapArea& area, int index);
 int HandleIndexAt(const MapArea& area, Point p);
 
 // True when p lies on one of the area's handles: inside the ellipse inscribed in the square
-// of markSize around it. Stops at the first hit in handle order. With record, activeHandle is
-// set to 0 first and then to the number of the handle hit.
-bool IsOnHandle(MapArea& area, Point p, bool record);
+// of kHandleHalfSize around it. Stops at the first hit in handle order.
+bool IsOnHandle(const MapArea& area, Point p);
+// The number (HandleNumber) of the handle p lies on; 0 for none.
+int32_t HandleNumberAt(const MapArea& area, Point p);

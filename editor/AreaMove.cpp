@@ -1,45 +1,50 @@
 #include "editor/AreaMove.h"
 
 #include "editor/AreaGeometry.h"
-#include "editor/AreaRendering.h"
+#include "editor/EditHistory.h"
 #include "editor/EditorHost.h"
-#include "model/ImageMap.h"
-#include "model/MapArea.h"
+#include "editor/MapEditor.h"
+#include "model/MapDocument.h"
 
-void BeginMove(MapArea& area, Point p, const std::optional<Rect>& newLimit)
+void BeginMove(MapEditor& editor, Point p)
 {
-    if (newLimit)
-        area.moveLimit = *newLimit;
-    area.dragAnchor = p;
-    HideMarks(area);
+    MapWindowState& state = editor.State();
+    state.drag.anchor = p;
+    state.marksShown = false;
+    editor.History().BeginStep(kMoveStepName);
 }
 
-void MoveAreaTo(MapArea& area, Point p)
+void MoveAreaTo(MapEditor& editor, Point p)
 {
-    const int32_t dx = p.x - area.dragAnchor.x;
-    const int32_t dy = p.y - area.dragAnchor.y;
-    DrawOutline(area);
-    area.dragAnchor = p;
-    if (area.region) {
-        area.region->Offset(dx, dy);
-        RefreshRegionBox(area);
-        if (area.moveLimit.IsEmpty() || LiesInside(area.regionBox, area.moveLimit)) {
-            if (area.shape == AreaShape::Rect || area.shape == AreaShape::Circle)
-                area.bounds = area.regionBox;   // an area drawn up or left gets ordered here
-            else
-                OffsetGeometry(area, dx, dy);
-        } else {
-            area.region->Offset(-dx, -dy);
-            RefreshRegionBox(area);
-        }
-    }
-    DrawOutline(area);
+    MapWindowState& state = editor.State();
+    const MapArea* area = editor.SelectedArea();
+    if (area == nullptr)
+        return;
+    const int32_t dx = p.x - state.drag.anchor.x;
+    const int32_t dy = p.y - state.drag.anchor.y;
+    state.drag.anchor = p;
+    if (!area->HasGeometry())
+        return;
+    Region moved = editor.Views()[size_t(state.selected)].region;
+    moved.Offset(dx, dy);
+    const Rect box = moved.Box();
+    const Rect& limit = editor.Document().Map().imageBounds;
+    if (!limit.IsEmpty() && !LiesInside(box, limit))
+        return;
+    MapArea geometry = *area;
+    if (area->shape == AreaShape::Rect || area->shape == AreaShape::Circle)
+        geometry.bounds = box;   // an area drawn up or left gets ordered here
+    else
+        OffsetGeometry(geometry, dx, dy);
+    editor.Document().SetGeometry(size_t(state.selected), geometry);
 }
 
-void EndMove(ImageMap& map, EditorHost& host, MapArea& area)
+void EndMove(MapEditor& editor)
 {
-    host.SetCursor(map.editor.savedCursor);
-    host.ReleaseMouse();
-    area.dragAnchor = Point{};
-    map.editor.dragMode = DragMode::None;
+    MapWindowState& state = editor.State();
+    editor.Host().SetCursor(state.savedCursor);
+    editor.Host().ReleaseMouse();
+    state.drag.anchor = Point{};
+    state.dragMode = DragMode::None;
+    editor.History().EndStep();
 }

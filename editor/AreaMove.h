@@ -1,18 +1,17 @@
 #pragma once
-// Moving the selected area with the mouse. The region must stay inside the area's moveLimit
-// (an empty limit allows anything): a step that would leave it is refused, and the anchor
-// still follows the pointer, so the area waits at the limit and follows again at once when
-// the pointer turns back. p is in picture coordinates.
+// Moving the selected area with the mouse. The region must stay inside the picture: a step
+// that would leave it is refused, and the anchor still follows the pointer, so the area waits
+// at the edge and follows again at once when the pointer turns back. The whole move is one
+// step of the history. p is in picture coordinates.
 
-#include <optional>
+#include <string>
 
 #include "platform/Geometry.h"
 
-struct ImageMap;
-struct MapArea;
-class EditorHost;
+class MapEditor;
 
-// newLimit replaces moveLimit when given (a plain press); a Ctrl+press keeps the old one.
-void BeginMove(MapArea& area, Point p, const std::optional<Rect>& newLimit);
-void MoveAreaTo(MapArea& area, Point p);
-void EndMove(ImageMap& map, EditorHost& host, MapArea& area);
+inline const std::string kMoveStepName = "Move Area";
+
+void BeginMove(MapEditor& editor, Point p);
+void MoveAreaTo(MapEditor& editor, Point p);
+void EndMove(MapEditor& editor);

@@ -2,11 +2,11 @@
 
 #include "editor/AreaGeometry.h"
 #include "editor/AreaHandles.h"
-#include "editor/AreaRendering.h"
 #include "editor/DrawingTools.h"
+#include "editor/EditHistory.h"
 #include "editor/EditorHost.h"
-#include "model/ImageMap.h"
-#include "model/MapArea.h"
+#include "editor/MapEditor.h"
+#include "model/MapDocument.h"
 
 namespace {
 
@@ -36,59 +36,49 @@ void MoveCircleSide(Rect& b, int32_t handle, Point p)
 
 }  // namespace
 
-void BeginResize(MapArea& area, Point p)
+void BeginResize(MapEditor& editor, Point p)
 {
-    HideMarks(area);
-    IsOnHandle(area, p, true);
-    area.savedBounds = RefreshRegionBox(area);
-    if (area.shape != AreaShape::Poly)
+    MapWindowState& state = editor.State();
+    const MapArea* area = editor.SelectedArea();
+    if (area == nullptr)
         return;
-    area.savedPoints = area.points;
-    area.activeVertex = HandleIndexAt(area, p);
+    state.marksShown = false;
+    state.drag.activeHandle = HandleNumberAt(*area, p);
+    state.drag.saved = *area;
+    state.drag.activeVertex = area->shape == AreaShape::Poly ? HandleIndexAt(*area, p) : -1;
+    editor.History().BeginStep(kResizeStepName);
 }
 
-void ResizeAreaTo(MapArea& area, Point p)
+void ResizeAreaTo(MapEditor& editor, Point p)
 {
-    DrawOutline(area);
-    area.region.reset();
-    if (area.shape == AreaShape::Rect)
-        MoveRectCorner(area.bounds, area.activeHandle, p);
-    else if (area.shape == AreaShape::Circle)
-        MoveCircleSide(area.bounds, area.activeHandle, p);
-    else if (area.shape == AreaShape::Poly && area.activeVertex >= 0 &&
-             area.activeVertex < area.pointCount)
-        area.points[size_t(area.activeVertex)] = p;
-    area.RebuildRegion();
-    DrawOutline(area);
+    const MapWindowState& state = editor.State();
+    const MapArea* area = editor.SelectedArea();
+    if (area == nullptr)
+        return;
+    MapArea geometry = *area;
+    if (area->shape == AreaShape::Rect)
+        MoveRectCorner(geometry.bounds, state.drag.activeHandle, p);
+    else if (area->shape == AreaShape::Circle)
+        MoveCircleSide(geometry.bounds, state.drag.activeHandle, p);
+    else if (area->shape == AreaShape::Poly && state.drag.activeVertex >= 0 &&
+             state.drag.activeVertex < area->PointCount())
+        geometry.points[size_t(state.drag.activeVertex)] = p;
+    editor.Document().SetGeometry(size_t(state.selected), geometry);
 }
 
-void EndResize(ImageMap& map, EditorHost& host, MapArea& area)
+void EndResize(MapEditor& editor)
 {
-    if (area.shape == AreaShape::Poly)
-        area.activeVertex = -1;
-    host.SetCursor(map.editor.savedCursor);
+    MapWindowState& state = editor.State();
+    EditorHost& host = editor.Host();
+    state.drag.activeVertex = -1;
+    host.SetCursor(state.savedCursor);
     host.ReleaseMouse();
-    if (IsTooSmall(area)) {
-        host.ShowMessage(kResizedAreaTooSmall, kAreaSizeErrorCaption, MessageIcon::Error,
-                         MessageButtons::Ok);
-        RestoreGeometry(area);
+    if (state.selected >= 0 && IsTooSmall(editor.Views()[size_t(state.selected)].box)) {
+        host.ShowMessage(kResizedAreaTooSmall, kAreaSizeErrorCaption, MessageIcon::Error, MessageButtons::Ok);
+        // Put back exactly as it was, so the step changed nothing and leaves no trace.
+        editor.Document().SetGeometry(size_t(state.selected), state.drag.saved);
         host.Invalidate(true);
     }
-    map.editor.dragMode = DragMode::None;
-}
-
-void RestoreGeometry(MapArea& area)
-{
-    DrawOutline(area);
-    area.region.reset();
-    if (area.shape == AreaShape::Poly) {
-        if (area.savedPoints)
-            area.points = *area.savedPoints;
-        area.savedPoints.reset();
-    } else {
-        area.bounds = area.savedBounds;
-        area.savedBounds = Rect{};
-    }
-    area.RebuildRegion();
-    DrawOutline(area);
+    state.dragMode = DragMode::None;
+    editor.History().EndStep();
 }

@@ -1,204 +1,171 @@
 #include "editor/DrawingTools.h"
 
-#include <memory>
-
-#include "editor/AreaGeometry.h"
-#include "editor/AreaRendering.h"
-#include "editor/AreaSettings.h"
+#include "editor/EditHistory.h"
 #include "editor/EditorHost.h"
-#include "editor/PictureView.h"
+#include "editor/MapEditor.h"
 #include "model/AppSettings.h"
-#include "model/ImageMap.h"
-#include "model/MapArea.h"
+#include "model/MapDocument.h"
 
 namespace {
 
-// The last slot of the point array belongs to the floating vertex, so one fewer can be placed.
 constexpr int32_t kMaxPlacedVertices = MapArea::MaxPoints - 1;
 
-// Takes everything the area has drawn so far out of the picture.
-void EraseDrawnShape(MapArea& area)
+Rect BoxOf(const DrawnArea& drawn)
 {
-    if (IsFirstEdgeShown(area))
-        DrawFirstEdge(area);
-    DrawOutline(area);
+    return drawn.region ? drawn.region->Box() : Rect{};
 }
 
-// The first edge is drawn for the last time: at the first release after the second vertex,
-// or at the close.
-void RetireFirstEdge(MapArea& area)
+// Hands a finished area to the map, as one step of the history.
+void AddToMap(MapEditor& editor, const DrawnArea& drawn)
 {
-    if (IsFirstEdgeShown(area))
-        DrawFirstEdge(area);
-    area.rubberLine = 0;
-}
-
-// Hands a finished area to the map. Should the list refuse it, the area goes without
-// leaving its outline behind.
-void AddToMap(ImageMap& map, std::unique_ptr<MapArea> area)
-{
-    if (map.areas.Append(area.get(), 1)) {
-        area.release();
-        return;
-    }
-    DrawOutline(*area);
-}
-
-void DiscardDrawnArea(std::unique_ptr<MapArea> area)
-{
-    EraseDrawnShape(*area);
+    MapArea area = AreaDrawnSoFar(drawn);
+    editor.Views().SetNextFrameWidth(drawn.frameWidth);
+    editor.History().BeginStep(kDrawStepName);
+    editor.Document().AppendArea(std::move(area));
+    editor.History().EndStep();
 }
 
 }  // namespace
 
-bool IsFirstEdgeShown(const MapArea& area)
+MapArea AreaDrawnSoFar(const DrawnArea& drawn)
 {
-    // ExtendArea draws the line with every region it builds for an open polygon, until the
-    // line is retired; so a region present means the line is in the picture.
-    return area.shape == AreaShape::Poly && area.rubberLine != 0 && area.region.has_value() &&
-           area.pointCount >= 1;
+    MapArea area = drawn.area;
+    if (area.shape == AreaShape::Poly)
+        area.points.assign(drawn.vertices.begin(), drawn.vertices.begin() + drawn.pointCount);
+    else
+        area.points.clear();
+    return area;
 }
 
-void BeginArea(ImageMap& map, EditorHost& host, Point p)
+bool IsFirstEdgeShown(const DrawnArea& drawn)
 {
-    map.editor.dragMode = DragMode::Drawing;
-    host.SetCursor(CursorKind::Drawing);
-    auto area = std::make_unique<MapArea>();
-    area->moveLimit = map.imageBounds;
-    area->AttachSettings(&appSettings);
-    area->ResetGeometry();
-    // From here the window owns the area through selectedArea; the map's destruction takes it
-    // should the window close before the area is finished.
-    map.editor.selectedArea = area.release();
-    AddVertex(map, host, p);
+    // The line is drawn with every region built for an open polygon until it is retired, so a
+    // region present means the line shows.
+    return drawn.area.shape == AreaShape::Poly && drawn.rubberLine != 0 && drawn.region.has_value() &&
+           drawn.pointCount >= 1;
 }
 
-bool AddVertex(ImageMap& map, EditorHost& host, Point p)
+void BeginArea(MapEditor& editor, Point p)
 {
-    MapArea* area = map.editor.selectedArea;
-    if (area == nullptr)
+    MapWindowState& state = editor.State();
+    state.dragMode = DragMode::Drawing;
+    editor.Host().SetCursor(CursorKind::Drawing);
+    state.selected = -1;
+    state.marksShown = false;
+    state.drawing.emplace();
+    state.drawing->frameWidth = appSettings.borderSize;
+    AddVertex(editor, p);
+}
+
+bool AddVertex(MapEditor& editor, Point p)
+{
+    MapWindowState& state = editor.State();
+    if (!state.drawing)
         return false;
-    const AreaShape tool = map.editor.tool;
+    DrawnArea& drawn = *state.drawing;
+    EditorHost& host = editor.Host();
+    const AreaShape tool = state.tool;
     if (tool != AreaShape::Poly) {
-        // A tool switched while a polygon was open restarts the area; what the polygon drew
-        // must not stay in the picture.
-        EraseDrawnShape(*area);
-        area->ResetGeometry();
-    } else if (area->shape == AreaShape::Poly && area->pointCount >= kMaxPlacedVertices) {
+        // A tool switched while a polygon was open restarts the area.
+        drawn.vertices.fill(Point{});
+        drawn.pointCount = 0;
+        drawn.region.reset();
+    } else if (drawn.area.shape == AreaShape::Poly && drawn.pointCount >= kMaxPlacedVertices) {
         host.CaptureMouse();
         host.SetStatusText(kPolygonFullHint);
         return false;
     }
-    if (tool == AreaShape::Poly && area->pointCount == 1 && IsFirstEdgeShown(*area)) {
-        // The second vertex replaces the floating one the first edge was drawn to; the line
-        // moves with it so that its last drawing at the release takes it away.
-        DrawFirstEdge(*area);
-        area->points[1] = p;
-        DrawFirstEdge(*area);
-    } else {
-        area->points[size_t(area->pointCount)] = p;
-    }
+    if (tool == AreaShape::Poly && drawn.pointCount == 1 && IsFirstEdgeShown(drawn))
+        drawn.vertices[1] = p;   // the second vertex replaces the floating one the first edge ran to
+    else
+        drawn.vertices[size_t(drawn.pointCount)] = p;
     host.CaptureMouse();
-    area->shape = tool;
-    area->dc = PictureSurface(map);
+    drawn.area.shape = tool;
     if (tool == AreaShape::Poly) {
-        area->pointCount += 1;
+        drawn.pointCount += 1;
     } else {
-        area->bounds = Rect{p.x, p.y, p.x, p.y};
-        area->pointCount = 0;
+        drawn.area.bounds = Rect{p.x, p.y, p.x, p.y};
+        drawn.pointCount = 0;
     }
     return true;
 }
 
-void ExtendArea(ImageMap& map, Point p)
+void ExtendArea(MapEditor& editor, Point p)
 {
-    MapArea* area = map.editor.selectedArea;
-    if (area == nullptr)
+    MapWindowState& state = editor.State();
+    if (!state.drawing)
         return;
-    const int32_t n = area->pointCount;
-    const bool lineShown = n == 1 && IsFirstEdgeShown(*area);
-    DrawOutline(*area);
-    area->region.reset();
-    switch (area->shape) {
+    DrawnArea& drawn = *state.drawing;
+    const int32_t n = drawn.pointCount;
+    drawn.region.reset();
+    switch (drawn.area.shape) {
     case AreaShape::Rect:
     case AreaShape::Circle:
-        area->bounds.right = p.x;
-        area->bounds.bottom = p.y;
-        area->RebuildRegion();
+        drawn.area.bounds.right = p.x;
+        drawn.area.bounds.bottom = p.y;
+        drawn.region = drawn.area.BuildRegion();
         break;
     case AreaShape::Poly:
         if (n < 1 || n >= MapArea::MaxPoints)
             return;
-        if (lineShown)
-            DrawFirstEdge(*area);
-        area->points[size_t(n)] = p;
-        if (n == 1)
-            DrawFirstEdge(*area);
-        area->region = Region::FromPolygon(area->points.data(), n + 1);
+        drawn.vertices[size_t(n)] = p;
+        drawn.region = Region::FromPolygon(drawn.vertices.data(), n + 1);
         break;
     default: return;
     }
-    DrawOutline(*area);
 }
 
-void ReleaseArea(ImageMap& map, EditorHost& host, Point p)
+void ReleaseArea(MapEditor& editor, Point p)
 {
-    MapWindowState& state = map.editor;
-    MapArea* area = state.selectedArea;
-    if (area == nullptr)
+    MapWindowState& state = editor.State();
+    if (!state.drawing)
         return;
-    if (area->shape == AreaShape::Poly) {
-        if (area->pointCount > 1)
-            RetireFirstEdge(*area);
-        area->activeVertex = -1;
-        ExtendArea(map, p);
+    EditorHost& host = editor.Host();
+    DrawnArea& drawn = *state.drawing;
+    if (drawn.area.shape == AreaShape::Poly) {
+        // The first edge shows for the last time at the first release after the second vertex.
+        if (drawn.pointCount > 1)
+            drawn.rubberLine = 0;
+        ExtendArea(editor, p);
         host.Invalidate(false);
         // A full polygon keeps saying so: the press that was refused told the user, and this
         // release comes at once after it.
-        host.SetStatusText(area->pointCount >= kMaxPlacedVertices ? kPolygonFullHint : kPolygonHint);
+        host.SetStatusText(drawn.pointCount >= kMaxPlacedVertices ? kPolygonFullHint : kPolygonHint);
         return;
     }
     state.dragMode = DragMode::None;
     host.SetCursor(state.savedCursor);
     host.ReleaseMouse();
-    std::unique_ptr<MapArea> finished(area);
-    state.selectedArea = nullptr;
-    if (IsTooSmall(*finished)) {
-        host.ShowMessage(kDrawnAreaTooSmall, kAreaSizeErrorCaption, MessageIcon::Error,
-                         MessageButtons::Ok);
-        DiscardDrawnArea(std::move(finished));
+    DrawnArea finished = std::move(*state.drawing);
+    state.drawing.reset();
+    if (IsTooSmall(BoxOf(finished))) {
+        host.ShowMessage(kDrawnAreaTooSmall, kAreaSizeErrorCaption, MessageIcon::Error, MessageButtons::Ok);
         host.Invalidate(true);
         return;
     }
-    AddToMap(map, std::move(finished));
+    AddToMap(editor, finished);
 }
 
-void ClosePolygon(ImageMap& map, EditorHost& host)
+void ClosePolygon(MapEditor& editor)
 {
-    MapWindowState& state = map.editor;
-    MapArea* area = state.selectedArea;
-    if (area == nullptr)
+    MapWindowState& state = editor.State();
+    if (!state.drawing)
         return;
-    RetireFirstEdge(*area);
-    area->activeVertex = -1;
-    if (area->pointCount < MapArea::MaxPoints)
-        area->pointCount += 1;
-    host.ReleaseMouse();
+    DrawnArea closed = std::move(*state.drawing);
+    state.drawing.reset();
+    closed.rubberLine = 0;
+    if (closed.pointCount < MapArea::MaxPoints)
+        closed.pointCount += 1;
+    editor.Host().ReleaseMouse();
     // The hint on how to end the polygon is done with once it is ended.
-    host.SetStatusText(std::string());
-    std::unique_ptr<MapArea> closed(area);
-    state.selectedArea = nullptr;
+    editor.Host().SetStatusText(std::string());
     state.dragMode = DragMode::None;
-    if (IsTooSmall(*closed))
-        DiscardDrawnArea(std::move(closed));
-    else
-        AddToMap(map, std::move(closed));
+    editor.Host().Invalidate(false);
+    if (!IsTooSmall(BoxOf(closed)))
+        AddToMap(editor, closed);
 }
 
-bool IsTooSmall(MapArea& area)
+bool IsTooSmall(const Rect& regionBox)
 {
-    RefreshRegionBox(area);
-    const AppSettings& settings = SettingsOf(area);
-    return area.regionBox.Width() < settings.minAreaSize ||
-           area.regionBox.Height() < settings.minAreaSize;
+    return regionBox.Width() < appSettings.minAreaSize || regionBox.Height() < appSettings.minAreaSize;
 }

@@ -1,16 +1,16 @@
 #pragma once
 // Drawing a new area with the mouse: a rectangle or circle by press, drag and release; a
 // polygon by a chain of presses and releases closed with the right button. While it is drawn
-// the new area is the window's selectedArea, belongs to the window, and joins the map's list
-// only when it is finished and large enough. p is always in picture coordinates.
+// the new area is the window's (MapWindowState::drawing) and joins the map's list only when it
+// is finished and large enough, as one step of the history. p is always in picture coordinates.
 
 #include <string>
 
 #include "platform/Geometry.h"
 
-struct ImageMap;
+class MapEditor;
+struct DrawnArea;
 struct MapArea;
-class EditorHost;
 
 inline const std::string kPolygonHint = "Use Right Mouse Button To End Polygon";
 inline const std::string kPolygonFullHint =
@@ -18,22 +18,25 @@ inline const std::string kPolygonFullHint =
 inline const std::string kAreaSizeErrorCaption = "Area Size Error";
 inline const std::string kDrawnAreaTooSmall =
     "Area is smaller than minimum configured size, Discarding.";
+inline const std::string kDrawStepName = "Draw Area";
 
 // Left press with nothing selected: a new area of the window's tool, anchored at p.
-void BeginArea(ImageMap& map, EditorHost& host, Point p);
+void BeginArea(MapEditor& editor, Point p);
 // Left press while a polygon is open: places a vertex at p. False when the polygon is full and
 // the press placed nothing.
-bool AddVertex(ImageMap& map, EditorHost& host, Point p);
+bool AddVertex(MapEditor& editor, Point p);
 // Mouse moved with the button down: the open corner or the floating vertex follows p.
-void ExtendArea(ImageMap& map, Point p);
+void ExtendArea(MapEditor& editor, Point p);
 // Left release: finishes a rectangle or circle, or leaves a polygon's floating vertex at p.
-void ReleaseArea(ImageMap& map, EditorHost& host, Point p);
+void ReleaseArea(MapEditor& editor, Point p);
 // Right press while a polygon is open: the floating vertex becomes the last one.
-void ClosePolygon(ImageMap& map, EditorHost& host);
+void ClosePolygon(MapEditor& editor);
 
-// Refreshes regionBox; true when it is narrower or lower than the minimum area size (an
-// area without a region counts as having an empty box).
-bool IsTooSmall(MapArea& area);
+// A box narrower or lower than the minimum area size.
+bool IsTooSmall(const Rect& regionBox);
 
-// The rubber first edge of a polygon is in the picture right now.
-bool IsFirstEdgeShown(const MapArea& area);
+// The area as drawn up to now: its placed vertices, without the floating one.
+MapArea AreaDrawnSoFar(const DrawnArea& drawn);
+
+// The rubber first edge of a polygon is shown right now.
+bool IsFirstEdgeShown(const DrawnArea& drawn);

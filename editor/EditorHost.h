@@ -2,13 +2,14 @@
 // Everything the editing logic asks of its window. The Qt map window implements it; tests
 // give the logic a recording one. The logic never reaches the window any other way.
 
+#include <optional>
 #include <string>
 
 #include "editor/CursorKind.h"
 #include "editor/ScrollTypes.h"
 #include "platform/Geometry.h"
 
-struct MapArea;
+#include "model/MapArea.h"
 
 enum class MessageIcon { Error, Question, Information };
 enum class MessageButtons { Ok, YesNo };
@@ -48,8 +49,9 @@ public:
     virtual void SetToolButtons(int toolNumber) = 0;
 
     virtual void PostToSelf(PostedRequest request) = 0;
-    // Modal dialogs and the popup; each returns when the user is done with it.
-    virtual void OpenAreaProperties(MapArea& area) = 0;
+    // Modal dialogs and the popup; each returns when the user is done with it. Area Properties
+    // shows area's link attributes and answers them as accepted, none when cancelled.
+    virtual std::optional<MapArea> EditAreaProperties(const MapArea& area) = 0;
     virtual void OpenMapProperties() = 0;
     // Shows the menu (AreaPopupItems) at a client position; the chosen item comes back as a
     // command.

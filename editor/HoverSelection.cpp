@@ -1,30 +1,30 @@
 #include "editor/HoverSelection.h"
 
 #include "editor/AreaHandles.h"
-#include "editor/AreaRendering.h"
-#include "model/ImageMap.h"
-#include "model/MapArea.h"
+#include "editor/MapEditor.h"
+#include "model/MapDocument.h"
 
-bool HitsArea(MapArea& area, Point p)
+bool HitsArea(const MapEditor& editor, size_t index, Point p)
 {
-    if (area.region && area.region->Contains(p))
+    const MapArea& area = editor.Map().Areas()[index];
+    if (area.HasGeometry() && editor.Views()[index].region.Contains(p))
         return true;
-    HideMarks(area);
-    return IsOnHandle(area, p, false);
+    return IsOnHandle(area, p);
 }
 
-void HoverHitTest(ImageMap& map, Point p)
+void HoverHitTest(MapEditor& editor, Point p)
 {
-    MapWindowState& state = map.editor;
-    if (state.selectedArea != nullptr && HitsArea(*state.selectedArea, p)) {
-        ShowMarks(*state.selectedArea);
+    MapWindowState& state = editor.State();
+    if (state.selected >= 0 && HitsArea(editor, size_t(state.selected), p)) {
+        state.marksShown = true;
         return;
     }
-    state.selectedArea = nullptr;
-    for (MapArea* area : map.areas) {
-        if (HitsArea(*area, p)) {
-            state.selectedArea = area;
-            ShowMarks(*area);
+    state.selected = -1;
+    state.marksShown = false;
+    for (size_t i = 0; i < editor.Map().Areas().size(); ++i) {
+        if (HitsArea(editor, i, p)) {
+            state.selected = int32_t(i);
+            state.marksShown = true;
             return;
         }
     }

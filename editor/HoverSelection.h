@@ -4,14 +4,14 @@
 // overlaps others; otherwise the area earliest in the list wins. A handle counts as part of
 // its area.
 
+#include <cstddef>
+
 #include "platform/Geometry.h"
 
-struct ImageMap;
-struct MapArea;
+class MapEditor;
 
-// p inside the region, or on a handle. An area whose region does not hold p loses its
-// decoration on the way.
-bool HitsArea(MapArea& area, Point p);
+// p inside the region of area index, or on one of its handles.
+bool HitsArea(const MapEditor& editor, size_t index, Point p);
 
-// Sets the map's selectedArea (none when nothing is hit) and shows the hit area's marks.
-void HoverHitTest(ImageMap& map, Point p);
+// Sets the selection (none when nothing is hit) and shows the hit area's decoration.
+void HoverHitTest(MapEditor& editor, Point p);

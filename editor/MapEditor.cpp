@@ -3,9 +3,8 @@
 #include "app/Commands.h"
 #include "editor/AreaCommands.h"
 #include "editor/EditorHost.h"
-#include "editor/PictureView.h"
 #include "model/AppSettings.h"
-#include "model/ImageMap.h"
+#include "model/MapDocument.h"
 
 namespace {
 
@@ -14,18 +13,71 @@ constexpr int kCtrlV = 22;
 
 }  // namespace
 
-MapEditor::MapEditor(ImageMap& map, EditorHost& host, CursorKind currentCursor)
-    : map_(map), host_(host), scroller_(map.editor, host)
+MapEditor::MapEditor(MapDocument& document, EditorHost& host, CursorKind currentCursor)
+    : document_(document), host_(host), history_(document), scroller_(state_, host)
 {
     // The stored tool may hold any number; only the three drawing tools make areas.
     const int32_t stored = appSettings.currentTool;
-    map_.editor.tool = stored >= 1 && stored <= 3 ? static_cast<AreaShape>(stored) : AreaShape::Rect;
-    map_.editor.savedCursor = currentCursor;
+    state_.tool = stored >= 1 && stored <= 3 ? static_cast<AreaShape>(stored) : AreaShape::Rect;
+    state_.savedCursor = currentCursor;
+    views_.Rebuild(document_.Map());
+    document_.AddObserver(views_);
+    document_.AddObserver(*this);
+}
+
+MapEditor::~MapEditor()
+{
+    document_.RemoveObserver(*this);
+    document_.RemoveObserver(views_);
+}
+
+const ImageMap& MapEditor::Map() const
+{
+    return document_.Map();
 }
 
 bool MapEditor::HasPicture() const
 {
-    return PictureSurface(map_) != nullptr;
+    return picture_->MemoryDc() != nullptr;
+}
+
+const MapArea* MapEditor::SelectedArea() const
+{
+    if (state_.dragMode == DragMode::Drawing || state_.selected < 0 ||
+        size_t(state_.selected) >= Map().Areas().size())
+        return nullptr;
+    return &Map().Areas()[size_t(state_.selected)];
+}
+
+void MapEditor::MapChanged(const MapChange& change)
+{
+    int32_t& selected = state_.selected;
+    switch (change.kind) {
+    case MapChange::Kind::Inserted:
+        if (selected >= 0 && size_t(selected) >= change.index)
+            ++selected;
+        break;
+    case MapChange::Kind::Removed:
+        if (selected >= 0 && size_t(selected) == change.index) {
+            AbandonDrag();
+            selected = -1;
+            state_.marksShown = false;
+        } else if (selected >= 0 && size_t(selected) > change.index) {
+            --selected;
+        }
+        break;
+    case MapChange::Kind::Cleared:
+        if (state_.dragMode != DragMode::Drawing) {
+            AbandonDrag();
+            selected = -1;
+            state_.marksShown = false;
+        }
+        break;
+    case MapChange::Kind::Geometry:
+    case MapChange::Kind::Links:
+    case MapChange::Kind::Header: break;
+    }
+    host_.Invalidate(false);
 }
 
 void MapEditor::Character(int code)
@@ -38,45 +90,87 @@ void MapEditor::Character(int code)
 
 void MapEditor::DeleteKeyUp()
 {
-    if (map_.editor.selectedArea != nullptr && map_.editor.dragMode == DragMode::None)
-        DeleteSelectedArea(map_, host_, DeleteOrigin::DeleteKey);
+    if (state_.selected >= 0 && state_.dragMode == DragMode::None)
+        DeleteSelectedArea(*this, DeleteOrigin::DeleteKey);
 }
 
 void MapEditor::CopyRequested()
 {
-    CopySelectedArea(map_);
+    CopySelectedArea(*this);
 }
 
 void MapEditor::PasteRequested()
 {
-    PasteArea(map_, host_);
+    PasteArea(*this);
+}
+
+bool MapEditor::CanUndo() const
+{
+    return state_.dragMode == DragMode::None && history_.CanUndo();
+}
+
+bool MapEditor::CanRedo() const
+{
+    return state_.dragMode == DragMode::None && history_.CanRedo();
+}
+
+void MapEditor::Undo()
+{
+    if (CanUndo())
+        history_.Undo();
+}
+
+void MapEditor::Redo()
+{
+    if (CanRedo())
+        history_.Redo();
+}
+
+void MapEditor::EditSelectedAreaProperties()
+{
+    if (state_.dragMode == DragMode::Drawing) {
+        if (!state_.drawing)
+            return;
+        // The new area is the window's until it is finished: its links change in place.
+        if (std::optional<MapArea> edited = host_.EditAreaProperties(state_.drawing->area))
+            state_.drawing->area.TakeLinks(*edited);
+        return;
+    }
+    const MapArea* area = SelectedArea();
+    if (area == nullptr)
+        return;
+    const size_t index = size_t(state_.selected);
+    if (std::optional<MapArea> edited = host_.EditAreaProperties(*area)) {
+        history_.BeginStep(kAreaPropertiesStepName);
+        document_.SetLinks(index, *edited);
+        history_.EndStep();
+    }
 }
 
 bool MapEditor::Command(int id, int highWord)
 {
     switch (id) {
-    case CMD_POPUP_RECTANGLE: SelectTool(map_, host_, AreaShape::Rect); return true;
-    case CMD_POPUP_CIRCLE: SelectTool(map_, host_, AreaShape::Circle); return true;
-    case CMD_POPUP_POLYGON: SelectTool(map_, host_, AreaShape::Poly); return true;
+    case CMD_POPUP_RECTANGLE: SelectTool(*this, AreaShape::Rect); return true;
+    case CMD_POPUP_CIRCLE: SelectTool(*this, AreaShape::Circle); return true;
+    case CMD_POPUP_POLYGON: SelectTool(*this, AreaShape::Poly); return true;
     case CMD_POPUP_PROPERTIES:
-        if (map_.editor.selectedArea != nullptr)
-            host_.OpenAreaProperties(*map_.editor.selectedArea);
+        if (state_.HasSelection())
+            EditSelectedAreaProperties();
         else
             host_.OpenMapProperties();
         return true;
     case CMD_POPUP_DELETE:
-        DeleteSelectedArea(map_, host_, DeleteOrigin::PopupMenu);
+        DeleteSelectedArea(*this, DeleteOrigin::PopupMenu);
         return true;
     case CMD_POPUP_COPY: host_.PostToSelf(PostedRequest::CopyArea); return true;
     case CMD_POPUP_PASTE: host_.PostToSelf(PostedRequest::PasteArea); return true;
-    case CMD_RELOAD_IMAGE: LoadPicture(map_.imageFile, PictureSource::ReloadCommand); return true;
+    case CMD_RELOAD_IMAGE: LoadPicture(Map().imageFile, PictureSource::ReloadCommand); return true;
     case CMD_SELECT_TOOL: {
         // The toolbar numbers its tools from 0; anything else leaves the tool as it is.
-        static constexpr AreaShape kTools[3] = {AreaShape::Rect, AreaShape::Circle,
-                                                AreaShape::Poly};
+        static constexpr AreaShape kTools[3] = {AreaShape::Rect, AreaShape::Circle, AreaShape::Poly};
         if (highWord >= 0 && highWord < 3)
-            map_.editor.tool = kTools[highWord];
-        appSettings.currentTool = static_cast<int32_t>(map_.editor.tool);
+            state_.tool = kTools[highWord];
+        appSettings.currentTool = static_cast<int32_t>(state_.tool);
         return true;
     }
     default: return false;

@@ -1,23 +1,34 @@
 #pragma once
 // The editing logic of one map window, behind a surface the window can forward its events to
 // unchanged: the mouse dispatch (rows tried in order, the first that applies wins), keys,
-// commands, size and scroll events, picture loads and painting. Positions come in client
-// coordinates; everything past the dispatch works in picture coordinates.
+// commands, size and scroll events, picture loads, painting, undo and redo. Positions come in
+// client coordinates; everything past the dispatch works in picture coordinates.
+//
+// The editor changes its map only through the map's document, under a named step of its
+// history, and follows the document's notices to keep its selection and views in step with
+// the list whoever made the change.
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "editor/AreaViews.h"
 #include "editor/CursorKind.h"
+#include "editor/EditHistory.h"
 #include "editor/MapScroller.h"
+#include "editor/MapWindowState.h"
+#include "editor/OverlayPainter.h"
 #include "editor/ScrollTypes.h"
 #include "image/DisplayDevice.h"
+#include "image/Picture.h"
 #include "image/PictureStatus.h"
+#include "model/MapObserver.h"
 #include "platform/Geometry.h"
 
-struct ImageMap;
 class DrawTarget;
 class EditorHost;
-class Picture;
+class MapDocument;
+struct ImageMap;
 
 // Which way a picture came in decides the title it gives and how the frame is shown.
 enum class PictureSource { OpenCommand, ReloadCommand, Drop };
@@ -26,18 +37,36 @@ enum class PictureSource { OpenCommand, ReloadCommand, Drop };
 // title itself and ask for its text window; one that fails to load stops the creation there.
 enum class InitialPicture { Loaded, Missing, Failed };
 
-class MapEditor {
+class MapEditor : public MapObserver {
 public:
     inline static const std::string kChangePictureQuestion =
         "Changing the image will remove your selection areas. Continue?";
     inline static const std::string kChangePictureCaption = "Zonewright Information";
     inline static const std::string kPictureFailedCaption = "Zonewright";
+    inline static const std::string kClearStepName = "Clear Areas";
+    inline static const std::string kAreaPropertiesStepName = "Area Properties";
 
     // Takes the window's tool from the program's current tool and the cursor to come back to.
-    MapEditor(ImageMap& map, EditorHost& host, CursorKind currentCursor = CursorKind::Arrow);
+    MapEditor(MapDocument& document, EditorHost& host, CursorKind currentCursor = CursorKind::Arrow);
+    ~MapEditor() override;
+    MapEditor(const MapEditor&) = delete;
+    MapEditor& operator=(const MapEditor&) = delete;
 
-    ImageMap& Map() { return map_; }
+    MapDocument& Document() { return document_; }
+    const ImageMap& Map() const;
+    EditorHost& Host() { return host_; }
+    MapWindowState& State() { return state_; }
+    const MapWindowState& State() const { return state_; }
+    AreaViews& Views() { return views_; }
+    const AreaViews& Views() const { return views_; }
+    EditHistory& History() { return history_; }
     MapScroller& Scroller() { return scroller_; }
+    Picture& GetPicture() { return *picture_; }
+    const Picture& GetPicture() const { return *picture_; }
+    bool HasPicture() const;
+
+    // The selected area of the list, or null (also while a new area is drawn).
+    const MapArea* SelectedArea() const;
 
     // Mouse. leftDown/ctrl are the states carried by the event.
     void MouseMove(Point client, bool leftDown);
@@ -57,12 +86,21 @@ public:
     // command is not the editor's.
     bool Command(int id, int highWord = 0);
 
+    // Undo and redo wait while a drag is under way.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void Undo();
+    void Redo();
+
+    // Area Properties for the selected area (the one being drawn included); what the user
+    // accepts becomes one step.
+    void EditSelectedAreaProperties();
+
     // View. The window reports its client size before any mouse input and on every change:
     // presses outside the client rectangle are ignored.
     void Resize(int clientWidth, int clientHeight);
     void Scroll(ScrollAxis axis, ScrollAction action, int thumbPosition = 0);
-    // Brings the overlay up to date when a load left it pending, then copies the visible part
-    // of the picture (white where there is none).
+    // The visible part of the picture with the overlay (white where there is no picture).
     void Paint(DrawTarget& target);
 
     // The picture at creation, from imageFile (none named counts as missing). A picture that
@@ -75,10 +113,16 @@ public:
     // reason. False when nothing changed.
     bool LoadPicture(const std::string& path, PictureSource source);
 
+    // Ends a move or resize under way as it stands (its step closes), giving the mouse back.
+    void EndDrag();
+    // Makes area index of the list the selection, its decoration shown, as hovering it would.
+    // Ignored while a drag or a drawing runs, and for an index beyond the list.
+    void SelectArea(size_t index);
+
+    void MapChanged(const MapChange& change) override;
+
 private:
-    bool HasPicture() const;
-    // Scroll state reset, areas detached, picture freed with its bounds: every load passes
-    // through here.
+    // Scroll state reset, picture freed with its bounds: every load passes through here.
     void ReleasePicture();
     // Ends whatever drag is under way without finishing it: a new picture discards it.
     void AbandonDrag();
@@ -89,10 +133,16 @@ private:
     void ReportPictureFailure(const std::string& path, const PictureStatus& status);
     void ApplyStem(PictureSource source);
 
-    ImageMap& map_;
+    MapDocument& document_;
     EditorHost& host_;
+    MapWindowState state_;
+    AreaViews views_;
+    EditHistory history_;
     MapScroller scroller_;
+    // Never null: a load that succeeds replaces it whole.
+    std::unique_ptr<Picture> picture_ = std::make_unique<Picture>();
     DisplayDevice device_;
+    OverlayPainter painter_;
     // An open polygon holds the mouse, so the drag and release of a press it ignored (one on
     // the toolbar or the menu bar, one with Ctrl, one refused by a full polygon) still come
     // here; they must not carry the floating vertex to that press's position.

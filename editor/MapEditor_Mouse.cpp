@@ -6,25 +6,23 @@
 #include "editor/HoverSelection.h"
 #include "editor/MapEditor.h"
 #include "editor/PictureView.h"
-#include "model/ImageMap.h"
 
 void MapEditor::MouseMove(Point client, bool leftDown)
 {
-    MapWindowState& state = map_.editor;
+    MapWindowState& state = state_;
     state.lastMouse = client;
     if (!HasPicture())
         return;
     const Point p = ClientToPicture(state, client);
-    MapArea* area = state.selectedArea;
     if (leftDown) {
-        if (!IsInPicture(map_, p) || area == nullptr)
+        if (!IsInPicture(*picture_, p) || !state.HasSelection())
             return;
         if (state.dragMode == DragMode::Drawing && !leftPressTaken_)
             return;
         switch (state.dragMode) {
-        case DragMode::Drawing: ExtendArea(map_, p); break;
-        case DragMode::Moving: MoveAreaTo(*area, p); break;
-        case DragMode::Resizing: ResizeAreaTo(*area, p); break;
+        case DragMode::Drawing: ExtendArea(*this, p); break;
+        case DragMode::Moving: MoveAreaTo(*this, p); break;
+        case DragMode::Resizing: ResizeAreaTo(*this, p); break;
         case DragMode::None: return;
         }
         host_.Invalidate(false);
@@ -33,23 +31,23 @@ void MapEditor::MouseMove(Point client, bool leftDown)
     }
     if (state.dragMode == DragMode::Drawing)
         return;
-    HoverHitTest(map_, p);
+    HoverHitTest(*this, p);
     host_.Invalidate(false);
 }
 
 void MapEditor::LeftButtonDown(Point client, bool ctrl)
 {
-    MapWindowState& state = map_.editor;
+    MapWindowState& state = state_;
     leftPressTaken_ = false;
     if (!HasPicture())
         return;
     const Point p = ClientToPicture(state, client);
-    MapArea* area = state.selectedArea;
+    const MapArea* area = SelectedArea();
     if (ctrl) {
         if (area != nullptr && state.dragMode != DragMode::Drawing) {
             host_.SetCursor(CursorKind::Moving);
             host_.CaptureMouse();
-            BeginMove(*area, p, std::nullopt);
+            BeginMove(*this, p);
             state.dragMode = DragMode::Moving;
             leftPressTaken_ = true;
         }
@@ -58,53 +56,52 @@ void MapEditor::LeftButtonDown(Point client, bool ctrl)
     if (!Rect{0, 0, state.clientWidth, state.clientHeight}.Contains(client))
         return;
     leftPressTaken_ = true;
-    if (area != nullptr && state.dragMode == DragMode::Drawing) {
+    if (state.dragMode == DragMode::Drawing && state.drawing) {
         host_.CaptureMouse();
-        leftPressTaken_ = AddVertex(map_, host_, p);
-    } else if (area != nullptr && IsOnHandle(*area, p, false)) {
+        leftPressTaken_ = AddVertex(*this, p);
+    } else if (area != nullptr && IsOnHandle(*area, p)) {
         host_.CaptureMouse();
         host_.SetCursor(CursorKind::Resizing);
-        BeginResize(*area, p);
+        BeginResize(*this, p);
         state.dragMode = DragMode::Resizing;
     } else if (area != nullptr) {
         host_.CaptureMouse();
         host_.SetCursor(CursorKind::Moving);
-        BeginMove(*area, p, map_.imageBounds);
+        BeginMove(*this, p);
         state.dragMode = DragMode::Moving;
     } else {
-        BeginArea(map_, host_, p);
+        BeginArea(*this, p);
     }
 }
 
 void MapEditor::LeftButtonUp(Point client)
 {
-    MapWindowState& state = map_.editor;
-    if (!HasPicture() || state.selectedArea == nullptr)
+    MapWindowState& state = state_;
+    if (!HasPicture() || !state.HasSelection())
         return;
     const Point p = ClientToPicture(state, client);
     switch (state.dragMode) {
     case DragMode::Drawing:
         if (leftPressTaken_)
-            ReleaseArea(map_, host_, p);
+            ReleaseArea(*this, p);
         break;
-    case DragMode::Moving: EndMove(map_, host_, *state.selectedArea); break;
-    case DragMode::Resizing: EndResize(map_, host_, *state.selectedArea); break;
+    case DragMode::Moving: EndMove(*this); break;
+    case DragMode::Resizing: EndResize(*this); break;
     case DragMode::None: break;
     }
 }
 
 void MapEditor::LeftButtonDoubleClick(Point)
 {
-    if (map_.editor.selectedArea != nullptr)
-        host_.OpenAreaProperties(*map_.editor.selectedArea);
+    if (state_.HasSelection())
+        EditSelectedAreaProperties();
 }
 
 void MapEditor::RightButtonDown(Point client)
 {
-    const MapWindowState& state = map_.editor;
-    if (state.dragMode == DragMode::Drawing) {
-        if (state.selectedArea != nullptr && state.selectedArea->shape == AreaShape::Poly)
-            ClosePolygon(map_, host_);
+    if (state_.dragMode == DragMode::Drawing) {
+        if (state_.drawing && state_.drawing->area.shape == AreaShape::Poly)
+            ClosePolygon(*this);
         return;
     }
     host_.OpenPopupMenu(client);

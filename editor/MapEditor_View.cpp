@@ -1,7 +1,5 @@
 #include <filesystem>
 
-#include "editor/AreaRendering.h"
-#include "editor/DrawingTools.h"
 #include "editor/EditorHost.h"
 #include "editor/MapEditor.h"
 #include "editor/PicturePath.h"
@@ -10,6 +8,7 @@
 #include "image/DrawTarget.h"
 #include "image/Picture.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 
 namespace {
 
@@ -23,8 +22,7 @@ bool IsExistingFile(const std::string& path)
 
 void MapEditor::Resize(int clientWidth, int clientHeight)
 {
-    scroller_.Resize(clientWidth, clientHeight,
-                     map_.picture ? map_.picture->Bounds() : std::nullopt);
+    scroller_.Resize(clientWidth, clientHeight, picture_->Bounds());
 }
 
 void MapEditor::Scroll(ScrollAxis axis, ScrollAction action, int thumbPosition)
@@ -34,42 +32,26 @@ void MapEditor::Scroll(ScrollAxis axis, ScrollAction action, int thumbPosition)
 
 void MapEditor::Paint(DrawTarget& target)
 {
-    MapWindowState& state = map_.editor;
-    const Rect client{0, 0, state.clientWidth, state.clientHeight};
-    if (!map_.picture || !map_.picture->MemoryDc()) {
-        target.FillBackground(client);
-        return;
-    }
-    if (state.overlayPending) {
-        map_.picture->ReselectBitmap();
-        DrawAllOutlines(map_);
-        if (state.dragMode == DragMode::Drawing && state.selectedArea != nullptr) {
-            DrawOutline(*state.selectedArea);
-            if (IsFirstEdgeShown(*state.selectedArea))
-                DrawFirstEdge(*state.selectedArea);
-        }
-        state.overlayPending = false;
-    }
-    map_.picture->Draw(target, client.left, client.top, client.Width(), client.Height(),
-                       client.left + state.hScrollPos, client.top + state.vScrollPos);
+    painter_.Paint(target, *picture_, Map(), views_, state_);
 }
 
 void MapEditor::ReleasePicture()
 {
     scroller_.Reset();
-    DetachAreasFromPicture(map_);
-    if (map_.picture)
-        map_.picture->Free();
+    picture_->Free();
     // Bounds of a picture that is gone would still reach move limits and the size Map
     // Properties shows; a load that succeeds sets them again.
-    map_.imageBounds = Rect{};
+    document_.SetImageBounds(Rect{});
 }
 
 void MapEditor::TakePicture(std::unique_ptr<Picture> loaded)
 {
     ReleasePicture();
-    map_.picture = std::move(loaded);
-    map_.imageBounds = map_.picture->Bounds().value_or(Rect{});
+    picture_ = std::move(loaded);
+    document_.SetImageBounds(picture_->Bounds().value_or(Rect{}));
+    // A new picture shows the outlines alone: the selection's decoration comes back with the
+    // next hover.
+    state_.marksShown = false;
 }
 
 std::unique_ptr<Picture> MapEditor::LoadPictureFile(const std::string& path, PictureStatus& status)
@@ -89,8 +71,8 @@ void MapEditor::ReportPictureFailure(const std::string& path, const PictureStatu
 
 InitialPicture MapEditor::LoadInitialPicture()
 {
-    MapWindowState& state = map_.editor;
-    const std::string path = ResolvePicturePath(map_);
+    MapWindowState& state = state_;
+    const std::string path = ResolvePicturePath(Map());
     initialFailure_ = PictureStatus{};
     if (!IsExistingFile(path)) {
         ReleasePicture();
@@ -104,9 +86,7 @@ InitialPicture MapEditor::LoadInitialPicture()
         return InitialPicture::Failed;
     }
     TakePicture(std::move(picture));
-    AttachAreasToPicture(map_);
-    map_.readFromHtml = 1;
-    state.overlayPending = true;
+    document_.Record().readFromHtml = 1;
     Resize(state.clientWidth, state.clientHeight);
     host_.Invalidate(true);
     return InitialPicture::Loaded;
@@ -114,10 +94,10 @@ InitialPicture MapEditor::LoadInitialPicture()
 
 bool MapEditor::LoadPicture(const std::string& path, PictureSource source)
 {
-    MapWindowState& state = map_.editor;
+    MapWindowState& state = state_;
     // The chosen path is loaded as it stands, even where the record keeps it cut to capacity.
     const std::string loadPath =
-        source == PictureSource::ReloadCommand ? ResolvePicturePath(map_) : path;
+        source == PictureSource::ReloadCommand ? ResolvePicturePath(Map()) : path;
     // The new picture is loaded before anything changes: one that fails leaves the picture,
     // the areas and the title as they were, and says why.
     PictureStatus status;
@@ -127,24 +107,20 @@ bool MapEditor::LoadPicture(const std::string& path, PictureSource source)
         return false;
     }
     if (source != PictureSource::ReloadCommand) {
-        if (!map_.imageFile.empty()) {
+        if (!Map().imageFile.empty()) {
             const MessageAnswer answer =
                 host_.ShowMessage(kChangePictureQuestion, kChangePictureCaption,
                                   MessageIcon::Question, MessageButtons::YesNo);
             if (answer != MessageAnswer::Yes)
                 return false;
             AbandonDrag();
-            map_.areas.Clear();
-            state.selectedArea = nullptr;
+            history_.BeginStep(kClearStepName);
+            document_.ClearAreas();
+            history_.EndStep();
         }
-        map_.SetImageFile(path);
+        document_.Record().SetImageFile(path);
     }
     TakePicture(std::move(picture));
-    const bool drawing = state.dragMode == DragMode::Drawing && state.selectedArea != nullptr;
-    if (map_.areas.Count() > 0 || drawing) {
-        AttachAreasToPicture(map_);
-        state.overlayPending = true;
-    }
     Resize(state.clientWidth, state.clientHeight);
     host_.Invalidate(true);
     ApplyStem(source);
@@ -153,35 +129,51 @@ bool MapEditor::LoadPicture(const std::string& path, PictureSource source)
 
 void MapEditor::ApplyStem(PictureSource source)
 {
-    const std::optional<std::string> stem = PictureStem(map_.imageFile);
+    const std::optional<std::string> stem = PictureStem(Map().imageFile);
     if (!stem)
         return;
-    if (map_.name.empty())
-        map_.SetName(*stem);
+    if (Map().name.empty())
+        document_.Record().SetName(*stem);
     // A map of a page keeps "name - page.htm": its page's windows find it by that title, and a
     // window they missed would be opened a second time for the same map.
-    const bool ofPage = !map_.htmlFile.empty();
+    const bool ofPage = !Map().htmlFile.empty();
     if (source == PictureSource::Drop) {
-        host_.SetTitle(ofPage ? PageTitle(map_) : *stem);
+        host_.SetTitle(ofPage ? PageTitle(Map()) : *stem);
         host_.ShowFrame();
         return;
     }
-    host_.SetTitle(PageTitle(map_));
+    host_.SetTitle(PageTitle(Map()));
     host_.BringFrameToFront();
     host_.Invalidate(true);
 }
 
 void MapEditor::AbandonDrag()
 {
-    MapWindowState& state = map_.editor;
+    MapWindowState& state = state_;
     if (state.dragMode == DragMode::None)
         return;
-    if (state.dragMode == DragMode::Drawing) {
-        // The unfinished area belongs to the window, not to the list being cleared.
-        delete state.selectedArea;
-        state.selectedArea = nullptr;
-    }
+    // A move or resize closes its step as it stands; the unfinished area belongs to the window,
+    // not to the list being cleared, and goes.
+    const bool stepOpen = state.dragMode != DragMode::Drawing;
+    state.drawing.reset();
+    state.dragMode = DragMode::None;
     host_.SetCursor(state.savedCursor);
     host_.ReleaseMouse();
-    state.dragMode = DragMode::None;
+    if (stepOpen)
+        history_.EndStep();
+}
+
+void MapEditor::EndDrag()
+{
+    if (state_.dragMode == DragMode::Moving || state_.dragMode == DragMode::Resizing)
+        AbandonDrag();
+}
+
+void MapEditor::SelectArea(size_t index)
+{
+    if (state_.dragMode != DragMode::None || index >= Map().Areas().size())
+        return;
+    state_.selected = int32_t(index);
+    state_.marksShown = true;
+    host_.Invalidate(false);
 }

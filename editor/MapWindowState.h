@@ -1,16 +1,39 @@
 #pragma once
-// The working state of one map window, kept inside the window's ImageMap as its `editor`
-// member. ImageMap embeds this record, so this header must not include ImageMap.h; the
-// area pointers only need the forward declaration.
+// The working state of one map window, owned by its editor: scrolling, the drag under way,
+// the selection and its decoration, the area being drawn and the tool. None of it belongs to
+// the map: the map's areas are values in its document, and this state names them by index.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "editor/CursorKind.h"
 #include "editor/DragMode.h"
 #include "model/AreaShape.h"
+#include "model/MapArea.h"
 #include "platform/Geometry.h"
+#include "platform/Region.h"
 
-struct MapArea;
+// The new area while it is drawn: it joins the map's list only once it is finished and large
+// enough, so until then it is the window's alone.
+struct DrawnArea {
+    MapArea area;   // shape, bounds and link attributes; the vertices are in vertices until it is finished
+    // A polygon's vertices: the first pointCount are placed, the one after them floats with the
+    // pointer. The last slot belongs to the floating vertex, so one fewer can be placed.
+    std::array<Point, MapArea::MaxPoints> vertices{};
+    int32_t pointCount = 0;
+    std::optional<Region> region;   // the outline shown; none until the first extension
+    int32_t rubberLine = 1;         // the polygon's first edge is still drawn as a line
+    int32_t frameWidth = 1;         // the border size when the drawing began
+};
+
+// What a move or resize of the selected area carries from one step to the next.
+struct DragState {
+    Point anchor;               // pointer position at the previous step of a move
+    int32_t activeHandle = 0;   // Rect or Circle handle being dragged (1 to 4), 0 for none
+    int32_t activeVertex = -1;  // polygon vertex being dragged, -1 for none
+    MapArea saved;              // the geometry when the resize began
+};
 
 struct MapWindowState {
     // Cursor current when the window was made; set back at the end of every drag.
@@ -25,14 +48,15 @@ struct MapWindowState {
     int32_t clientWidth = 0;  // from the last size change
     int32_t clientHeight = 0;
 
-    // Every area's outline still has to be drawn into the picture; the next paint does it.
-    bool overlayPending = false;
-
     DragMode dragMode = DragMode::None;
 
-    // The hovered area, or the one being drawn, moved or resized. While drawing it is the new
-    // area, which is not yet in the map's list and belongs to the window.
-    MapArea* selectedArea = nullptr;
+    // Index in the map's list of the hovered area, or of the one being moved or resized; -1 for
+    // none. While drawing, the new area in `drawing` is the selection instead.
+    int32_t selected = -1;
+    // The selected area shows its decoration (handle marks, hatch, inversion).
+    bool marksShown = false;
+    std::optional<DrawnArea> drawing;
+    DragState drag;
 
     // Shape of the next new area (rectangle, circle or polygon); set from the program's
     // current tool when the window is made.
@@ -40,4 +64,7 @@ struct MapWindowState {
 
     // Last pointer position seen in a mouse move, in client coordinates: where a paste lands.
     Point lastMouse;
+
+    // Something is selected: the area being drawn, or an area of the list.
+    bool HasSelection() const { return dragMode == DragMode::Drawing ? drawing.has_value() : selected >= 0; }
 };

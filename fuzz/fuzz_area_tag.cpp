@@ -16,15 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view line(reinterpret_cast<const char*>(data), size);
     MapArea area;
     ParseAreaTag(area, line);
-    // Values from a page are kept whole; only the points stop at the array's size. An area just read
-    // is what its source tag says, or every unchanged page would be written again.
-    if (area.pointCount < 0 || area.pointCount > MapArea::MaxPoints)
+    // Values from a page are kept whole; only the points stop at the polygon's capacity. An area just
+    // read is what its source tag says, or every unchanged page would be written again.
+    if (area.PointCount() > MapArea::MaxPoints)
         std::abort();
     if (!area.source.tag.empty() && (!AreaMatchesSource(area) || !GeometryMatchesSource(area)))
         std::abort();
-    if (area.region) {
-        const Rect box = area.region->Box();
-        if (!area.region->IsEmpty() && (box.left >= box.right || box.top >= box.bottom))
+    const Region region = area.BuildRegion();
+    if (!region.IsEmpty()) {
+        const Rect box = region.Box();
+        if (box.left >= box.right || box.top >= box.bottom)
             std::abort();
     }
     if (const std::optional<std::string> tag = FormatAreaTag(area)) {

@@ -11,13 +11,13 @@
 #include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 
 namespace {
 
 void AdoptAndWrite(std::unique_ptr<ImageMap> found)
 {
-    ImageMap map;
-    map.Adopt(std::move(found));
+    const ImageMap map = MapDocument::Adopted(std::move(*found));
     if (map.source.areasRead != static_cast<size_t>(map.AreaCount()))
         std::abort();
     if (MapClipboardText(map, true).rfind("<!-- Image Map created by Zonewright -->\r\n", 0) != 0)

@@ -12,25 +12,27 @@
 
 #include "model/HtmlMapReader.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 #include "model/MapWriteBack.h"
 
 namespace {
 
-std::vector<std::unique_ptr<ImageMap>> ReadMaps(std::string_view text)
+// Each map in a document of its own, as a map window holds it.
+std::vector<std::unique_ptr<MapDocument>> ReadMaps(std::string_view text)
 {
-    std::vector<std::unique_ptr<ImageMap>> maps;
+    std::vector<std::unique_ptr<MapDocument>> maps;
     OpenMapsFromHtmlText(text, "/fuzz/page.htm", [&](std::unique_ptr<ImageMap> found) {
-        maps.push_back(std::make_unique<ImageMap>());
-        maps.back()->Adopt(std::move(found));
+        maps.push_back(std::make_unique<MapDocument>());
+        maps.back()->Adopt(std::move(*found));
     });
     return maps;
 }
 
-std::vector<ImageMap*> Pointers(const std::vector<std::unique_ptr<ImageMap>>& maps)
+std::vector<ImageMap*> Pointers(const std::vector<std::unique_ptr<MapDocument>>& maps)
 {
     std::vector<ImageMap*> all;
     for (const auto& map : maps)
-        all.push_back(map.get());
+        all.push_back(&map->Record());
     return all;
 }
 
@@ -45,10 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     size_t edited = 0;
     for (const auto& map : maps) {
-        if (map->AreaCount() > 0) {
-            MapArea& area = *map->areas.GoTo(1);
-            edited += area.url != "edited.htm" ? 1 : 0;   // a page may hold that HREF already
-            area.url = "edited.htm";
+        if (map->Map().AreaCount() > 0) {
+            MapArea links = map->Map().Areas()[0];
+            edited += links.url != "edited.htm" ? 1 : 0;   // a page may hold that HREF already
+            links.url = "edited.htm";
+            map->SetLinks(0, links);
         }
     }
     const std::string changed = WriteBackMaps(text, Pointers(maps));
@@ -58,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (again.size() != maps.size())
         std::abort();
     for (size_t i = 0; i < maps.size(); ++i) {
-        if (maps[i]->AreaCount() > 0 && again[i]->AreaCount() > 0 && again[i]->areas.GoTo(1)->url != "edited.htm")
+        if (maps[i]->Map().AreaCount() > 0 && again[i]->Map().AreaCount() > 0 &&
+            again[i]->Map().Areas()[0].url != "edited.htm")
             std::abort();
     }
     return 0;

@@ -20,14 +20,10 @@ namespace {
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // A new map window takes the reader's record over (it adopts the areas and destroys the record);
-// without a window the areas go with the record.
+// without a window the record goes with its areas.
 MapWindowCreator WindowCreator(QWidget* owner) {
     return [owner](std::unique_ptr<ImageMap> map) {
-        if (CreateMapWindow(owner, map.get()) != nullptr) {
-            map.release();
-        } else {
-            ImageMap::DiscardTemporary(std::move(map));
-        }
+        if (CreateMapWindow(owner, map.get()) != nullptr) map.release();
     };
 }
 

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Prompts.h"
 #include "htmledit/PageEditing.h"
@@ -106,11 +107,9 @@ void AdoptPastedMap(TextWindow& window, ImageMap& map, size_t pastedAt) {
     for (const MapElement& element : scan.maps) {
         if (element.span.begin < pastedAt || FoldedName(element.name) != folded) continue;
         // The pasted element holds the writer's tag of each area, in order.
-        for (MapArea* area : map.areas) {
-            if (area == nullptr) continue;
-            const std::optional<std::string> tag = FormatAreaTag(*area, Style());
-            SetAreaSource(*area, tag.value_or(std::string()));
-        }
+        std::vector<std::string> tags;
+        for (const MapArea& area : map.Areas()) tags.push_back(FormatAreaTag(area, Style()).value_or(std::string()));
+        map.SetAreaSourceTags(tags);
         map.blockName = map.name;
         map.source = MapSource{element.ordinal, element.areas.size(), true};
         return;

@@ -3,7 +3,7 @@
 
 #include "app/Commands.h"
 #include "app/Shell.h"
-#include "dialogs/MapPropertiesDialog.h"
+#include "app/ChildWindow.h"
 #include "htmledit/MapExchange.h"
 #include "htmledit/TextFileIo.h"
 #include "htmledit/TextWindow.h"
@@ -70,5 +70,8 @@ void TextWindow::CloseCommand() {
 }
 
 void TextWindow::OpenLinkedMapProperties() {
-    if (ImageMap* map = LinkedMap()) ShowMapProperties(map->window, *map);
+    // The map's own window runs the dialog, so its changes come through the map's document as one
+    // step of that window's history.
+    if (ImageMap* map = LinkedMap(); map != nullptr && map->window != nullptr)
+        map->window->HandleCommand(CMD_MAP_PROPERTIES, 0, 0);
 }

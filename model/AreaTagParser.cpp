@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ AreaShape ShapeOf(const HtmlAttribute* shape)
 void ApplyCoordinates(MapArea& area, std::string_view coords)
 {
     const std::vector<int32_t> values = ReadCoordinateList(coords);
-    area.pointCount = 0;
+    area.points.clear();
     area.radius = 0;
     area.bounds = Rect{};
     switch (area.shape) {
@@ -99,8 +100,8 @@ void ApplyCoordinates(MapArea& area, std::string_view coords)
         break;
     }
     case AreaShape::Poly:
-        for (size_t i = 0; i + 1 < values.size() && area.pointCount < MapArea::MaxPoints; i += 2)
-            area.points[static_cast<size_t>(area.pointCount++)] = Point{values[i], values[i + 1]};
+        for (size_t i = 0; i + 1 < values.size() && area.points.size() < size_t{MapArea::MaxPoints}; i += 2)
+            area.points.push_back(Point{values[i], values[i + 1]});
         break;
     case AreaShape::Default:
     case AreaShape::None:
@@ -176,12 +177,9 @@ bool WithFirstAreaTag(std::string_view text, Use use)
 
 bool SameGeometry(const MapArea& a, const MapArea& b)
 {
-    if (a.shape != b.shape || a.bounds != b.bounds || a.pointCount != b.pointCount)
+    if (a.shape != b.shape || a.bounds != b.bounds)
         return false;
-    if (a.shape != AreaShape::Poly)
-        return true;
-    const auto count = static_cast<size_t>(std::clamp(a.pointCount, 0, MapArea::MaxPoints));
-    return std::equal(a.points.begin(), a.points.begin() + static_cast<ptrdiff_t>(count), b.points.begin());
+    return a.shape != AreaShape::Poly || a.points == b.points;
 }
 
 // The area the source tag reads as, or none without one.
@@ -209,7 +207,6 @@ void ReadAreaTag(MapArea& area, const HtmlToken& tag, std::string_view text)
     area.source.tag.assign(text.substr(tag.span.begin, tag.span.Size()));
     area.source.coords.assign(values.coords);
     ApplyCoordinates(area, values.coords);
-    area.RebuildRegion();
 }
 
 void ParseAreaTag(MapArea& area, std::string_view text)

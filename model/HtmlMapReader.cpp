@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "model/AppSettings.h"
 #include "model/AreaTagParser.h"
 #include "model/FileNameOf.h"
 #include "model/FileReading.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 #include "model/PageMapScan.h"
 #include "model/TextEncoding.h"
 #include "model/TextLines.h"
@@ -19,48 +19,52 @@ PageReadReport ScanMaps(std::string_view text, const std::string& path,
 {
     PageReadReport report;
     report.readable = true;
-    std::vector<std::unique_ptr<ImageMap>> maps;
+    // Each map is built through a document of its own, as a window's map is edited.
+    std::vector<std::unique_ptr<MapDocument>> documents;
     size_t areasMade = 0;
-    const auto mapOf = [&](size_t index) -> ImageMap* {
-        while (maps.size() <= index && maps.size() < kMaxMapsPerRead)
-            maps.push_back(ImageMap::CreateForReader(path));
-        return index < maps.size() ? maps[index].get() : nullptr;
+    const auto documentOf = [&](size_t index) -> MapDocument* {
+        while (documents.size() <= index && documents.size() < kMaxMapsPerRead) {
+            documents.push_back(std::make_unique<MapDocument>());
+            documents.back()->Record().SetHtmlFile(path);
+        }
+        return index < documents.size() ? documents[index].get() : nullptr;
     };
     const PageMaps page = ScanPageMaps(text, [&](size_t index, const HtmlToken& tag) {
-        ImageMap* map = mapOf(index);
-        if (map == nullptr)
+        MapDocument* document = documentOf(index);
+        if (document == nullptr)
             return;
         if (areasMade == kMaxAreasPerRead) {
             ++report.areasLeftOut;
             return;
         }
-        auto area = std::make_unique<MapArea>();
-        area->AttachSettings(&appSettings);
-        ReadAreaTag(*area, tag, text);
-        if (map->AppendArea(std::move(area))) {
-            ++map->source.areasRead;
-            ++areasMade;
-        }
+        MapArea area;
+        ReadAreaTag(area, tag, text);
+        document->AppendArea(std::move(area));
+        ++document->Record().source.areasRead;
+        ++areasMade;
     });
     for (size_t index = 0; index < page.maps.size(); ++index) {
-        ImageMap* map = mapOf(index);
-        if (map == nullptr) {
+        MapDocument* document = documentOf(index);
+        if (document == nullptr) {
             ++report.mapsLeftOut;
             report.areasLeftOut += page.maps[index].areas.size();
             continue;
         }
+        ImageMap& map = document->Record();
         const MapElement& element = page.maps[index];
-        map->name.assign(element.name);
-        map->blockName = map->name;
-        map->source.ordinal = element.ordinal;
-        map->source.fromPage = true;
+        map.name.assign(element.name);
+        map.blockName = map.name;
+        map.source.ordinal = element.ordinal;
+        map.source.fromPage = true;
         if (const MapPicture* picture = page.PictureOf(element.name))
-            map->imageFile.assign(picture->src);
+            map.imageFile.assign(picture->src);
     }
-    maps.resize(std::min(maps.size(), page.maps.size()));
-    report.mapsRead = maps.size();
-    for (std::unique_ptr<ImageMap>& map : maps)
-        found(std::move(map));
+    documents.resize(std::min(documents.size(), page.maps.size()));
+    report.mapsRead = documents.size();
+    for (std::unique_ptr<MapDocument>& document : documents) {
+        document->MarkWritten();   // as it stands in its page
+        found(std::make_unique<ImageMap>(std::move(*document).Release()));
+    }
     return report;
 }
 
@@ -127,9 +131,7 @@ PageReadReport ReloadMapsFromHtmlText(std::string_view text, const std::string& 
     const PageReadReport report =
         ScanMaps(text, path, [&](std::unique_ptr<ImageMap> map) { collected.push_back(std::move(map)); });
     for (std::unique_ptr<ImageMap>& map : collected) {
-        if (isWindowOpen(*map))
-            ImageMap::DiscardTemporary(std::move(map));
-        else
+        if (!isWindowOpen(*map))
             createWindow(std::move(map));
     }
     return report;

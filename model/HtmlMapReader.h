@@ -14,9 +14,8 @@
 
 struct ImageMap;
 
-// Receives a map found in a page (a temporary record whose list does not own its areas). A new map
-// window adopts it; when no window can be made the receiver hands it to ImageMap::DiscardTemporary,
-// which destroys its areas with it.
+// Receives a map found in a page, areas and all. A new map window adopts it; when no window can be
+// made the receiver lets it go.
 using MapWindowCreator = std::function<void(std::unique_ptr<ImageMap> map)>;
 
 // True when a map window already shows the map read (its page and its MAP element: see

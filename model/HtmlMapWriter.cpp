@@ -77,7 +77,7 @@ int32_t Midpoint(int32_t low, int32_t high)
 // The area's COORDS value, or none for a shape that has no COORDS. An outline read from a page and
 // not moved since keeps its value as written: every point of a long polygon, and any text that is
 // not a number.
-std::optional<std::string> CoordinateText(MapArea& area)
+std::optional<std::string> CoordinateText(const MapArea& area)
 {
     if (area.shape == AreaShape::Default || area.shape == AreaShape::None)
         return std::nullopt;
@@ -125,7 +125,7 @@ void AppendLine(std::string_view line, std::string& out)
     out += kHtmlLineEnd;
 }
 
-std::string MapText(ImageMap& map, bool withHeader, HtmlStyle style)
+std::string MapText(const ImageMap& map, bool withHeader, HtmlStyle style)
 {
     std::string text;
     if (withHeader)
@@ -136,20 +136,20 @@ std::string MapText(ImageMap& map, bool withHeader, HtmlStyle style)
 
 }  // namespace
 
-std::vector<int32_t> WrittenCoordinates(MapArea& area)
+std::vector<int32_t> WrittenCoordinates(const MapArea& area)
 {
     switch (area.shape) {
     case AreaShape::Rect:
         return {area.bounds.left, area.bounds.top, area.bounds.right, area.bounds.bottom};
     case AreaShape::Circle:
-        area.radius = HalfSpan(area.bounds.left, area.bounds.right);
         return {Midpoint(area.bounds.left, area.bounds.right), Midpoint(area.bounds.top, area.bounds.bottom),
-                area.radius};
+                HalfSpan(area.bounds.left, area.bounds.right)};
     case AreaShape::Poly: {
         std::vector<int32_t> values;
-        for (int32_t i = 0; i < area.pointCount && i < MapArea::MaxPoints; ++i) {
-            values.push_back(area.points[i].x);
-            values.push_back(area.points[i].y);
+        values.reserve(area.points.size() * 2);
+        for (const Point& point : area.points) {
+            values.push_back(point.x);
+            values.push_back(point.y);
         }
         return values;
     }
@@ -160,7 +160,7 @@ std::vector<int32_t> WrittenCoordinates(MapArea& area)
     return {};
 }
 
-std::optional<std::string> FormatAreaTag(MapArea& area, HtmlStyle style)
+std::optional<std::string> FormatAreaTag(const MapArea& area, HtmlStyle style)
 {
     const Spelling& spelling = SpellingOf(style);
     const char* word = ShapeWord(area.shape, spelling.modern);
@@ -234,7 +234,7 @@ void WriteImgHeader(const ImageMap& map, std::string& out, HtmlStyle style)
     AppendLine(tag, out);
 }
 
-void WriteMapBlock(ImageMap& map, std::string& out, HtmlStyle style)
+void WriteMapBlock(const ImageMap& map, std::string& out, HtmlStyle style)
 {
     const bool modern = SpellingOf(style).modern;
     if (modern) {
@@ -245,10 +245,8 @@ void WriteMapBlock(ImageMap& map, std::string& out, HtmlStyle style)
         AppendLine("<MAP NAME=\"" + map.name + "\" >", out);
         AppendLine(std::string(kMapStartCommentOpening) + map.name + std::string(kMapStartCommentClosing), out);
     }
-    for (MapArea* area : map.areas) {
-        if (area == nullptr)
-            continue;
-        if (std::optional<std::string> tag = FormatAreaTag(*area, style))
+    for (const MapArea& area : map.Areas()) {
+        if (std::optional<std::string> tag = FormatAreaTag(area, style))
             AppendLine(*tag, out);
     }
     if (!modern)
@@ -256,7 +254,7 @@ void WriteMapBlock(ImageMap& map, std::string& out, HtmlStyle style)
     AppendLine(modern ? "</map>" : "</MAP>", out);
 }
 
-std::string MapClipboardText(ImageMap& map, bool withHeader, HtmlStyle style)
+std::string MapClipboardText(const ImageMap& map, bool withHeader, HtmlStyle style)
 {
     std::string text = MapText(map, withHeader || map.headerChanges > 0, style);
     text.resize(text.size() - kHtmlLineEnd.size());
@@ -268,10 +266,11 @@ bool CopyMapToClipboard(ImageMap& map, bool withHeader, TextClipboard& clipboard
     if (!clipboard.SetText(MapClipboardText(map, withHeader, style)))
         return false;
     map.headerChanges = 0;
+    map.changedSinceWritten = false;
     return true;
 }
 
-std::string NewPageText(ImageMap& map, HtmlStyle style)
+std::string NewPageText(const ImageMap& map, HtmlStyle style)
 {
     static constexpr std::string_view classicOpening[] = {"<HTML>", "<TITLE>", "New Map", "</TITLE>", "<BODY>"};
     static constexpr std::string_view classicClosing[] = {"", "</BODY>", "</HTML>"};
@@ -302,4 +301,5 @@ void BuildNewPage(ImageMap& map, PageLoader& loader, HtmlStyle style)
 {
     loader.LoadPage(NewPageText(map, style));
     map.headerChanges = 1;
+    map.changedSinceWritten = false;
 }

@@ -1,64 +1,22 @@
 #include "model/MapArea.h"
 
-#include <algorithm>
-
-#include "model/AppSettings.h"
 #include "model/TextLimits.h"
 
-MapArea::MapArea()
-{
-    ++liveCount;
-}
-
-MapArea::~MapArea()
-{
-    --liveCount;
-}
-
-MapArea::MapArea(const MapArea& from)
-    : url(from.url), alt(from.alt), target(from.target), title(from.title),
-      other(from.other), marksShown(from.marksShown), markSize(from.markSize),
-      pointCount(from.pointCount), points(from.points), savedPoints(from.savedPoints),
-      savedBounds(from.savedBounds), shape(from.shape), bounds(from.bounds),
-      region(from.region), regionBox(from.regionBox), moveLimit(from.moveLimit),
-      radius(from.radius), activeVertex(from.activeVertex), dc(from.dc),
-      dragAnchor(from.dragAnchor), activeHandle(0), settings(from.settings),
-      rubberLine(from.rubberLine), frameWidth(from.frameWidth),
-      source(from.source)
-{
-    ++liveCount;
-}
-
-std::unique_ptr<MapArea> MapArea::Copy() const
-{
-    return std::unique_ptr<MapArea>(new MapArea(*this));
-}
-
-void MapArea::ResetGeometry()
-{
-    pointCount = 0;
-    points.fill(Point{});
-    region.reset();
-    savedPoints.reset();
-}
-
-void MapArea::RebuildRegion()
+Region MapArea::BuildRegion() const
 {
     switch (shape) {
-    case AreaShape::Rect:
-        region = Region::FromRect(bounds);
-        break;
-    case AreaShape::Circle:
-        region = Region::FromEllipse(bounds);
-        break;
-    case AreaShape::Poly:
-        region = Region::FromPolygon(points.data(), std::clamp(pointCount, 0, MaxPoints));
-        break;
+    case AreaShape::Rect: return Region::FromRect(bounds);
+    case AreaShape::Circle: return Region::FromEllipse(bounds);
+    case AreaShape::Poly: return Region::FromPolygon(points.data(), PointCount());
     case AreaShape::None:
-    case AreaShape::Default:
-        region.reset();
-        break;
+    case AreaShape::Default: break;
     }
+    return Region();
+}
+
+bool MapArea::HasGeometry() const
+{
+    return shape == AreaShape::Rect || shape == AreaShape::Circle || shape == AreaShape::Poly;
 }
 
 void MapArea::SetUrl(std::string_view text)
@@ -86,9 +44,19 @@ void MapArea::SetOther(std::string_view text)
     other = CutToCapacity(text, TextCapacity::Other);
 }
 
-void MapArea::AttachSettings(AppSettings* newSettings)
+void MapArea::TakeGeometry(const MapArea& from)
 {
-    settings = newSettings;
-    if (newSettings != nullptr)
-        frameWidth = newSettings->borderSize;
+    shape = from.shape;
+    bounds = from.bounds;
+    radius = from.radius;
+    points = from.points;
+}
+
+void MapArea::TakeLinks(const MapArea& from)
+{
+    url = from.url;
+    alt = from.alt;
+    target = from.target;
+    title = from.title;
+    other = from.other;
 }

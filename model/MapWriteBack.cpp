@@ -130,7 +130,7 @@ const MapElement* ElementOfMap(const PageMaps& scan, const ImageMap& map)
     return map.source.fromPage ? scan.Find(map.NameInPage(), map.source.ordinal) : nullptr;
 }
 
-MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element, ImageMap& map,
+MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element, const ImageMap& map,
                           HtmlStyle style)
 {
     MapWriteBack result;
@@ -149,11 +149,9 @@ MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const Map
     std::vector<bool> claimed(tagCount, false);
     size_t cursor = 0;
 
-    std::vector<MapArea*> areas;
-    for (MapArea* area : map.areas) {
-        if (area != nullptr)
-            areas.push_back(area);
-    }
+    std::vector<const MapArea*> areas;
+    for (const MapArea& area : map.Areas())
+        areas.push_back(&area);
     std::vector<std::optional<size_t>> tagOf(areas.size());
     for (size_t i = 0; i < areas.size(); ++i) {
         const auto found = tagsByText.find(areas[i]->source.tag);
@@ -263,14 +261,7 @@ MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const Map
 
 void AdoptWrittenSource(ImageMap& map, const MapWriteBack& written)
 {
-    size_t i = 0;
-    for (MapArea* area : map.areas) {
-        if (area == nullptr)
-            continue;
-        if (i < written.areaTags.size())
-            SetAreaSource(*area, written.areaTags[i]);
-        ++i;
-    }
+    map.SetAreaSourceTags(written.areaTags);
     map.blockName = map.name;
     map.source.fromPage = true;
     map.source.ordinal = written.ordinal;

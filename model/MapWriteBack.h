@@ -31,7 +31,7 @@ struct MapWriteBack {
 // map.headerChanges asks for the IMG header and no picture tag of the page names the map with its
 // current name and SRC, the header goes in front of the element, as the clipboard text carries it.
 // Changed and new areas are written in style.
-MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element, ImageMap& map,
+MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element, const ImageMap& map,
                           HtmlStyle style = HtmlStyle::Classic);
 
 // The element of page the map was read from (or last written into): its name in the page and

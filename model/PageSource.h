@@ -13,6 +13,8 @@ struct AreaSource {
     // The COORDS value as written. It holds every point of a polygon and any text that is not a
     // number, so a change of another attribute writes the outline back as it was.
     std::string coords;
+
+    friend bool operator==(const AreaSource&, const AreaSource&) = default;
 };
 
 struct MapSource {
@@ -24,4 +26,6 @@ struct MapSource {
     // (a page beyond the reader's limits) are not the map's, and a write-back leaves them alone.
     size_t areasRead = 0;
     bool fromPage = false;
+
+    friend bool operator==(const MapSource&, const MapSource&) = default;
 };

@@ -6,8 +6,7 @@
 
 bool AreaWithinLimits(const MapArea& area)
 {
-    return area.pointCount >= 0 && area.pointCount <= MapArea::MaxPoints &&
-           CountCharacters(area.url) <= TextCapacity::Url && CountCharacters(area.alt) <= TextCapacity::Alt &&
+    return CountCharacters(area.url) <= TextCapacity::Url && CountCharacters(area.alt) <= TextCapacity::Alt &&
            CountCharacters(area.title) <= TextCapacity::Title &&
            CountCharacters(area.target) <= TextCapacity::Target &&
            CountCharacters(area.other) <= TextCapacity::Other;
@@ -18,8 +17,8 @@ bool MapWithinLimits(const ImageMap& map)
     if (CountCharacters(map.name) > TextCapacity::MapName || CountCharacters(map.imageFile) > TextCapacity::Path ||
         CountCharacters(map.imageLocation) > TextCapacity::Path || CountCharacters(map.htmlFile) > TextCapacity::Path)
         return false;
-    for (const MapArea* area : map.areas) {
-        if (area != nullptr && !AreaWithinLimits(*area))
+    for (const MapArea& area : map.Areas()) {
+        if (!AreaWithinLimits(area))
             return false;
     }
     return true;

@@ -94,7 +94,7 @@ struct Shape {
 
 std::string Number(int64_t value) { return std::to_string(value); }
 
-std::optional<Shape> ShapeOf(MapArea& area, int32_t width, int32_t height)
+std::optional<Shape> ShapeOf(const MapArea& area, int32_t width, int32_t height)
 {
     Shape shape;
     shape.area = &area;
@@ -262,7 +262,7 @@ std::string XmlEscapedHtmlValue(std::string_view text)
     return out;
 }
 
-std::optional<std::string> MapSvgText(ImageMap& map, SvgForm form)
+std::optional<std::string> MapSvgText(const ImageMap& map, SvgForm form)
 {
     if (map.imageBounds.IsEmpty())
         return std::nullopt;
@@ -271,13 +271,11 @@ std::optional<std::string> MapSvgText(ImageMap& map, SvgForm form)
 
     std::vector<Shape> shapes;
     std::optional<Shape> fallback;
-    for (MapArea* area : map.areas) {
-        if (area == nullptr)
-            continue;
-        std::optional<Shape> shape = ShapeOf(*area, width, height);
+    for (const MapArea& area : map.Areas()) {
+        std::optional<Shape> shape = ShapeOf(area, width, height);
         if (!shape)
             continue;
-        if (area->shape == AreaShape::Default) {
+        if (area.shape == AreaShape::Default) {
             // Only the first default area counts: it takes whatever no earlier area holds.
             if (!fallback)
                 fallback = std::move(shape);

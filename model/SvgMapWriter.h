@@ -22,7 +22,7 @@ enum class SvgForm {
 // The SVG text of map (lines ending in CR LF), or none when no picture size is known
 // (imageBounds empty): the viewBox is the picture's. Changes nothing but circle radii, as the HTML
 // writer does.
-std::optional<std::string> MapSvgText(ImageMap& map, SvgForm form);
+std::optional<std::string> MapSvgText(const ImageMap& map, SvgForm form);
 
 // text with its HTML character references (&amp;, &lt;, &gt;, &quot;, &apos;, &nbsp; and numeric
 // ones) resolved, then written for an XML attribute or text node: record values hold what the page

@@ -10,6 +10,7 @@
 #include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 #include "tools/PageFile.h"
 #include "tools/ToolCommand.h"
 
@@ -68,16 +69,16 @@ std::string MapJson(const ImageMap& map)
     AppendField("src", map.imageFile, out);
     out += "\"areas\": [";
     bool first = true;
-    for (const MapArea* area : map.areas) {
+    for (const MapArea& area : map.Areas()) {
         out += first ? "\n    {" : ",\n    {";
         first = false;
-        AppendField("shape", ShapeName(area->shape), out);
-        AppendField("coords", area->source.coords, out);
-        AppendField("href", area->url, out);
-        AppendField("alt", area->alt, out);
-        AppendField("target", area->target, out);
-        AppendField("title", area->title, out);
-        AppendField("other", area->other, out, true);
+        AppendField("shape", ShapeName(area.shape), out);
+        AppendField("coords", area.source.coords, out);
+        AppendField("href", area.url, out);
+        AppendField("alt", area.alt, out);
+        AppendField("target", area.target, out);
+        AppendField("title", area.title, out);
+        AppendField("other", area.other, out, true);
         out += '}';
     }
     out += first ? "]}" : "\n  ]}";
@@ -103,8 +104,7 @@ int RunMaps(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
     bool first = true;
     bool written = true;
     const PageReadReport report = OpenMapsFromHtmlText(PageTextOf(bytes), path, [&](std::unique_ptr<ImageMap> found) {
-        ImageMap map;   // stands in for the map window that would adopt it
-        map.Adopt(std::move(found));
+        const ImageMap map = MapDocument::Adopted(std::move(*found));   // as the map window would hold it
         if (!written)
             return;
         std::string text;

@@ -5,6 +5,7 @@
 #include "model/FileReading.h"
 #include "model/HtmlMapReader.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 #include "tools/ToolCommand.h"
 
 bool ReadPageMaps(const std::string& path, std::vector<std::unique_ptr<ImageMap>>& maps, std::FILE* err)
@@ -16,9 +17,8 @@ bool ReadPageMaps(const std::string& path, std::vector<std::unique_ptr<ImageMap>
         return false;
     }
     OpenMapsFromHtmlBytes(bytes, path, [&](std::unique_ptr<ImageMap> found) {
-        auto map = std::make_unique<ImageMap>();   // stands in for the map window that would adopt it
-        map->Adopt(std::move(found));
-        maps.push_back(std::move(map));
+        // Stands in for the map window that would adopt it.
+        maps.push_back(std::make_unique<ImageMap>(MapDocument::Adopted(std::move(*found))));
     });
     return true;
 }

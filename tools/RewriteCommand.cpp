@@ -8,6 +8,7 @@
 
 #include "model/HtmlMapReader.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 #include "model/MapWriteBack.h"
 #include "model/TextEncoding.h"
 #include "tools/PageFile.h"
@@ -28,8 +29,8 @@ int RunRewrite(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     const std::string text = DecodeText(bytes, encoding);
     std::vector<std::unique_ptr<ImageMap>> maps;
     OpenMapsFromHtmlText(text, path, [&](std::unique_ptr<ImageMap> found) {
-        maps.push_back(std::make_unique<ImageMap>());
-        maps.back()->Adopt(std::move(found));
+        // Stands in for the map window that would adopt it.
+        maps.push_back(std::make_unique<ImageMap>(MapDocument::Adopted(std::move(*found))));
     });
     std::vector<ImageMap*> all;
     for (const auto& map : maps)

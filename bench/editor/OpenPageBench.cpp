@@ -1,7 +1,7 @@
 // Opening a page whose map has 1, 1 000 or 10 000 areas, as "Open Html File..." does it: the
-// page read, the map adopted by a window's record, its picture (1600 x 1200, 24 bits) loaded,
-// the areas attached and every outline drawn into the picture. The reference is the same page
-// with one area: what the others add is the ratio's excess over 1.
+// page read, the map adopted by a window's document, its picture (1600 x 1200, 24 bits) loaded
+// into the window's editor and the first paint of the whole picture, every outline drawn. The
+// reference is the same page with one area: what the others add is the ratio's excess over 1.
 
 #include <benchmark/benchmark.h>
 
@@ -13,14 +13,14 @@
 
 #include "RatioReporter.h"
 #include "TestPictures.h"
-#include "editor/AreaRendering.h"
-#include "editor/PicturePath.h"
-#include "editor/PictureView.h"
-#include "image/DisplayDevice.h"
-#include "image/Picture.h"
+#include "SilentHost.h"
+#include "editor/MapEditor.h"
+#include "image/BitmapDrawTarget.h"
 #include "model/AppSettings.h"
 #include "model/HtmlMapReader.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
+#include "platform/Bitmap.h"
 
 namespace {
 
@@ -74,30 +74,43 @@ public:
     std::string path;
 };
 
+// A map window's document and editor, the picture loaded as the window loads it.
+struct Window {
+    MapDocument document;
+    SilentHost host;
+    MapEditor editor{document, host};
+
+    bool Open(std::unique_ptr<ImageMap> found)
+    {
+        document.Adopt(std::move(*found));
+        editor.Resize(kWidth, kHeight);
+        return editor.LoadInitialPicture() == InitialPicture::Loaded;
+    }
+};
+
 void BM_OpenPage(benchmark::State& state)
 {
     static Folder folder;
     SetDefaultSettings();
     const std::string page = PageWithAreas(int(state.range(0)));
     const std::string pagePath = folder.path + "/page.htm";
-    const DisplayDevice device;
+    auto screen = Bitmap::Create(kWidth, kHeight, 24);
+    BitmapDrawTarget target(*screen);
     size_t areas = 0;
     for (auto _ : state) {
-        std::vector<std::unique_ptr<ImageMap>> windows;
+        std::vector<std::unique_ptr<Window>> windows;
+        bool loaded = true;
         OpenMapsFromHtmlBytes(page, pagePath, [&](std::unique_ptr<ImageMap> found) {
-            auto map = ImageMap::CreateForWindow(nullptr);
-            map->Adopt(std::move(found));
-            windows.push_back(std::move(map));
+            windows.push_back(std::make_unique<Window>());
+            loaded = windows.back()->Open(std::move(found)) && loaded;
         });
-        for (auto& map : windows) {
-            if (!map->picture->Load(ResolvePicturePath(*map), &device)) {
-                state.SkipWithError("picture did not load");
-                return;
-            }
-            map->imageBounds = *map->picture->Bounds();
-            AttachAreasToPicture(*map);
-            DrawAllOutlines(*map);
-            areas = size_t(map->AreaCount());
+        if (!loaded) {
+            state.SkipWithError("picture did not load");
+            return;
+        }
+        for (auto& window : windows) {
+            window->editor.Paint(target);
+            areas = size_t(window->document.Map().AreaCount());
         }
         benchmark::ClobberMemory();
     }
@@ -105,27 +118,25 @@ void BM_OpenPage(benchmark::State& state)
 }
 BENCHMARK(BM_OpenPage)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The outlines alone, as the first paint after the load draws them (each run draws them over
-// the last, which costs the same).
+// The outlines alone: a paint of the whole picture with every area in view.
 void BM_DrawAllOutlines(benchmark::State& state)
 {
     static Folder folder;
     SetDefaultSettings();
     const std::string page = PageWithAreas(int(state.range(0)));
-    const DisplayDevice device;
-    std::unique_ptr<ImageMap> map;
-    OpenMapsFromHtmlBytes(page, folder.path + "/page.htm", [&](std::unique_ptr<ImageMap> found) {
-        map = ImageMap::CreateForWindow(nullptr);
-        map->Adopt(std::move(found));
-    });
-    if (!map || !map->picture->Load(ResolvePicturePath(*map), &device)) {
+    Window window;
+    bool loaded = false;
+    OpenMapsFromHtmlBytes(page, folder.path + "/page.htm",
+                          [&](std::unique_ptr<ImageMap> found) { loaded = window.Open(std::move(found)); });
+    if (!loaded) {
         state.SkipWithError("page or picture did not load");
         return;
     }
-    map->imageBounds = *map->picture->Bounds();
-    AttachAreasToPicture(*map);
+    auto screen = Bitmap::Create(kWidth, kHeight, 24);
+    BitmapDrawTarget target(*screen);
+    window.editor.Paint(target);   // the first paint builds the regions
     for (auto _ : state) {
-        DrawAllOutlines(*map);
+        window.editor.Paint(target);
         benchmark::ClobberMemory();
     }
 }

@@ -1,6 +1,7 @@
 // Painting a map window: a 4000x3000 24-bit picture shown through a 1000x800 client area,
-// with 10, 1 000 and 10 000 areas in the map. The paint is one copy of the visible rectangle
-// (the overlay lives in the picture's bitmap), so the times must stay flat across the counts.
+// with 10, 1 000 and 10 000 areas in the map. The paint copies the visible rectangle into a
+// scratch bitmap and draws there only the outlines whose box meets it, so the times must stay
+// flat across the counts.
 // Qt paints on pooled threads as well as the calling one, so the CPU time reported is that of
 // the whole process, every thread counted; the reference is Qt's own drawImage of the same
 // rectangle of the same picture.
@@ -14,12 +15,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "editor/MapEditor.h"
 #include "editor/PictureView.h"
 #include "editor/qt/MapClientView.h"
 #include "editor/qt/MapWindow.h"
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
 #include "model/MapArea.h"
+#include "model/MapDocument.h"
 #include "RatioReporter.h"
 
 namespace {
@@ -48,20 +51,16 @@ QString PictureFile(const QTemporaryDir& folder)
     return path;
 }
 
-void AddRectangles(ImageMap& map, int count)
+void AddRectangles(MapDocument& document, int count)
 {
     for (int i = 0; i < count; ++i) {
-        auto area = std::make_unique<MapArea>();
-        area->AttachSettings(&appSettings);
-        area->shape = AreaShape::Rect;
+        MapArea area;
+        area.shape = AreaShape::Rect;
         const int x = (i * 37) % (kPictureWidth - 40);
         const int y = (i * 53) % (kPictureHeight - 30);
-        area->bounds = Rect{x, y, x + 30, y + 20};
-        area->RebuildRegion();
-        map.AppendArea(std::move(area));
+        area.bounds = Rect{x, y, x + 30, y + 20};
+        document.AppendArea(std::move(area));
     }
-    AttachAreasToPicture(map);
-    map.editor.overlayPending = true;
 }
 
 void BM_PaintVisibleRectangle(benchmark::State& state)
@@ -74,16 +73,17 @@ void BM_PaintVisibleRectangle(benchmark::State& state)
     window.show();
     QCoreApplication::processEvents();
     window.LoadDroppedFile(PictureFile(folder));
-    AddRectangles(*window.Map(), int(state.range(0)));
-    window.Map()->editor.hScrollPos = 1500;
-    window.Map()->editor.vScrollPos = 1100;
-    window.Map()->editor.clientWidth = kClientWidth;
-    window.Map()->editor.clientHeight = kClientHeight;
+    AddRectangles(*window.Document(), int(state.range(0)));
+    MapWindowState& view = window.Editor()->State();
+    view.hScrollPos = 1500;
+    view.vScrollPos = 1100;
+    view.clientWidth = kClientWidth;
+    view.clientHeight = kClientHeight;
 
     QImage screen(kClientWidth, kClientHeight, QImage::Format_RGB32);
     {
         QPainter first(&screen);
-        window.PaintClient(first);  // draws every outline once, as the first paint after a load
+        window.PaintClient(first);  // the first paint after a load builds the outlines' regions
     }
     for (auto _ : state) {
         QPainter painter(&screen);

@@ -10,6 +10,7 @@
 #include "editor/qt/MapClientView.h"
 #include "htmledit/MapExchange.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 
 MapWindow::MapWindow(ImageMap* handedOver)
 {
@@ -21,12 +22,14 @@ MapWindow::~MapWindow()
     // DestroyWindow normally released the map already; a window deleted without it (a test,
     // or a failed insertion into the MDI area) must not leave the map behind.
     editor_.reset();
-    map_.reset();
+    document_.reset();
 }
 
 QString MapWindow::ClassName() const { return QStringLiteral("OneMap"); }
 
-ImageMap* MapWindow::OwnedMap() const { return map_.get(); }
+ImageMap* MapWindow::Map() const { return document_ ? &document_->Record() : nullptr; }
+
+ImageMap* MapWindow::OwnedMap() const { return Map(); }
 
 void MapWindow::Create(ImageMap* handedOver)
 {
@@ -37,23 +40,24 @@ void MapWindow::Create(ImageMap* handedOver)
     ChildWindow::SetTitle(QStringLiteral("Untitled"));
     BuildClientArea();
 
-    map_ = ImageMap::CreateForWindow(this);
-    editor_ = std::make_unique<MapEditor>(*map_, *this, CursorKind::Arrow);
-    ClientResized();  // the editor knows the client rectangle before any mouse input
+    document_ = std::make_unique<MapDocument>();
+    document_->Record().window = this;
     const bool fromPage = prepared != nullptr;
     if (fromPage)
-        map_->Adopt(std::move(prepared));
+        document_->Adopt(std::move(*prepared));
+    editor_ = std::make_unique<MapEditor>(*document_, *this, CursorKind::Arrow);
+    ClientResized();  // the editor knows the client rectangle before any mouse input
 
     // A named picture that does not exist or fails to load leaves the map without one but
     // still titled and linked to its page, with its areas; the reason is reported.
     const InitialPicture picture = editor_->LoadInitialPicture();
     if (picture == InitialPicture::Loaded)
         SendNewSizeToChild(this);
-    else if (fromPage && !map_->imageFile.empty())
+    else if (fromPage && !Map()->imageFile.empty())
         ReportInitialPicture();
     if (fromPage) {
-        Retitle(PageTitle(*map_));
-        PostMessage(FrameWindow(), UM_OPENTEXTFORMAP, 0, reinterpret_cast<LParam>(map_.get()));
+        Retitle(PageTitle(*Map()));
+        PostMessage(FrameWindow(), UM_OPENTEXTFORMAP, 0, reinterpret_cast<LParam>(Map()));
     }
     CountChildWindows();
 }
@@ -76,14 +80,14 @@ void MapWindow::BuildClientArea()
 void MapWindow::WindowDestroying()
 {
     PostMessage(FrameWindow(), UM_CHILDCLOSED);
-    if (!map_)
+    if (!document_ || !editor_)
         return;
-    SetCursor(map_->editor.savedCursor);
+    SetCursor(editor_->State().savedCursor);
     // An open polygon keeps the mouse; the window going must give it back.
     ReleaseMouse();
-    ChildWindow* textWindow = map_->textWindow;
-    editor_.reset();
-    map_.reset();  // the picture, every area, and an area still being drawn
+    ChildWindow* textWindow = Map()->textWindow;
+    editor_.reset();   // the picture, the history and an area still being drawn
+    document_.reset();
     PostMessage(textWindow, UM_MAPCLOSED);
 }
 
@@ -95,8 +99,8 @@ void MapWindow::Retitle(const std::string& title)
 bool MapWindow::HandleMessage(WindowMessage& message)
 {
     if (message.type() == UM_MAPNAMECHANGED) {
-        if (map_)
-            Retitle(PageTitle(*map_));
+        if (document_)
+            Retitle(PageTitle(*Map()));
         return true;
     }
     return ChildWindow::HandleMessage(message);
@@ -104,13 +108,13 @@ bool MapWindow::HandleMessage(WindowMessage& message)
 
 void MapWindow::HandleCommand(int id, WParam wParam, LParam lParam)
 {
-    if (!map_ || !editor_)
+    if (!document_ || !editor_)
         return;
     switch (id) {
     case CMD_OPEN_IMAGE_FILE: OpenImageFile(); return;
     case CMD_MAP_PROPERTIES: OpenMapProperties(); return;
-    case CMD_SAVE_MAP_TO_CLIPBOARD: SaveMapToClipboard(*this, *map_); return;
-    case CMD_SAVE_MAP_TO_FILE: SaveMapToFile(*this, *map_); return;
+    case CMD_SAVE_MAP_TO_CLIPBOARD: SaveMapToClipboard(*this, *Map()); return;
+    case CMD_SAVE_MAP_TO_FILE: SaveMapToFile(*this, *Map()); return;
     case CMD_SAVE_MAP_TO_SVG: SaveMapToSvg(); return;
     case CMD_CHECK_MAP: CheckMap(); return;
     default: break;
@@ -126,6 +130,6 @@ void MapWindow::ActivationChanged(bool active)
     ChildWindow::ActivationChanged(active);
     // The buttons of the last window that changed its tool would stay pressed; a drag here draws
     // this window's tool, so that is the one shown.
-    if (active && map_)
-        SetToolButtons(static_cast<int>(map_->editor.tool));
+    if (active && editor_)
+        SetToolButtons(static_cast<int>(editor_->State().tool));
 }

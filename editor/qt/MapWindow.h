@@ -18,6 +18,7 @@
 #include "editor/EditorHost.h"
 
 class MapClientView;
+class MapDocument;
 class MapEditor;
 class QMouseEvent;
 class QPainter;
@@ -39,8 +40,9 @@ public:
     void WindowDestroying() override;
     ImageMap* OwnedMap() const override;
 
-    // The map and its editor; none once the window is being destroyed.
-    ImageMap* Map() const { return map_.get(); }
+    // The map, its document and its editor; none once the window is being destroyed.
+    ImageMap* Map() const;
+    MapDocument* Document() const { return document_.get(); }
     MapEditor* Editor() const { return editor_.get(); }
     // The client area and the bars, for the widgets' own tests.
     MapClientView& ClientView() const { return *view_; }
@@ -79,7 +81,7 @@ public:
     void ShowFrame() override;
     void SetToolButtons(int toolNumber) override;
     void PostToSelf(PostedRequest request) override;
-    void OpenAreaProperties(MapArea& area) override;
+    std::optional<MapArea> EditAreaProperties(const MapArea& area) override;
     void OpenMapProperties() override;
     void OpenPopupMenu(Point clientPosition) override;
 
@@ -104,7 +106,7 @@ private:
     QScrollBar& BarOf(ScrollAxis axis) const;
     void Retitle(const std::string& title);
 
-    std::unique_ptr<ImageMap> map_;
+    std::unique_ptr<MapDocument> document_;
     std::unique_ptr<MapEditor> editor_;
     MapClientView* view_ = nullptr;
     QScrollBar* hBar_ = nullptr;

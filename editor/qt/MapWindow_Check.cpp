@@ -9,7 +9,6 @@
 #include "check/MapChecker.h"
 #include "check/RecordFacts.h"
 #include "dialogs/FindingsDialog.h"
-#include "editor/AreaRendering.h"
 #include "editor/MapEditor.h"
 #include "editor/qt/MapClientView.h"
 #include "editor/qt/MapWindow.h"
@@ -28,18 +27,18 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 void MapWindow::CheckMap()
 {
     std::vector<Finding> findings;
-    CheckMapAreas(MapFactsOf(*map_), 1, findings);
+    CheckMapAreas(MapFactsOf(*Map()), 1, findings);
     // A map window knows no IMG tag: its picture is the one finding of the page kind it can have.
-    if (!map_->imageFile.empty() && map_->imageBounds.IsEmpty()) {
+    if (!Map()->imageFile.empty() && Map()->imageBounds.IsEmpty()) {
         Finding picture;
         picture.kind = FindingKind::Picture;
-        picture.map = map_->name;
+        picture.map = Map()->name;
         picture.mapIndex = 1;
-        picture.message = "picture \"" + map_->imageFile + "\" of map \"" + map_->name + "\" is not loaded";
+        picture.message = "picture \"" + Map()->imageFile + "\" of map \"" + Map()->name + "\" is not loaded";
         findings.insert(findings.begin(), std::move(picture));
     }
     QPointer<MapWindow> self(this);
-    ShowFindings(this, QStringLiteral("Check Map - %1").arg(Text(map_->name)), std::move(findings),
+    ShowFindings(this, QStringLiteral("Check Map - %1").arg(Text(Map()->name)), std::move(findings),
                  [self](const Finding& finding) {
                      if (self && finding.area != 0)
                          self->SelectAreaNumber(finding.area);
@@ -48,27 +47,17 @@ void MapWindow::CheckMap()
 
 void MapWindow::SelectAreaNumber(size_t n)
 {
-    MapWindowState& state = map_->editor;
-    size_t number = 0;
-    for (MapArea* area : map_->areas) {
-        if (++number != n || area == nullptr)
-            continue;
-        if (state.selectedArea != nullptr && state.selectedArea != area)
-            HideMarks(*state.selectedArea);
-        state.selectedArea = area;
-        ShowMarks(*area);
-        view_->update();
-        return;
-    }
+    if (n > 0 && editor_)
+        editor_->SelectArea(n - 1);
 }
 
 void MapWindow::SaveMapToSvg()
 {
-    if (map_->AreaCount() == 0) {
+    if (Map()->AreaCount() == 0) {
         ::SetStatusText(QStringLiteral("No Selection Areas"));
         return;
     }
-    std::optional<std::string> file = MapSvgText(*map_, SvgForm::File);
+    std::optional<std::string> file = MapSvgText(*Map(), SvgForm::File);
     if (!file) {
         CurrentPrompts().MessageBox(this, QStringLiteral("An SVG map is drawn over its picture: open the map's picture first."),
                                     QStringLiteral("Save Map To SVG"), PromptButtons::Ok, PromptIcon::Information);
@@ -79,7 +68,7 @@ void MapWindow::SaveMapToSvg()
     request.title = QStringLiteral("Save Map To SVG");
     request.filters = {FileFilter{QStringLiteral("SVG File(*.svg)"), QStringLiteral("*.svg")}};
     request.defaultExtension = QStringLiteral("svg");
-    request.initialPath = Text(map_->name.empty() ? std::string("map") : map_->name) + QStringLiteral(".svg");
+    request.initialPath = Text(Map()->name.empty() ? std::string("map") : Map()->name) + QStringLiteral(".svg");
     request.overwritePrompt = true;
     const std::optional<QString> chosen = CurrentPrompts().SaveFile(request);
     if (!chosen || chosen->isEmpty())
@@ -91,6 +80,6 @@ void MapWindow::SaveMapToSvg()
         return;
     }
     SystemClipboard clipboard;
-    clipboard.SetText(MapSvgText(*map_, SvgForm::Inline).value_or(std::string()));
+    clipboard.SetText(MapSvgText(*Map(), SvgForm::Inline).value_or(std::string()));
     ::SetStatusText(QStringLiteral("Map saved as %1; the inline SVG is on the clipboard").arg(QFileInfo(*chosen).fileName()));
 }

@@ -135,29 +135,30 @@ void MapWindow::PostToSelf(PostedRequest request)
         Qt::QueuedConnection);
 }
 
-// The editor hands over its selected area, which is the map's current one the dialog edits.
-void MapWindow::OpenAreaProperties(MapArea&)
+std::optional<MapArea> MapWindow::EditAreaProperties(const MapArea& area)
 {
-    if (!map_)
-        return;
     const MouseLentToModal lent(*view_, captured_);
-    ShowAreaProperties(this, *map_);
+    return ::EditAreaProperties(this, area);
 }
 
+// Whatever the dialog changes (header, default area, areas cleared for another picture) is one
+// step of the history.
 void MapWindow::OpenMapProperties()
 {
-    if (!map_)
+    if (!document_ || !editor_)
         return;
     const MouseLentToModal lent(*view_, captured_);
-    ShowMapProperties(this, *map_);
+    editor_->History().BeginStep(MapPropertiesDialog::kStepName);
+    ShowMapProperties(this, *document_);
+    editor_->History().EndStep();
 }
 
 // The chosen item comes back as a command with lParam 0, as a menu command does.
 void MapWindow::OpenPopupMenu(Point clientPosition)
 {
-    if (!map_)
+    if (!editor_)
         return;
     const QPoint screen = view_->mapToGlobal(QPoint(clientPosition.x, clientPosition.y));
-    if (const std::optional<int> command = RunAreaPopupMenu(*map_, this, screen))
+    if (const std::optional<int> command = RunAreaPopupMenu(editor_->State(), this, screen))
         PostCommand(this, MakeWParam(unsigned(*command), 0));
 }

@@ -20,7 +20,7 @@ void MapWindow::OpenImageFile()
 {
     if (!editor_)
         return;
-    if (const std::optional<QString> path = AskForImageFile(this, FolderForDialogs(*map_)))
+    if (const std::optional<QString> path = AskForImageFile(this, FolderForDialogs(*Map())))
         editor_->LoadPicture(path->toStdString(), PictureSource::OpenCommand);
 }
 
@@ -33,17 +33,17 @@ void MapWindow::LoadDroppedFile(const QString& path)
 void MapWindow::ReportInitialPicture()
 {
     const PictureStatus& status = editor_->InitialFailure();
-    std::string path = ResolvePicturePath(*map_);
+    std::string path = ResolvePicturePath(*Map());
     // A relative name that was found nowhere is told where the page would have it.
     const std::filesystem::path named(path);
-    if (status && named.is_relative() && !map_->htmlFile.empty())
-        path = (std::filesystem::path(map_->htmlFile).parent_path() / named).string();
+    if (status && named.is_relative() && !Map()->htmlFile.empty())
+        path = (std::filesystem::path(Map()->htmlFile).parent_path() / named).string();
     if (PictureProblemReport* report = PictureProblemReport::Active()) {
-        report->Add(map_->name, path, status);
+        report->Add(Map()->name, path, status);
         return;
     }
     // Queued: the window is still being made and is not on the screen yet.
-    const std::string line = PictureProblemReport::Line(map_->name, path, status);
+    const std::string line = PictureProblemReport::Line(Map()->name, path, status);
     QMetaObject::invokeMethod(
         this,
         [this, line] {

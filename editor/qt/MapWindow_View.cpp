@@ -45,7 +45,7 @@ void MapWindow::ConnectScrollBar(QScrollBar& bar, ScrollAxis axis)
     // The window's own bars never take the keyboard: Ctrl+C, Ctrl+V and Delete stay the map's.
     bar.setFocusPolicy(Qt::NoFocus);
     const auto position = [this, axis] {
-        return axis == ScrollAxis::Horizontal ? Map()->editor.hScrollPos : Map()->editor.vScrollPos;
+        return axis == ScrollAxis::Horizontal ? editor_->State().hScrollPos : editor_->State().vScrollPos;
     };
     // The arithmetic owns the position: the bar shows what it says, never moves on its own.
     connect(&bar, &QAbstractSlider::actionTriggered, this, [this, &bar, axis, position](int action) {

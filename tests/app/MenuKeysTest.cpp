@@ -20,8 +20,8 @@
 #include "app/MdiFrame.h"
 #include "app/Shell.h"
 #include "dialogs/AreaPopupMenu.h"
+#include "editor/MapWindowState.h"
 #include "htmledit/TextEditMenu.h"
-#include "model/ImageMap.h"
 #include "tests/app/TestChildWindow.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFrame.h"
@@ -93,7 +93,7 @@ TEST_F(MenuKeys, NoMenuGivesOneKeyToTwoItems) {
         }
         menus.push_back(bar);
     }
-    ImageMap map;
+    MapWindowState map;
     QWidget owner;
     Collect(*BuildAreaPopupMenu(map, &owner), "map window's right-button menu", menus);
     QPlainTextEdit edit;
@@ -113,7 +113,7 @@ TEST_F(MenuKeys, NoMenuGivesOneKeyToTwoItems) {
 // Pressing an item's key in the right-button menu chooses that item, not the next one with the
 // same key.
 TEST_F(MenuKeys, EachKeyOfTheAreaPopupChoosesItsItem) {
-    ImageMap map;
+    MapWindowState map;
     QWidget owner;
     owner.show();
     const std::unique_ptr<QMenu> shown = BuildAreaPopupMenu(map, &owner);

@@ -188,12 +188,12 @@ TEST(PageChecker, WindowsPageAndHostileTextStayOneLineAndValidJson)
 TEST(RecordChecker, WorkedExampleAreasWithoutAlt)
 {
     const auto example = MakeWorkedExampleMap();
-    auto map = std::make_unique<ImageMap>();
-    map->name = example->name;
-    map->imageBounds = Rect{0, 0, 320, 80};
-    map->AppendArea(std::make_unique<MapArea>());   // no shape: writes no line, so it is not checked
-    for (MapArea* area : example->areas)
-        map->AppendArea(area->Copy());
+    ImageMap header;
+    header.name = example->name;
+    header.imageBounds = Rect{0, 0, 320, 80};
+    std::vector<MapArea> areas{MapArea{}};   // no shape: writes no line, so it is not checked
+    areas.insert(areas.end(), example->Areas().begin(), example->Areas().end());
+    auto map = NewMapOf(areas, header);
     std::vector<Finding> findings;
     CheckMapAreas(MapFactsOf(*map), 1, findings);
     ASSERT_EQ(Kinds(findings), "missing-alt missing-alt missing-alt");
@@ -205,9 +205,10 @@ TEST(RecordChecker, WorkedExampleAreasWithoutAlt)
     EXPECT_EQ(findings[2].shape, "default");
     EXPECT_EQ(findings[0].line, 0u);
 
-    map->areas.GoTo(2)->bounds = {300, 10, 400, 70};   // the rect, now partly beyond the picture
-    map->areas.GoTo(2)->SetOther("NOHREF");
-    map->areas.GoTo(2)->SetUrl("");
+    areas[1].bounds = {300, 10, 400, 70};   // the rect, now partly beyond the picture
+    areas[1].SetOther("NOHREF");
+    areas[1].SetUrl("");
+    map = NewMapOf(areas, header);
     findings.clear();
     CheckMapAreas(MapFactsOf(*map), 1, findings);
     EXPECT_EQ(Kinds(findings), "outside-picture missing-alt missing-alt missing-alt");

@@ -14,7 +14,7 @@
 #include "app/Commands.h"
 #include "dialogs/AreaPopupMenu.h"
 #include "editor/AreaClipboard.h"
-#include "model/ImageMap.h"
+#include "editor/MapWindowState.h"
 
 namespace {
 
@@ -47,12 +47,12 @@ class AreaPopupMenuTest : public ::testing::Test {
 protected:
     void TearDown() override { ClearAreaClipboard(); }
     QWidget owner;
-    ImageMap map;
+    MapWindowState state;
 };
 
 TEST_F(AreaPopupMenuTest, NothingSelectedAndEmptyClipboardGreysDeleteAndPaste) {
-    map.editor.tool = AreaShape::Circle;
-    std::unique_ptr<QMenu> menu = BuildAreaPopupMenu(map, &owner);
+    state.tool = AreaShape::Circle;
+    std::unique_ptr<QMenu> menu = BuildAreaPopupMenu(state, &owner);
     const std::vector<ShownItem> want = {
         {"&Rectangle", CMD_POPUP_RECTANGLE, false, true},
         {"C&ircle", CMD_POPUP_CIRCLE, true, true},
@@ -70,17 +70,16 @@ TEST_F(AreaPopupMenuTest, NothingSelectedAndEmptyClipboardGreysDeleteAndPaste) {
 TEST_F(AreaPopupMenuTest, SelectionAndClipboardEnableDeleteAndPaste) {
     MapArea area;
     area.shape = AreaShape::Rect;
-    map.editor.selectedArea = &area;
-    map.editor.tool = AreaShape::Poly;
+    state.selected = 0;
+    state.tool = AreaShape::Poly;
     CopyToAreaClipboard(&area);
-    std::unique_ptr<QMenu> menu = BuildAreaPopupMenu(map, &owner);
+    std::unique_ptr<QMenu> menu = BuildAreaPopupMenu(state, &owner);
     const std::vector<ShownItem> items = Shown(*menu);
     ASSERT_EQ(items.size(), 9u);
     EXPECT_TRUE(items[2].checked) << items[2];
     EXPECT_FALSE(items[0].checked || items[1].checked);
     EXPECT_TRUE(items[4].enabled) << items[4];
     EXPECT_TRUE(items[6].enabled) << items[6];
-    map.editor.selectedArea = nullptr;
 }
 
 TEST_F(AreaPopupMenuTest, RunningAnswersTheChosenCommandOrNone) {
@@ -101,7 +100,7 @@ TEST_F(AreaPopupMenuTest, RunningAnswersTheChosenCommandOrNone) {
                 if (action->text() == c.choose) menu->setActiveAction(action);
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        const std::optional<int> have = RunAreaPopupMenu(map, &owner, QPoint(40, 30));
+        const std::optional<int> have = RunAreaPopupMenu(state, &owner, QPoint(40, 30));
         EXPECT_EQ(have, c.want) << (c.choose ? c.choose : "dismissed");
     }
 }

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "dialogs/AreaPropertiesDialog.h"
-#include "model/ImageMap.h"
 #include "model/MapArea.h"
 #include "tests/dialogs/DialogControls.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -106,7 +105,7 @@ TEST(AreaPropertiesDialogTest, OkStoresEachFieldCutToItsCapacity) {
         Field(dialog, c.field)->setText(QString::fromStdString(c.typed));
         Click(dialog, "okButton");
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        const std::string& have = area.*c.member;
+        const std::string& have = dialog.Edited().*c.member;
         EXPECT_EQ(have, c.want) << c.field << ": have " << have.size() << " bytes, want " << c.want.size();
     }
 }
@@ -119,84 +118,43 @@ TEST(AreaPropertiesDialogTest, EmptiedFieldsKeepTheOldTexts) {
     Field(dialog, "otherEdit")->clear();
     Field(dialog, "titleEdit")->setText("new title");
     Click(dialog, "okButton");
-    EXPECT_EQ(area.alt, "old alt");
-    EXPECT_EQ(area.other, "onclick=\"go()\"");
-    EXPECT_EQ(area.title, "new title");
+    EXPECT_EQ(dialog.Edited().alt, "old alt");
+    EXPECT_EQ(dialog.Edited().other, "onclick=\"go()\"");
+    EXPECT_EQ(dialog.Edited().title, "new title");
 }
 
-TEST(AreaPropertiesDialogTest, CancelChangesNothing) {
+TEST(AreaPropertiesDialogTest, OkAnswersTheEditedCopyAndCancelNothing) {
+    ScriptedPrompts prompts;
     MapArea area;
     FillArea(area);
     area.shape = AreaShape::Rect;
     area.bounds = Rect{1, 2, 30, 40};
-    AreaPropertiesDialog dialog(area, nullptr);
-    for (const char* name : {"urlEdit", "altEdit", "targetEdit", "titleEdit", "otherEdit"})
-        Field(dialog, name)->setText("changed");
-    Click(dialog, "cancelButton");
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(area.url, "http://example.org/a.html");
-    EXPECT_EQ(area.alt, "old alt");
-    EXPECT_EQ(area.target, "_top");
-    EXPECT_EQ(area.title, "old title");
-    EXPECT_EQ(area.other, "onclick=\"go()\"");
-    EXPECT_EQ(area.bounds, (Rect{1, 2, 30, 40}));
-}
-
-// A map whose current area is its only one.
-struct MapWithCurrentArea {
-    MapWithCurrentArea() {
-        map.AppendArea(std::make_unique<MapArea>());
-        area = map.areas.GoTo(1);
-        FillArea(*area);
-        map.editor.selectedArea = area;
-    }
-    ImageMap map;
-    MapArea* area;
-};
-
-TEST(AreaPropertiesDialogTest, ShowAreaPropertiesAnswersWhetherOkClosedIt) {
-    ScriptedPrompts prompts;
-    MapWithCurrentArea current;
     prompts.AnswerDialog([](QDialog& dialog) {
         Field(dialog, "urlEdit")->setText("b.html");
         Click(dialog, "okButton");
     });
     prompts.AnswerDialog([](QDialog& dialog) {
-        Field(dialog, "urlEdit")->setText("c.html");
+        for (const char* name : {"urlEdit", "altEdit", "targetEdit", "titleEdit", "otherEdit"})
+            Field(dialog, name)->setText("changed");
         Click(dialog, "cancelButton");
     });
-    EXPECT_EQ(ShowAreaProperties(nullptr, current.map), QDialog::Accepted);
-    EXPECT_EQ(ShowAreaProperties(nullptr, current.map), QDialog::Rejected);
-    EXPECT_EQ(current.area->url, "b.html");
+    const std::optional<MapArea> accepted = EditAreaProperties(nullptr, area);
+    ASSERT_TRUE(accepted.has_value());
+    MapArea want = area;
+    want.SetUrl("b.html");
+    EXPECT_EQ(*accepted, want) << "only the typed field changes; the geometry stays";
+    EXPECT_EQ(EditAreaProperties(nullptr, area), std::nullopt);
+    EXPECT_EQ(area.url, "http://example.org/a.html") << "the area handed in is never written";
+    EXPECT_EQ(prompts.Dialogs().size(), 2u);
 }
 
-TEST(AreaPropertiesDialogTest, ShowAreaPropertiesEditsTheMapsCurrentArea) {
+TEST(AreaPropertiesDialogTest, AViewThatCannotBeShownAnswersNothing) {
     ScriptedPrompts prompts;
-    ImageMap map;
-    for (int i = 0; i < 2; ++i) map.AppendArea(std::make_unique<MapArea>());
-    MapArea* current = map.areas.GoTo(2);
-    map.editor.selectedArea = current;
-    prompts.AnswerDialog([](QDialog& dialog) {
-        Field(dialog, "urlEdit")->setText("current.html");
-        Click(dialog, "okButton");
-    });
-    EXPECT_EQ(ShowAreaProperties(nullptr, map), QDialog::Accepted);
-    EXPECT_EQ(current->url, "current.html");
-    EXPECT_EQ(map.areas.GoTo(1)->url, "");
-
-    map.editor.selectedArea = nullptr;
-    EXPECT_EQ(ShowAreaProperties(nullptr, map), 0) << "no current area, no dialog";
-    EXPECT_EQ(prompts.Dialogs().size(), 1u);
-}
-
-TEST(AreaPropertiesDialogTest, AViewThatCannotBeShownLeavesTheAreaAsItWas) {
-    ScriptedPrompts prompts;
-    MapWithCurrentArea current;
+    MapArea area;
+    FillArea(area);
     prompts.FailDialog();
-    EXPECT_EQ(ShowAreaProperties(nullptr, current.map), 0);
-    EXPECT_EQ(current.area->url, "http://example.org/a.html");
+    EXPECT_EQ(EditAreaProperties(nullptr, area), std::nullopt);
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].text, "Unable to display view");
 }
-
 }  // namespace

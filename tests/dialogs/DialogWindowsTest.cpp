@@ -13,14 +13,14 @@
 #include "dialogs/MapPropertiesDialog.h"
 #include "dialogs/ProgramPropertiesDialog.h"
 #include "model/AppSettings.h"
-#include "model/ImageMap.h"
+#include "model/MapDocument.h"
 #include "model/MapArea.h"
 
 namespace {
 
 TEST(DialogWindowsTest, EveryDialogIsAPlainDialog) {
     AppSettings settings;
-    ImageMap map;
+    MapDocument map;
     MapArea area;
     area.shape = AreaShape::Rect;
     const struct {

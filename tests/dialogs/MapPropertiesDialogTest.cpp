@@ -19,6 +19,7 @@
 #include "app/Commands.h"
 #include "dialogs/MapPropertiesDialog.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 #include "tests/dialogs/DialogControls.h"
 #include "tests/dialogs/RecordingMapWindow.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -44,12 +45,11 @@ protected:
         map.SetImageLocation("images/");
         map.imageBounds = Rect{0, 0, 320, 200};
         for (int i = 0; i < 2; ++i) {
-            auto area = std::make_unique<MapArea>();
-            area->shape = AreaShape::Rect;
-            area->bounds = Rect{10 * i, 0, 10 * i + 5, 5};
-            map.AppendArea(std::move(area));
+            MapArea area;
+            area.shape = AreaShape::Rect;
+            area.bounds = Rect{10 * i, 0, 10 * i + 5, 5};
+            document.AppendArea(std::move(area));
         }
-        map.editor.selectedArea = FirstArea();
     }
 
     // A picture that loads, whatever its name says.
@@ -61,19 +61,19 @@ protected:
         return path;
     }
 
-    MapArea* FirstArea() { return map.areas.GoTo(1); }
-    MapArea* LastArea() { return map.areas.GoTo(map.AreaCount()); }
+    const MapArea& LastArea() const { return map.Areas().back(); }
 
     QTemporaryDir folder;
     QString picturePath;
     ScriptedPrompts prompts;
     RecordingMapWindow window;
-    ImageMap map;
+    MapDocument document;
+    ImageMap& map = document.Record();   // the header and page flags the dialog reads and sets
 };
 
 TEST_F(MapPropertiesDialogTest, ShowsTheHeaderAndForgetsEarlierChanges) {
     map.headerChanges = HeaderChange::MapName | HeaderChange::ImageFile;
-    MapPropertiesDialog dialog(map, nullptr);
+    MapPropertiesDialog dialog(document, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Map Properties");
     EXPECT_EQ(Field(dialog, "nameEdit")->text(), "navmap");
     EXPECT_EQ(Field(dialog, "imageFileEdit")->text(), picturePath);
@@ -85,7 +85,7 @@ TEST_F(MapPropertiesDialogTest, ShowsTheHeaderAndForgetsEarlierChanges) {
 }
 
 TEST_F(MapPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts) {
-    MapPropertiesDialog dialog(map, nullptr);
+    MapPropertiesDialog dialog(document, nullptr);
     auto* grid = dialog.findChild<QGridLayout*>();
     ASSERT_NE(grid, nullptr);
     const std::vector<std::vector<std::string>> want = {
@@ -107,7 +107,7 @@ TEST_F(MapPropertiesDialogTest, WarnsAboutAMissingPictureAndShowsNoSizeWithoutOn
     for (const std::string& path : {std::string(), folder.filePath("gone.gif").toStdString()}) {
         map.imageFile = path;
         map.imageBounds = Rect{};
-        MapPropertiesDialog dialog(map, nullptr);
+        MapPropertiesDialog dialog(document, nullptr);
         EXPECT_EQ(Child<QLabel>(dialog, "missingFileLabel")->text(), "Can't find image file") << "path '" << path << "'";
         EXPECT_EQ(Child<QLabel>(dialog, "imageSizeLabel")->text(), "");
     }
@@ -125,7 +125,7 @@ TEST_F(MapPropertiesDialogTest, APicturePathRelativeToThePageIsFoundBesideThePag
     } cases[] = {{"img/nav.gif", ""}, {"img/gone.gif", "Can't find image file"}};
     for (const auto& c : cases) {
         map.SetImageFile(c.imageFile);
-        MapPropertiesDialog dialog(map, nullptr);
+        MapPropertiesDialog dialog(document, nullptr);
         EXPECT_EQ(Child<QLabel>(dialog, "missingFileLabel")->text().toStdString(), c.want) << c.imageFile;
     }
 }
@@ -139,7 +139,7 @@ TEST_F(MapPropertiesDialogTest, EachFieldSetsItsOwnChangeBit) {
                  {"htmlFileEdit", HeaderChange::HtmlFile},
                  {"imageLocationEdit", 0}};
     for (const auto& c : cases) {
-        MapPropertiesDialog dialog(map, nullptr);
+        MapPropertiesDialog dialog(document, nullptr);
         Field(dialog, c.field)->setText("typed");
         EXPECT_EQ(map.headerChanges, c.want) << c.field;
     }
@@ -153,7 +153,7 @@ TEST_F(MapPropertiesDialogTest, OkAtOnceRetitlesWithoutReloadingTheSamePicture) 
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         Click(dialog, "okButton");
     });
-    EXPECT_EQ(ShowMapProperties(&window, map), QDialog::Accepted);
+    EXPECT_EQ(ShowMapProperties(&window, document), QDialog::Accepted);
     window.DeliverPosted();
     EXPECT_EQ(map.headerChanges, 0) << "an unchanged header is not written again by the next copy";
     EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED));
@@ -179,7 +179,7 @@ TEST_F(MapPropertiesDialogTest, OkKeepsTheChangeBitsOfTheFieldsWhoseValueChanged
         map.SetName("navmap");
         map.SetHtmlFile("/pages/index.html");
         window.messages.clear();
-        MapPropertiesDialog dialog(map, nullptr);
+        MapPropertiesDialog dialog(document, nullptr);
         Field(dialog, "nameEdit")->setText("touched");
         Field(dialog, "nameEdit")->setText(c.name);
         Field(dialog, "htmlFileEdit")->setText(c.htmlFile);
@@ -194,7 +194,7 @@ TEST_F(MapPropertiesDialogTest, OkKeepsTheChangeBitsOfTheFieldsWhoseValueChanged
 TEST_F(MapPropertiesDialogTest, OkOnANewMapAsksForTheReloadEvenWithoutAPicture) {
     map.imageFile.clear();
     map.imageBounds = Rect{};
-    MapPropertiesDialog dialog(map, nullptr);
+    MapPropertiesDialog dialog(document, nullptr);
     Click(dialog, "okButton");
     window.DeliverPosted();
     EXPECT_EQ(map.imageFile, "");
@@ -207,7 +207,7 @@ TEST_F(MapPropertiesDialogTest, OkOnANewMapAsksForTheReloadEvenWithoutAPicture) 
 TEST_F(MapPropertiesDialogTest, ImageFileButtonPutsTheChosenPathIntoTheField) {
     const QString other = folder.filePath("other.jpg");
     prompts.AnswerFile(other);
-    MapPropertiesDialog dialog(map, nullptr);
+    MapPropertiesDialog dialog(document, nullptr);
     Click(dialog, "imageFileButton");
     ASSERT_EQ(prompts.Files().size(), 1u);
     EXPECT_EQ(prompts.Files()[0].kind, ScriptedPrompts::FileDialogKind::Open);
@@ -218,7 +218,7 @@ TEST_F(MapPropertiesDialogTest, ImageFileButtonPutsTheChosenPathIntoTheField) {
 TEST_F(MapPropertiesDialogTest, AnsweringNoKeepsPictureAndAreasButStoresTheOtherFields) {
     const std::string oldPicture = map.imageFile;
     prompts.AnswerMessage(PromptAnswer::No);
-    MapPropertiesDialog dialog(map, nullptr);
+    MapPropertiesDialog dialog(document, nullptr);
     Field(dialog, "nameEdit")->setText("renamed");
     Field(dialog, "imageFileEdit")->setText(WriteRealPicture("other.gif"));
     Field(dialog, "htmlFileEdit")->setText("/pages/other.html");
@@ -236,7 +236,6 @@ TEST_F(MapPropertiesDialogTest, AnsweringNoKeepsPictureAndAreasButStoresTheOther
 
     EXPECT_EQ(map.imageFile, oldPicture);
     EXPECT_EQ(map.AreaCount(), 2);
-    EXPECT_EQ(map.editor.selectedArea, FirstArea());
     EXPECT_EQ(map.name, "renamed");
     EXPECT_EQ(map.htmlFile, "/pages/other.html");
     EXPECT_EQ(map.imageLocation, "pics/");
@@ -247,13 +246,12 @@ TEST_F(MapPropertiesDialogTest, AnsweringNoKeepsPictureAndAreasButStoresTheOther
 TEST_F(MapPropertiesDialogTest, AnsweringYesDropsTheAreasAndReloads) {
     const QString other = WriteRealPicture("other.gif");
     prompts.AnswerMessage(PromptAnswer::Yes);
-    MapPropertiesDialog dialog(map, nullptr);
+    MapPropertiesDialog dialog(document, nullptr);
     Field(dialog, "imageFileEdit")->setText(other);
     Click(dialog, "okButton");
     window.DeliverPosted();
     EXPECT_EQ(map.imageFile, other.toStdString());
     EXPECT_EQ(map.AreaCount(), 0);
-    EXPECT_EQ(map.editor.selectedArea, nullptr);
     EXPECT_TRUE(window.Received(CMD_RELOAD_IMAGE));
     EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED));
 }
@@ -266,7 +264,7 @@ TEST_F(MapPropertiesDialogTest, SamePictureInOtherLetterCaseCountsAsUnchanged) {
     std::error_code error;
     std::filesystem::create_hard_link(picturePath.toStdString(), otherCase.toStdString(), error);
     ASSERT_FALSE(error) << error.message();
-    MapPropertiesDialog dialog(map, nullptr);
+    MapPropertiesDialog dialog(document, nullptr);
     Field(dialog, "imageFileEdit")->setText(otherCase);
     Click(dialog, "okButton");
     window.DeliverPosted();
@@ -281,7 +279,7 @@ TEST_F(MapPropertiesDialogTest, SamePictureInOtherLetterCaseCountsAsUnchanged) {
 TEST_F(MapPropertiesDialogTest, AnotherFileDifferingOnlyInLetterCaseIsAnotherPicture) {
     const QString otherCase = WriteRealPicture("Nav.gif");
     prompts.AnswerMessage(PromptAnswer::Yes);
-    MapPropertiesDialog dialog(map, nullptr);
+    MapPropertiesDialog dialog(document, nullptr);
     Field(dialog, "imageFileEdit")->setText(otherCase);
     Click(dialog, "okButton");
     window.DeliverPosted();
@@ -309,7 +307,7 @@ TEST_F(MapPropertiesDialogTest, PictureThatWouldNotLoadIsNamedWithItsReasonAndCh
     };
     for (const Case& c : cases) {
         prompts.AnswerMessage(PromptAnswer::Yes);
-        MapPropertiesDialog dialog(map, nullptr);
+        MapPropertiesDialog dialog(document, nullptr);
         Field(dialog, "nameEdit")->setText("renamed");
         Field(dialog, "imageFileEdit")->setText(c.path);
         Click(dialog, "okButton");
@@ -328,7 +326,7 @@ TEST_F(MapPropertiesDialogTest, PictureThatWouldNotLoadIsNamedWithItsReasonAndCh
 }
 
 TEST_F(MapPropertiesDialogTest, OkCutsTheFieldsToTheirCapacities) {
-    MapPropertiesDialog dialog(map, nullptr);
+    MapPropertiesDialog dialog(document, nullptr);
     Field(dialog, "nameEdit")->setText(QString(60, 'n'));
     Field(dialog, "htmlFileEdit")->setText(QString(300, 'h'));
     Field(dialog, "imageLocationEdit")->setText(QString(300, 'l'));
@@ -339,7 +337,7 @@ TEST_F(MapPropertiesDialogTest, OkCutsTheFieldsToTheirCapacities) {
 }
 
 TEST_F(MapPropertiesDialogTest, CancelLeavesTheFieldsButKeepsTheChangeBits) {
-    MapPropertiesDialog dialog(map, nullptr);
+    MapPropertiesDialog dialog(document, nullptr);
     Field(dialog, "htmlFileEdit")->setText("/elsewhere.html");
     Field(dialog, "nameEdit")->setText("other");
     Click(dialog, "cancelButton");
@@ -352,36 +350,24 @@ TEST_F(MapPropertiesDialogTest, CancelLeavesTheFieldsButKeepsTheChangeBits) {
 }
 
 TEST_F(MapPropertiesDialogTest, SetDefaultMapAreaAddsOneDefaultAreaEvenWhenCancelled) {
-    MapArea* hovered = FirstArea();
     prompts.AnswerDialog([](QDialog& dialog) { dialog.reject(); });
     prompts.AnswerDialog([](QDialog& dialog) {
         Field(dialog, "urlEdit")->setText("fallback.html");
         dialog.accept();
     });
-    MapPropertiesDialog dialog(map, nullptr);
+    MapPropertiesDialog dialog(document, nullptr);
     Click(dialog, "defaultAreaButton");
     ASSERT_EQ(map.AreaCount(), 3);
-    MapArea* defaultArea = LastArea();
-    EXPECT_EQ(defaultArea->shape, AreaShape::Default);
-    EXPECT_EQ(map.editor.selectedArea, hovered) << "the hovered area is current again";
+    EXPECT_EQ(LastArea().shape, AreaShape::Default);
+    EXPECT_EQ(LastArea().url, "");
 
     Click(dialog, "defaultAreaButton");
     EXPECT_EQ(map.AreaCount(), 3) << "the second press edits the same default area";
-    EXPECT_EQ(defaultArea->url, "fallback.html");
-    EXPECT_EQ(map.editor.selectedArea, hovered);
+    EXPECT_EQ(LastArea().url, "fallback.html");
 
     ASSERT_EQ(prompts.Dialogs().size(), 2u);
     EXPECT_EQ(prompts.Dialogs()[0].className, "AreaPropertiesDialog");
     EXPECT_EQ(prompts.Dialogs()[0].title, "Area Properties - Map Default");
-}
-
-TEST_F(MapPropertiesDialogTest, SetDefaultMapAreaLeavesTheDefaultAreaCurrentWhenNoneWasSelected) {
-    map.editor.selectedArea = nullptr;
-    prompts.AnswerDialog([](QDialog& dialog) { dialog.accept(); });
-    MapPropertiesDialog dialog(map, nullptr);
-    Click(dialog, "defaultAreaButton");
-    ASSERT_EQ(map.AreaCount(), 3);
-    EXPECT_EQ(map.editor.selectedArea, LastArea());
 }
 
 }  // namespace

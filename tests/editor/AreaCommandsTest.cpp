@@ -6,8 +6,6 @@
 #include "EditorFixture.h"
 #include "app/Commands.h"
 #include "editor/AreaPopupItems.h"
-#include "editor/AreaRendering.h"
-#include "editor/PictureView.h"
 #include "model/MapArea.h"
 
 namespace {
@@ -15,10 +13,11 @@ namespace {
 class AreaCommandsTest : public EditorFixture {
 protected:
     void SetUp() override { LoadPicture(400, 300); }
-    MapArea* AddRect(Rect r)
+    // Answers the new area's index.
+    size_t AddRect(Rect r)
     {
         DrawRect(r);
-        return Areas().back();
+        return Areas().size() - 1;
     }
     void Copy() { editor->CopyRequested(); }
     void PasteAt(Point client)
@@ -28,7 +27,7 @@ protected:
     }
     const PopupMenuItem& Item(int command)
     {
-        items = AreaPopupItems(map->editor);
+        items = AreaPopupItems(State());
         for (const PopupMenuItem& item : items)
             if (!item.separator && item.command == command)
                 return item;
@@ -39,7 +38,7 @@ protected:
 
 TEST_F(AreaCommandsTest, PopupListsItsItemsInOrder)
 {
-    const std::vector<PopupMenuItem> all = AreaPopupItems(map->editor);
+    const std::vector<PopupMenuItem> all = AreaPopupItems(State());
     std::vector<std::string> texts;
     for (const PopupMenuItem& item : all)
         texts.push_back(item.separator ? "-" : item.text);
@@ -59,15 +58,15 @@ TEST_F(AreaCommandsTest, ChoosingCircleChecksItSetsTheToolbarAndDrawsCircles)
     EXPECT_EQ(host.toolButton, 2);
     EXPECT_EQ(appSettings.currentTool, 2);
     DrawRect({10, 10, 60, 60});
-    EXPECT_EQ(Areas()[0]->shape, AreaShape::Circle);
+    EXPECT_EQ(Areas()[0].shape, AreaShape::Circle);
 }
 
 TEST_F(AreaCommandsTest, ToolbarToolCommandAcceptsOnlyItsThreeTools)
 {
     editor->Command(CMD_SELECT_TOOL, 2);
-    EXPECT_EQ(map->editor.tool, AreaShape::Poly);
+    EXPECT_EQ(State().tool, AreaShape::Poly);
     editor->Command(CMD_SELECT_TOOL, 7);
-    EXPECT_EQ(map->editor.tool, AreaShape::Poly);
+    EXPECT_EQ(State().tool, AreaShape::Poly);
     EXPECT_EQ(appSettings.currentTool, 3);
 }
 
@@ -76,10 +75,10 @@ TEST_F(AreaCommandsTest, NewWindowTakesTheStoredToolOrTheRectangleForAnUnknownOn
     for (const auto& [stored, want] : {std::pair{3, AreaShape::Poly}, std::pair{9, AreaShape::Rect},
                                        std::pair{0, AreaShape::Rect}}) {
         appSettings.currentTool = stored;
-        auto other = ImageMap::CreateForWindow(nullptr);
+        MapDocument other;
         RecordingHost otherHost;
-        MapEditor otherEditor(*other, otherHost);
-        EXPECT_EQ(other->editor.tool, want) << "stored " << stored;
+        MapEditor otherEditor(other, otherHost);
+        EXPECT_EQ(otherEditor.State().tool, want) << "stored " << stored;
     }
 }
 
@@ -89,27 +88,29 @@ TEST_F(AreaCommandsTest, PasteLandsAtTheLastMousePositionPushedBackIntoThePictur
     Hover({50, 30});
     Copy();
     PasteAt({380, 290});
-    ASSERT_EQ(map->AreaCount(), 2);
-    const MapArea& pasted = *Areas()[1];
+    ASSERT_EQ(document.Map().AreaCount(), 2);
+    const MapArea& pasted = Areas()[1];
     EXPECT_EQ(pasted.bounds, (Rect{300, 250, 400, 300}));
-    EXPECT_EQ(pasted.region->Box(), (Rect{300, 250, 400, 300}));
-    EXPECT_EQ(pasted.marksShown, 0);
+    EXPECT_EQ(editor->Views()[1].box, (Rect{300, 250, 400, 300}));
     EXPECT_TRUE(host.Logged("invalidate erase"));
 }
 
 TEST_F(AreaCommandsTest, PastingThreeTimesStacksThreeAreasAndKeepsTheClipboard)
 {
-    MapArea* source = AddRect({10, 10, 60, 60});
-    source->SetUrl("a.htm");
+    const size_t source = AddRect({10, 10, 60, 60});
+    MapArea links;
+    links.SetUrl("a.htm");
+    document.SetLinks(source, links);
     Hover({30, 30});
     Copy();
-    source->SetUrl("changed.htm");
+    links.SetUrl("changed.htm");
+    document.SetLinks(source, links);
     for (int i = 0; i < 3; ++i)
         PasteAt({200, 150});
-    ASSERT_EQ(map->AreaCount(), 4);
+    ASSERT_EQ(document.Map().AreaCount(), 4);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(Areas()[size_t(i)]->bounds, (Rect{200, 150, 250, 200}));
-        EXPECT_EQ(Areas()[size_t(i)]->url, "a.htm");
+        EXPECT_EQ(Areas()[size_t(i)].bounds, (Rect{200, 150, 250, 200}));
+        EXPECT_EQ(Areas()[size_t(i)].url, "a.htm");
     }
     EXPECT_NE(AreaClipboardContent(), nullptr);
 }
@@ -120,8 +121,8 @@ TEST_F(AreaCommandsTest, PolygonPasteMovesItsFirstVertexToThePointer)
     Hover({45, 45});
     Copy();
     PasteAt({200, 100});
-    ASSERT_EQ(map->AreaCount(), 2);
-    const MapArea& pasted = *Areas()[1];
+    ASSERT_EQ(document.Map().AreaCount(), 2);
+    const MapArea& pasted = Areas()[1];
     EXPECT_EQ(pasted.points[0], (Point{200, 100}));
     EXPECT_EQ(pasted.points[2], (Point{220, 170}));
 }
@@ -140,21 +141,21 @@ TEST_F(AreaCommandsTest, CopyWithNothingSelectedEmptiesTheClipboard)
 
 TEST_F(AreaCommandsTest, PopupDeleteEmptiesTheClipboardAndTheKeyDoesNot)
 {
-    const std::vector<uint8_t> original = Pixels();
+    const std::vector<Rgb> bare = Screen().Pixels();
     AddRect({10, 10, 60, 60});
     AddRect({100, 100, 160, 160});
     Hover({30, 30});
     Copy();
     editor->DeleteKeyUp();
-    EXPECT_EQ(map->AreaCount(), 1);
+    EXPECT_EQ(document.Map().AreaCount(), 1);
     EXPECT_NE(AreaClipboardContent(), nullptr);
     Hover({130, 130});
     EXPECT_TRUE(Item(CMD_POPUP_DELETE).enabled);
     editor->Command(CMD_POPUP_DELETE);
-    EXPECT_EQ(map->AreaCount(), 0);
+    EXPECT_EQ(document.Map().AreaCount(), 0);
     EXPECT_EQ(AreaClipboardContent(), nullptr);
     EXPECT_EQ(Selected(), nullptr);
-    EXPECT_EQ(Pixels(), original) << "outline and marks leave with the area";
+    EXPECT_EQ(Screen().Pixels(), bare) << "outline and marks leave with the area";
 }
 
 TEST_F(AreaCommandsTest, KeysPostCopyAndPasteAndCtrlXDoesNothing)
@@ -173,17 +174,14 @@ TEST_F(AreaCommandsTest, CopyInOneMapPastesOntoTheOtherMapsPicture)
     AddRect({10, 10, 60, 60});
     Hover({30, 30});
     Copy();
-    auto other = ImageMap::CreateForWindow(nullptr);
-    LoadPictureInto(*other, 200, 100);
+    MapDocument other;
     RecordingHost otherHost;
-    MapEditor otherEditor(*other, otherHost);
-    otherEditor.Resize(200, 100);
-    otherEditor.MouseMove({20, 20}, false);
+    MapEditor otherEditor(other, otherHost);
+    LoadPictureInto(otherEditor, 200, 100);
+    otherEditor.MouseMove({190, 90}, false);
     otherEditor.PasteRequested();
-    ASSERT_EQ(other->AreaCount(), 1);
-    MapArea* pasted = *other->areas.begin();
-    EXPECT_EQ(pasted->dc, PictureSurface(*other));
-    EXPECT_EQ(pasted->moveLimit, (Rect{0, 0, 200, 100}));
+    ASSERT_EQ(other.Map().AreaCount(), 1);
+    EXPECT_EQ(other.Map().Areas()[0].bounds, (Rect{150, 50, 200, 100})) << "kept inside the other picture";
 }
 
 TEST_F(AreaCommandsTest, PasteIntoAMapWithoutPictureDoesNothing)
@@ -191,11 +189,11 @@ TEST_F(AreaCommandsTest, PasteIntoAMapWithoutPictureDoesNothing)
     AddRect({10, 10, 60, 60});
     Hover({30, 30});
     Copy();
-    auto bare = ImageMap::CreateForWindow(nullptr);
+    MapDocument bare;
     RecordingHost bareHost;
-    MapEditor bareEditor(*bare, bareHost);
+    MapEditor bareEditor(bare, bareHost);
     bareEditor.PasteRequested();
-    EXPECT_EQ(bare->AreaCount(), 0);
+    EXPECT_EQ(bare.Map().AreaCount(), 0);
 }
 
 TEST_F(AreaCommandsTest, RightButtonClosesAnOpenPolygonAndOtherwiseOpensThePopup)
@@ -212,12 +210,17 @@ TEST_F(AreaCommandsTest, RightButtonClosesAnOpenPolygonAndOtherwiseOpensThePopup
 
 TEST_F(AreaCommandsTest, PropertiesOpensTheAreaOrTheMap)
 {
-    MapArea* a = AddRect({10, 10, 60, 60});
+    const size_t a = AddRect({10, 10, 60, 60});
     editor->Command(CMD_POPUP_PROPERTIES);
     EXPECT_EQ(host.mapProperties, 1);
     Hover({30, 30});
+    const MapArea shown = Areas()[a];
+    MapArea accepted = shown;
+    accepted.SetUrl("b.htm");
+    host.areaEdit = accepted;
     editor->Command(CMD_POPUP_PROPERTIES);
-    EXPECT_EQ(host.areaProperties, (std::vector<MapArea*>{a}));
+    EXPECT_EQ(host.areaProperties, (std::vector<MapArea>{shown}));
+    EXPECT_EQ(Areas()[a].url, "b.htm") << "what the dialog accepts goes into the map";
 }
 
 // The popup can open while the left button still moves an area; its Delete must not leave a
@@ -229,11 +232,11 @@ TEST_F(AreaCommandsTest, PopupDeleteDuringAMoveEndsTheMove)
     editor->LeftButtonDown({30, 30}, false);
     editor->MouseMove({35, 35}, true);
     editor->Command(CMD_POPUP_DELETE);
-    EXPECT_EQ(map->editor.dragMode, DragMode::None);
+    EXPECT_EQ(State().dragMode, DragMode::None);
     EXPECT_FALSE(host.captured);
     editor->MouseMove({40, 40}, true);
     editor->LeftButtonUp({40, 40});
-    EXPECT_EQ(map->AreaCount(), 0);
+    EXPECT_EQ(document.Map().AreaCount(), 0);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "EditorFixture.h"
 #include "app/Commands.h"
-#include "editor/AreaRendering.h"
 #include "editor/DrawingTools.h"
 #include "model/MapArea.h"
 
@@ -22,11 +21,11 @@ TEST_F(DrawingToolsTest, PlainClickWithRectangleToolIsDiscardedWithTheMessage)
     EXPECT_EQ(host.messages[0].text, "Area is smaller than minimum configured size, Discarding.");
     EXPECT_EQ(host.messages[0].caption, "Area Size Error");
     EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(map->AreaCount(), 0);
+    EXPECT_EQ(document.Map().AreaCount(), 0);
     EXPECT_EQ(Selected(), nullptr);
-    EXPECT_EQ(map->editor.dragMode, DragMode::None);
+    EXPECT_EQ(State().dragMode, DragMode::None);
     EXPECT_FALSE(host.captured);
-    EXPECT_EQ(Pixels(), original);
+    EXPECT_EQ(Screen().Pixels(), OutlinesOnlyScreen());
 }
 
 TEST_F(DrawingToolsTest, MinimumSizeDecidesWhichDrawnAreasAreKept)
@@ -44,12 +43,12 @@ TEST_F(DrawingToolsTest, MinimumSizeDecidesWhichDrawnAreasAreKept)
     LoadPicture(200, 150);
     appSettings.minAreaSize = 4;
     for (const Case& c : cases) {
-        map->areas.Clear();
+        document.ClearAreas();
         host.messages.clear();
-        map->editor.tool = c.tool;
+        State().tool = c.tool;
         Hover({10, 10});
         Drag({10, 10}, c.to);
-        EXPECT_EQ(map->AreaCount(), c.kept ? 1 : 0) << "to " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(document.Map().AreaCount(), c.kept ? 1 : 0) << "to " << c.to.x << "," << c.to.y;
         EXPECT_EQ(host.messages.size(), c.kept ? 0u : 1u);
     }
 }
@@ -60,11 +59,11 @@ TEST_F(DrawingToolsTest, DragUpAndLeftKeepsBoundsAsDrawnWhileTheOutlineIsNormali
     const Rgb before = PixelAt(40, 60);
     Hover({100, 100});
     Drag({100, 100}, {40, 60});
-    ASSERT_EQ(map->AreaCount(), 1);
-    const MapArea& area = *Areas()[0];
+    ASSERT_EQ(document.Map().AreaCount(), 1);
+    const MapArea& area = Areas()[0];
     EXPECT_EQ(area.bounds, (Rect{100, 100, 40, 60}));
-    EXPECT_EQ(area.region->Box(), (Rect{40, 60, 100, 100}));
-    EXPECT_NE(PixelAt(40, 60), before) << "the outline's corner lies at the normalised corner";
+    EXPECT_EQ(area.BuildRegion().Box(), (Rect{40, 60, 100, 100}));
+    EXPECT_NE(Screen().At(40, 60), before) << "the outline's corner lies at the normalised corner";
     EXPECT_EQ(Selected(), nullptr) << "nothing is selected until the mouse moves again";
 }
 
@@ -90,15 +89,14 @@ TEST_F(DrawingToolsTest, ThreeClickPolygonHoldsFourPointsEndingWithTheFloatingOn
     Click(q);
     Click(r);
     editor->RightButtonDown(r);
-    ASSERT_EQ(map->AreaCount(), 1);
-    const MapArea& area = *Areas()[0];
+    ASSERT_EQ(document.Map().AreaCount(), 1);
+    const MapArea& area = Areas()[0];
     EXPECT_EQ(area.shape, AreaShape::Poly);
-    ASSERT_EQ(area.pointCount, 4);
+    ASSERT_EQ(area.PointCount(), 4);
     EXPECT_EQ(area.points[0], p);
     EXPECT_EQ(area.points[1], q);
     EXPECT_EQ(area.points[2], r);
     EXPECT_EQ(area.points[3], r);
-    EXPECT_EQ(area.rubberLine, 0);
     EXPECT_EQ(host.status, "") << "have the hint still shown after the polygon closed, want it gone";
     EXPECT_FALSE(host.captured);
 }
@@ -110,10 +108,12 @@ TEST_F(DrawingToolsTest, PolygonKeepsTheMouseAndIgnoresHoverWhileOpen)
     editor->Command(CMD_SELECT_TOOL, 2);
     Click({20, 20});
     EXPECT_TRUE(host.captured);
-    EXPECT_EQ(map->editor.dragMode, DragMode::Drawing);
-    MapArea* drawing = Selected();
+    EXPECT_EQ(State().dragMode, DragMode::Drawing);
+    const DrawnArea* drawing = Drawing();
+    ASSERT_NE(drawing, nullptr);
     Hover({160, 110});
-    EXPECT_EQ(Selected(), drawing) << "hovering another area while a polygon is open";
+    EXPECT_EQ(Drawing(), drawing) << "hovering another area while a polygon is open";
+    EXPECT_EQ(Selected(), nullptr);
     editor->LeftButtonDown({-30, 40}, false);   // outside the client: the toolbar, say
     EXPECT_EQ(drawing->pointCount, 1);
 }
@@ -136,22 +136,22 @@ TEST_F(DrawingToolsTest, PressIgnoredWhilePolygonIsOpenLeavesTheFloatingVertex)
         editor->Command(CMD_SELECT_TOOL, 2);
         Click({20, 20});
         Click({120, 30});
-        MapArea* drawing = Selected();
+        const DrawnArea* drawing = Drawing();
         ASSERT_NE(drawing, nullptr);
-        const std::vector<uint8_t> before = Pixels();
+        const std::vector<Rgb> before = Screen().Pixels();
         editor->LeftButtonDown(c.press, c.ctrl);
         editor->MouseMove({100, 100}, true);  // dragged back over the picture
         editor->LeftButtonUp({100, 100});
         EXPECT_EQ(drawing->pointCount, 2) << c.what;
-        EXPECT_EQ(drawing->points[2], (Point{120, 30}))
+        EXPECT_EQ(drawing->vertices[2], (Point{120, 30}))
             << c.what << ": have the floating vertex moved, want it where the last click left it";
-        EXPECT_EQ(Pixels(), before) << c.what << ": the outline moved";
+        EXPECT_EQ(Screen().Pixels(), before) << c.what << ": the outline moved";
         Click({60, 100});  // the next accepted click places a vertex again
         EXPECT_EQ(drawing->pointCount, 3) << c.what;
-        EXPECT_EQ(drawing->points[3], (Point{60, 100})) << c.what;
+        EXPECT_EQ(drawing->vertices[3], (Point{60, 100})) << c.what;
         editor->RightButtonDown({60, 100});
     }
-    EXPECT_EQ(map->AreaCount(), 3);
+    EXPECT_EQ(document.Map().AreaCount(), 3);
 }
 
 TEST_F(DrawingToolsTest, PolygonWithEmptyRegionIsDroppedSilently)
@@ -159,9 +159,9 @@ TEST_F(DrawingToolsTest, PolygonWithEmptyRegionIsDroppedSilently)
     LoadPicture(200, 150);
     const std::vector<uint8_t> original = Pixels();
     DrawPolygon({{20, 20}, {80, 20}});
-    EXPECT_EQ(map->AreaCount(), 0);
+    EXPECT_EQ(document.Map().AreaCount(), 0);
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(Pixels(), original);
+    EXPECT_EQ(Screen().Pixels(), OutlinesOnlyScreen());
 }
 
 // The first edge follows the floating vertex; when the second press lands away from the first
@@ -175,8 +175,8 @@ TEST_F(DrawingToolsTest, FinishedPolygonLeavesOnlyItsOutlineInThePicture)
     Drag({120, 60}, {130, 70});        // second press elsewhere
     Click({60, 120});
     editor->RightButtonDown({60, 120});
-    ASSERT_EQ(map->AreaCount(), 1);
-    DrawOutline(*Areas()[0]);
+    ASSERT_EQ(document.Map().AreaCount(), 1);
+    EXPECT_EQ(Screen().Pixels(), OutlinesOnlyScreen());
     EXPECT_EQ(Pixels(), original);
 }
 
@@ -189,11 +189,11 @@ TEST_F(DrawingToolsTest, SwitchingToolWhileAPolygonIsOpenRestartsWithoutResidue)
     Click({60, 100});
     editor->Command(CMD_SELECT_TOOL, 0);
     Drag({100, 100}, {150, 140});
-    ASSERT_EQ(map->AreaCount(), 1);
-    const MapArea& area = *Areas()[0];
+    ASSERT_EQ(document.Map().AreaCount(), 1);
+    const MapArea& area = Areas()[0];
     EXPECT_EQ(area.shape, AreaShape::Rect);
     EXPECT_EQ(area.bounds, (Rect{100, 100, 150, 140}));
-    DrawOutline(area);
+    EXPECT_EQ(Screen().Pixels(), OutlinesOnlyScreen());
     EXPECT_EQ(Pixels(), original);
 }
 
@@ -203,12 +203,13 @@ TEST_F(DrawingToolsTest, FullPolygonRefusesFurtherVerticesAndSaysHowToClose)
     editor->Command(CMD_SELECT_TOOL, 2);
     for (int i = 0; i < 49; ++i)
         Click({10 + 3 * i, i % 2 == 0 ? 10 : 100});
-    MapArea* drawing = Selected();
+    const DrawnArea* drawing = Drawing();
+    ASSERT_NE(drawing, nullptr);
     ASSERT_EQ(drawing->pointCount, 49);
-    const Point floating = drawing->points[49];
+    const Point floating = drawing->vertices[49];
     editor->LeftButtonDown({180, 140}, false);
     EXPECT_EQ(drawing->pointCount, 49);
-    EXPECT_EQ(drawing->points[49], floating);
+    EXPECT_EQ(drawing->vertices[49], floating);
     EXPECT_NE(host.status.find("Right Mouse Button"), std::string::npos);
     EXPECT_NE(host.status, "Use Right Mouse Button To End Polygon");
     EXPECT_EQ(host.status, "Polygon Is Full (50 Points), Use Right Mouse Button To End Polygon");
@@ -217,33 +218,37 @@ TEST_F(DrawingToolsTest, FullPolygonRefusesFurtherVerticesAndSaysHowToClose)
     EXPECT_EQ(host.status, "Polygon Is Full (50 Points), Use Right Mouse Button To End Polygon")
         << "the release must not take the notice away before it is read";
     EXPECT_EQ(drawing->pointCount, 49);
-    EXPECT_EQ(drawing->points[49], floating)
+    EXPECT_EQ(drawing->vertices[49], floating)
         << "have the refused press's drag and release move the floating vertex, want it kept";
     editor->RightButtonDown({180, 140});
-    ASSERT_EQ(map->AreaCount(), 1);
-    EXPECT_EQ(Areas()[0]->pointCount, 50);
+    ASSERT_EQ(document.Map().AreaCount(), 1);
+    EXPECT_EQ(Areas()[0].PointCount(), 50);
 }
 
-TEST_F(DrawingToolsTest, NewAreaTakesBorderSizeAndPictureLimit)
+// The border size is taken when the area is drawn: changing it later leaves the outline as it was.
+TEST_F(DrawingToolsTest, NewAreaKeepsTheBorderSizeItWasDrawnWith)
 {
     LoadPicture(200, 150);
     appSettings.borderSize = 3;
     DrawRect({10, 10, 50, 50});
-    ASSERT_EQ(map->AreaCount(), 1);
-    EXPECT_EQ(Areas()[0]->frameWidth, 3);
-    EXPECT_EQ(Areas()[0]->moveLimit, (Rect{0, 0, 200, 150}));
+    ASSERT_EQ(document.Map().AreaCount(), 1);
+    Hover({150, 140});
+    const std::vector<Rgb> wide = Screen().Pixels();
+    EXPECT_NE(Screen().At(12, 30), PixelAt(12, 30)) << "the third pixel of a 3-wide frame";
+    appSettings.borderSize = 1;
+    EXPECT_EQ(Screen().Pixels(), wide);
 }
 
-TEST_F(DrawingToolsTest, ClosingTheWindowWhileDrawingDestroysTheUnfinishedArea)
+TEST_F(DrawingToolsTest, AnUnfinishedAreaIsNotInTheMap)
 {
     LoadPicture(200, 150);
-    const int32_t before = MapArea::LiveCount();
     editor->Command(CMD_SELECT_TOOL, 2);
     Click({20, 20});
-    EXPECT_EQ(MapArea::LiveCount(), before + 1);
+    Click({120, 30});
+    EXPECT_EQ(document.Map().AreaCount(), 0);
+    EXPECT_FALSE(document.Changed());
     editor.reset();
-    map.reset();
-    EXPECT_EQ(MapArea::LiveCount(), before);
+    EXPECT_EQ(document.Map().AreaCount(), 0);
 }
 
 }  // namespace

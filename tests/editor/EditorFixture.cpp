@@ -1,37 +1,57 @@
 #include "EditorFixture.h"
 
 #include "app/Commands.h"
-#include "editor/PictureView.h"
 #include "image/Picture.h"
 #include "model/MapArea.h"
 #include "platform/Bitmap.h"
 
-void EditorFixture::LoadPictureInto(ImageMap& target, int width, int height)
+void EditorFixture::LoadPictureInto(MapEditor& target, int width, int height, int depth, const PixelRecipe& recipe)
 {
-    const std::vector<uint8_t> bytes = MakeBmp(width, height, 24, NoisyPixel);
+    const std::vector<uint8_t> bytes = MakeBmp(width, height, depth, recipe);
     const DisplayDevice device;
-    ASSERT_TRUE(target.picture->LoadFromMemory(bytes, &device));
-    target.imageBounds = *target.picture->Bounds();
+    ASSERT_TRUE(target.GetPicture().LoadFromMemory(bytes, &device));
+    target.Document().SetImageBounds(*target.GetPicture().Bounds());
+    target.Resize(width, height);
+    recipe_ = recipe;
+    depth_ = depth;
 }
 
 void EditorFixture::LoadPicture(int width, int height, int depth, const PixelRecipe& recipe)
 {
-    const std::vector<uint8_t> bytes = MakeBmp(width, height, depth, recipe);
-    const DisplayDevice device;
-    ASSERT_TRUE(map->picture->LoadFromMemory(bytes, &device));
-    map->imageBounds = *map->picture->Bounds();
-    editor->Resize(width, height);
+    LoadPictureInto(*editor, width, height, depth, recipe);
+}
+
+std::vector<Rgb> EditorFixture::OutlinesOnlyScreen()
+{
+    MapDocument fresh;
+    for (const MapArea& area : Areas())
+        fresh.AppendArea(area);
+    RecordingHost freshHost;
+    MapEditor freshEditor(fresh, freshHost);
+    const Rect bounds = document.Map().imageBounds;
+    LoadPictureInto(freshEditor, bounds.Width(), bounds.Height(), depth_, recipe_);
+    freshEditor.Resize(State().clientWidth, State().clientHeight);
+    ScreenCapture screen(State().clientWidth, State().clientHeight);
+    freshEditor.Paint(screen);
+    return screen.Pixels();
 }
 
 const Bitmap& EditorFixture::PictureBitmap() const
 {
-    return *map->picture->GetBitmap();
+    return *editor->GetPicture().GetBitmap();
 }
 
 std::vector<uint8_t> EditorFixture::Pixels() const
 {
     const Bitmap& bitmap = PictureBitmap();
     return std::vector<uint8_t>(bitmap.Bits(), bitmap.Bits() + bitmap.SizeBytes());
+}
+
+ScreenCapture EditorFixture::Screen()
+{
+    ScreenCapture screen(editor->State().clientWidth, editor->State().clientHeight);
+    editor->Paint(screen);
+    return screen;
 }
 
 Rgb EditorFixture::PixelAt(int x, int y) const
@@ -54,26 +74,11 @@ void EditorFixture::DrawPolygon(const std::vector<Point>& points)
     editor->RightButtonDown(points.back());
 }
 
-std::vector<MapArea*> EditorFixture::Areas() const
+MapArea EditorFixture::MakeArea(AreaShape shape, Rect bounds, const std::vector<Point>& points)
 {
-    std::vector<MapArea*> out;
-    for (MapArea* area : map->areas)
-        out.push_back(area);
-    return out;
-}
-
-std::unique_ptr<MapArea> EditorFixture::MakeArea(AreaShape shape, Rect bounds,
-                                                 const std::vector<Point>& points) const
-{
-    auto area = std::make_unique<MapArea>();
-    area->AttachSettings(&appSettings);
-    area->shape = shape;
-    area->bounds = bounds;
-    area->pointCount = int32_t(points.size());
-    for (size_t i = 0; i < points.size(); ++i)
-        area->points[i] = points[i];
-    area->RebuildRegion();
-    area->dc = PictureSurface(*map);
-    area->moveLimit = map->imageBounds;
+    MapArea area;
+    area.shape = shape;
+    area.bounds = bounds;
+    area.points = points;
     return area;
 }

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "RecordingHost.h"
+#include "ScreenCapture.h"
 #include "TestPictures.h"
 #include "editor/AreaClipboard.h"
 #include "editor/MapEditor.h"
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 
 class EditorFixture : public ::testing::Test {
 protected:
@@ -20,16 +22,24 @@ protected:
     {
         SetDefaultSettings();
         ClearAreaClipboard();
-        map = ImageMap::CreateForWindow(nullptr);
-        editor = std::make_unique<MapEditor>(*map, host);
+        editor = std::make_unique<MapEditor>(document, host);
     }
     ~EditorFixture() override { ClearAreaClipboard(); }
 
     // Puts a picture into the map as a load would, and sizes the client to show it whole.
     void LoadPicture(int width, int height, int depth = 24, const PixelRecipe& recipe = NoisyPixel);
-    void LoadPictureInto(ImageMap& target, int width, int height);
+    void LoadPictureInto(MapEditor& target, int width, int height, int depth = 24,
+                         const PixelRecipe& recipe = NoisyPixel);
 
+    // The picture's own pixels, which the overlay never touches.
     std::vector<uint8_t> Pixels() const;
+    // The client area as a paint shows it now.
+    ScreenCapture Screen();
+    // What a window freshly opened on the same picture and areas shows (nothing selected or being
+    // drawn, not scrolled): the outlines alone.
+    std::vector<Rgb> OutlinesOnlyScreen();
+    // The area being drawn, or null.
+    const DrawnArea* Drawing() const { return editor->State().drawing ? &*editor->State().drawing : nullptr; }
     Rgb PixelAt(int x, int y) const;
     const Bitmap& PictureBitmap() const;
 
@@ -41,13 +51,17 @@ protected:
     // Clicks every point with the polygon tool, then closes with the right button.
     void DrawPolygon(const std::vector<Point>& points);
 
-    // An area drawing into the map's picture and kept inside it, in no list yet.
-    std::unique_ptr<MapArea> MakeArea(AreaShape shape, Rect bounds, const std::vector<Point>& points = {}) const;
+    // An area value, in no list yet.
+    static MapArea MakeArea(AreaShape shape, Rect bounds, const std::vector<Point>& points = {});
 
-    std::vector<MapArea*> Areas() const;
-    MapArea* Selected() const { return map->editor.selectedArea; }
+    const std::vector<MapArea>& Areas() const { return document.Map().Areas(); }
+    // The selected area of the list, or null.
+    const MapArea* Selected() const { return editor->SelectedArea(); }
+    MapWindowState& State() { return editor->State(); }
 
     RecordingHost host;
-    std::unique_ptr<ImageMap> map;
+    MapDocument document;
+    PixelRecipe recipe_ = NoisyPixel;
+    int depth_ = 24;
     std::unique_ptr<MapEditor> editor;
 };

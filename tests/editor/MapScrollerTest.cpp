@@ -16,8 +16,8 @@ protected:
         LoadPicture(400, 300);
         editor->Resize(300, 200);
     }
-    int H() const { return map->editor.hScrollPos; }
-    int V() const { return map->editor.vScrollPos; }
+    int H() const { return editor->State().hScrollPos; }
+    int V() const { return editor->State().vScrollPos; }
 };
 
 TEST_F(MapScrollerTest, LinePageAndThumbStepsStopAtTheFarEdge)
@@ -62,8 +62,8 @@ TEST_F(MapScrollerTest, ClicksMapThroughTheScrollPosition)
     editor->Scroll(ScrollAxis::Vertical, ScrollAction::LineForward);
     Hover({10, 10});
     Drag({10, 10}, {60, 50});
-    ASSERT_EQ(map->AreaCount(), 1);
-    EXPECT_EQ(Areas()[0]->bounds, (Rect{110, 15, 160, 55}));
+    ASSERT_EQ(Areas().size(), 1u);
+    EXPECT_EQ(Areas()[0].bounds, (Rect{110, 15, 160, 55}));
 }
 
 TEST_F(MapScrollerTest, EnlargingUntilTheSumsMeetShowsThePictureFromItsOrigin)
@@ -81,7 +81,7 @@ TEST_F(MapScrollerTest, EnlargingUntilTheSumsMeetShowsThePictureFromItsOrigin)
     EXPECT_FALSE(host.bars[ScrollAxis::Vertical].Needed());
     Hover({10, 10});
     Drag({10, 10}, {60, 50});
-    EXPECT_EQ(Areas()[0]->bounds, (Rect{10, 10, 60, 50}));
+    EXPECT_EQ(Areas()[0].bounds, (Rect{10, 10, 60, 50}));
 }
 
 TEST_F(MapScrollerTest, DragOutsideTheRightEdgeScrollsOneLinePerMove)
@@ -105,7 +105,7 @@ TEST_F(MapScrollerTest, ResetDisablesBothBars)
     editor->Scroll(ScrollAxis::Horizontal, ScrollAction::PageForward);
     editor->Scroller().Reset();
     EXPECT_EQ(H(), 0);
-    EXPECT_EQ(map->editor.hScrollMax, 0);
+    EXPECT_EQ(editor->State().hScrollMax, 0);
     EXPECT_EQ(host.bars[ScrollAxis::Horizontal], (ScrollBarSetting{0, 0, 0, 0, false}));
     EXPECT_EQ(host.bars[ScrollAxis::Vertical], (ScrollBarSetting{0, 0, 0, 0, false}));
 }
@@ -113,18 +113,18 @@ TEST_F(MapScrollerTest, ResetDisablesBothBars)
 TEST(MapWithoutPicture, ClicksAndHoveringDoNothingAndTheBarsStayDisabled)
 {
     SetDefaultSettings();
-    auto map = ImageMap::CreateForWindow(nullptr);
+    MapDocument document;
     RecordingHost host;
-    MapEditor editor(*map, host);
+    MapEditor editor(document, host);
     editor.Scroller().Reset();
     editor.Resize(300, 200);
     editor.MouseMove({10, 10}, false);
     editor.LeftButtonDown({10, 10}, false);
     editor.MouseMove({50, 50}, true);
     editor.LeftButtonUp({50, 50});
-    EXPECT_EQ(map->editor.dragMode, DragMode::None);
-    EXPECT_EQ(map->AreaCount(), 0);
-    EXPECT_EQ(map->editor.lastMouse, (Point{50, 50}));
+    EXPECT_EQ(editor.State().dragMode, DragMode::None);
+    EXPECT_EQ(document.Map().AreaCount(), 0);
+    EXPECT_EQ(editor.State().lastMouse, (Point{50, 50}));
     EXPECT_FALSE(host.bars[ScrollAxis::Horizontal].enabled);
     EXPECT_TRUE(host.log.empty());
 }

@@ -1,16 +1,14 @@
-// Whatever the user does, the overlay stays an exact record of the areas: once the marks are
-// hidden, drawing every outline once more gives back the picture's own pixels. A random
-// stream of gestures (drawing with every tool, hovering, moving, resizing, Ctrl+drags, tool
-// switches, deletes, copies and pastes, presses outside the picture) checks it.
+// Whatever the user does, the picture's own pixels stay as loaded (the overlay is painted over
+// a copy), and once every area is gone the screen is the bare picture again. A random stream of
+// gestures (every tool, hovering, moving, resizing, Ctrl+drags, tool switches, deletes, copies
+// and pastes, presses outside the picture, scrolling) checks it.
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "EditorFixture.h"
-#include "app/Commands.h"
-#include "editor/AreaRendering.h"
-#include "model/MapArea.h"
+#include "RandomGestures.h"
 
 namespace {
 
@@ -22,65 +20,12 @@ struct Variant {
     bool smallClient;   // the view scrolls, and drags outside it auto-scroll
 };
 
-class OverlayConsistencyTest : public EditorFixture, public ::testing::WithParamInterface<Variant> {
-protected:
-    static constexpr int kWidth = 120;
-    static constexpr int kHeight = 90;
+class OverlayConsistencyTest : public EditorFixture, public ::testing::WithParamInterface<Variant> {};
 
-    Point RandomPoint(std::mt19937& rng)
-    {
-        std::uniform_int_distribution<int> x(-15, kWidth + 15);
-        std::uniform_int_distribution<int> y(-15, kHeight + 15);
-        return Point{x(rng), y(rng)};
-    }
-
-    void RandomEvent(std::mt19937& rng)
-    {
-        const Point p = RandomPoint(rng);
-        switch (std::uniform_int_distribution<int>(0, 16)(rng)) {
-        case 0: case 1: case 2: case 3: editor->MouseMove(p, leftDown); break;
-        case 4: case 5: case 6:
-            if (!leftDown) {
-                editor->LeftButtonDown(p, std::uniform_int_distribution<int>(0, 4)(rng) == 0);
-                leftDown = true;
-            }
-            break;
-        case 7: case 8:
-            if (leftDown) {
-                editor->LeftButtonUp(p);
-                leftDown = false;
-            }
-            break;
-        case 9: editor->RightButtonDown(p); break;
-        case 10: editor->Command(CMD_SELECT_TOOL, std::uniform_int_distribution<int>(0, 2)(rng)); break;
-        case 11: editor->DeleteKeyUp(); break;
-        case 12: editor->Command(CMD_POPUP_DELETE); break;
-        case 13: editor->CopyRequested(); break;
-        case 14: editor->PasteRequested(); break;
-        case 15: editor->LeftButtonDoubleClick(p); break;
-        case 16:
-            editor->Scroll(std::uniform_int_distribution<int>(0, 1)(rng) == 0 ? ScrollAxis::Horizontal
-                                                                              : ScrollAxis::Vertical,
-                           ScrollAction(std::uniform_int_distribution<int>(0, 7)(rng)), p.x);
-            break;
-        }
-    }
-
-    // Lets go of the button and closes an open polygon, as the user eventually would.
-    void FinishGestures(Point p)
-    {
-        if (leftDown)
-            editor->LeftButtonUp(p);
-        leftDown = false;
-        if (map->editor.dragMode == DragMode::Drawing)
-            editor->RightButtonDown(p);
-    }
-
-    bool leftDown = false;
-};
-
-TEST_P(OverlayConsistencyTest, HidingMarksAndOutliningEveryAreaAgainRestoresThePicture)
+TEST_P(OverlayConsistencyTest, GesturesLeaveThePictureCleanAndNoTraceOnceTheAreasAreGone)
 {
+    constexpr int kWidth = 120;
+    constexpr int kHeight = 90;
     const Variant v = GetParam();
     appSettings.borderSize = v.borderSize;
     appSettings.invertAreas = v.invert;
@@ -89,22 +34,27 @@ TEST_P(OverlayConsistencyTest, HidingMarksAndOutliningEveryAreaAgainRestoresTheP
     if (v.smallClient)
         editor->Resize(70, 50);
     const std::vector<uint8_t> original = Pixels();
+    const std::vector<Rgb> bareScreen = Screen().Pixels();
     std::mt19937 rng(v.seed);
+    bool leftDown = false;
     int areasSeen = 0;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 40; ++round) {
         const int events = std::uniform_int_distribution<int>(5, 60)(rng);
         for (int i = 0; i < events; ++i)
-            RandomEvent(rng);
-        FinishGestures(RandomPoint(rng));
-        ASSERT_EQ(map->editor.dragMode, DragMode::None);
-        areasSeen += map->AreaCount();
-        for (MapArea* area : map->areas)
-            HideMarks(*area);
-        DrawAllOutlines(*map);
-        ASSERT_EQ(Pixels(), original) << "round " << round << " with " << map->AreaCount() << " areas";
-        DrawAllOutlines(*map);
+            RandomGesture(*editor, rng, leftDown, kWidth, kHeight);
+        ASSERT_EQ(Pixels(), original) << "round " << round;
+        areasSeen += document.Map().AreaCount();
     }
+    if (leftDown)
+        editor->LeftButtonUp({0, 0});
+    if (State().dragMode == DragMode::Drawing)
+        editor->RightButtonDown({0, 0});
     EXPECT_GT(areasSeen, 0) << "the gestures never made an area";
+    document.ClearAreas();
+    editor->Scroll(ScrollAxis::Horizontal, ScrollAction::ThumbPosition, 0);
+    editor->Scroll(ScrollAxis::Vertical, ScrollAction::ThumbPosition, 0);
+    EXPECT_EQ(Screen().Pixels(), bareScreen);
+    EXPECT_EQ(Pixels(), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, OverlayConsistencyTest,

@@ -61,12 +61,12 @@ TEST(PictureStem, IsTheFileNameBeforeItsFirstDot)
 
 TEST_F(PictureViewTest, BothFarEdgesAreOnThePicture)
 {
-    EXPECT_FALSE(IsInPicture(*map, {0, 0})) << "no picture yet";
+    EXPECT_FALSE(IsInPicture(editor->GetPicture(), {0, 0})) << "no picture yet";
     LoadPicture(1, 1);
-    EXPECT_TRUE(IsInPicture(*map, {0, 0}));
-    EXPECT_TRUE(IsInPicture(*map, {1, 1}));
-    EXPECT_FALSE(IsInPicture(*map, {2, 1}));
-    EXPECT_FALSE(IsInPicture(*map, {0, -1}));
+    EXPECT_TRUE(IsInPicture(editor->GetPicture(), {0, 0}));
+    EXPECT_TRUE(IsInPicture(editor->GetPicture(), {1, 1}));
+    EXPECT_FALSE(IsInPicture(editor->GetPicture(), {2, 1}));
+    EXPECT_FALSE(IsInPicture(editor->GetPicture(), {0, -1}));
 }
 
 TEST_F(PictureViewTest, OpeningAPictureNamesAnUnnamedMapAfterItsStem)
@@ -74,9 +74,9 @@ TEST_F(PictureViewTest, OpeningAPictureNamesAnUnnamedMapAfterItsStem)
     const std::string path = WritePicture("my.pics/logo.sky.bmp");
     ASSERT_TRUE(editor->LoadPicture(path, PictureSource::OpenCommand));
     EXPECT_TRUE(host.messages.empty()) << "nothing to lose yet";
-    EXPECT_EQ(map->imageFile, path);
-    EXPECT_EQ(map->imageBounds, (Rect{0, 0, 400, 300}));
-    EXPECT_EQ(map->name, "logo");
+    EXPECT_EQ(document.Map().imageFile, path);
+    EXPECT_EQ(document.Map().imageBounds, (Rect{0, 0, 400, 300}));
+    EXPECT_EQ(document.Map().name, "logo");
     EXPECT_EQ(host.title, "logo");
     EXPECT_TRUE(host.Logged("front"));
     EXPECT_EQ(host.bars[ScrollAxis::Horizontal], (ScrollBarSetting{0, 400, 300, 0, true}));
@@ -84,10 +84,10 @@ TEST_F(PictureViewTest, OpeningAPictureNamesAnUnnamedMapAfterItsStem)
 
 TEST_F(PictureViewTest, DroppedPictureTitlesTheWindowWithItsStem)
 {
-    map->SetName("nav");
+    document.Record().SetName("nav");
     const std::string path = WritePicture("banner.bmp");
     ASSERT_TRUE(editor->LoadPicture(path, PictureSource::Drop));
-    EXPECT_EQ(map->name, "nav");
+    EXPECT_EQ(document.Map().name, "nav");
     EXPECT_EQ(host.title, "banner");
     EXPECT_TRUE(host.Logged("show"));
 }
@@ -99,14 +99,14 @@ TEST_F(PictureViewTest, PictureLoadedIntoAMapOfAPageKeepsThePageTitle)
     const PictureSource sources[] = {PictureSource::OpenCommand, PictureSource::ReloadCommand,
                                      PictureSource::Drop};
     for (PictureSource source : sources) {
-        map->SetName("nav");
-        map->SetHtmlFile((folder / "page.htm").string());
-        map->SetImageFile(WritePicture("banner.bmp"));
+        document.Record().SetName("nav");
+        document.Record().SetHtmlFile((folder / "page.htm").string());
+        document.Record().SetImageFile(WritePicture("banner.bmp"));
         host.title.clear();
         host.answer = MessageAnswer::Yes;
-        ASSERT_TRUE(editor->LoadPicture(map->imageFile, source)) << int(source);
+        ASSERT_TRUE(editor->LoadPicture(document.Map().imageFile, source)) << int(source);
         EXPECT_EQ(host.title, "nav - page.htm") << "source " << int(source);
-        EXPECT_EQ(map->name, "nav");
+        EXPECT_EQ(document.Map().name, "nav");
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(PictureViewTest, PictureWithoutDotInItsNameLeavesTitleAndName)
 {
     const std::string path = WritePicture("plain");
     ASSERT_TRUE(editor->LoadPicture(path, PictureSource::OpenCommand));
-    EXPECT_EQ(map->name, "");
+    EXPECT_EQ(document.Map().name, "");
     EXPECT_EQ(host.title, "");
 }
 
@@ -122,7 +122,7 @@ TEST_F(PictureViewTest, FileThatIsNoPictureChangesNothingAndSaysSo)
 {
     const std::string path = WriteFile("notes.gif", {'h', 'e', 'l', 'l', 'o'});
     EXPECT_FALSE(editor->LoadPicture(path, PictureSource::Drop));
-    EXPECT_EQ(map->imageFile, "");
+    EXPECT_EQ(document.Map().imageFile, "");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].caption, "Zonewright");
     EXPECT_EQ(host.title, "");
@@ -140,12 +140,12 @@ TEST_F(PictureViewTest, ChangingThePictureAsksAndNoChangesNothing)
     EXPECT_EQ(host.messages[0].text, "Changing the image will remove your selection areas. Continue?");
     EXPECT_EQ(host.messages[0].caption, "Zonewright Information");
     EXPECT_EQ(host.messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(map->AreaCount(), 1);
-    EXPECT_EQ(map->imageFile, first);
+    EXPECT_EQ(document.Map().AreaCount(), 1);
+    EXPECT_EQ(document.Map().imageFile, first);
     EXPECT_EQ(Pixels(), pixels);
     host.answer = MessageAnswer::Yes;
     EXPECT_TRUE(editor->LoadPicture(first, PictureSource::OpenCommand));
-    EXPECT_EQ(map->AreaCount(), 0) << "Yes removes the areas even for the same file";
+    EXPECT_EQ(document.Map().AreaCount(), 0) << "Yes removes the areas even for the same file";
 }
 
 TEST_F(PictureViewTest, ReloadKeepsTheAreasAndDrawsThemAgainAtTheNextPaint)
@@ -155,22 +155,17 @@ TEST_F(PictureViewTest, ReloadKeepsTheAreasAndDrawsThemAgainAtTheNextPaint)
     const std::vector<uint8_t> original = Pixels();
     DrawRect({10, 10, 60, 60});
     Hover({30, 30});
-    const std::vector<uint8_t> decorated = Pixels();
+    const ScreenCapture decorated = Screen();
     ASSERT_TRUE(editor->Command(CMD_RELOAD_IMAGE));
     EXPECT_TRUE(host.messages.empty());
-    ASSERT_EQ(map->AreaCount(), 1);
-    EXPECT_TRUE(map->editor.overlayPending);
-    EXPECT_EQ(Pixels(), original) << "a fresh picture carries no overlay";
-    EXPECT_EQ(Areas()[0]->marksShown, 0);
-    auto screen = Bitmap::Create(300, 200, 24);
-    BitmapDrawTarget target(*screen);
-    editor->Paint(target);
-    EXPECT_FALSE(map->editor.overlayPending);
+    ASSERT_EQ(document.Map().AreaCount(), 1);
+    EXPECT_EQ(Pixels(), original) << "a fresh picture, and the overlay never in it";
+    EXPECT_EQ(Screen().Pixels(), OutlinesOnlyScreen()) << "the outline comes back at the next paint";
     Hover({200, 200});
     Hover({30, 30});
-    EXPECT_EQ(Pixels(), decorated) << "the area can be hovered again";
+    EXPECT_EQ(Screen().Pixels(), decorated.Pixels()) << "the area can be hovered again";
     Drag({30, 30}, {40, 30});
-    EXPECT_EQ(Areas()[0]->bounds, (Rect{20, 10, 70, 60}));
+    EXPECT_EQ(Areas()[0].bounds, (Rect{20, 10, 70, 60}));
 }
 
 TEST_F(PictureViewTest, FailedReloadKeepsPictureAndAreasAndSaysWhy)
@@ -180,16 +175,17 @@ TEST_F(PictureViewTest, FailedReloadKeepsPictureAndAreasAndSaysWhy)
     DrawRect({10, 10, 60, 60});
     Hover({30, 30});
     const std::vector<uint8_t> pixels = Pixels();
+    const ScreenCapture screen = Screen();
     WriteFile("map.bmp", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
     editor->Command(CMD_RELOAD_IMAGE);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Cannot load the picture \"" + path + "\": the file is not a picture.");
     EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(map->imageFile, path);
-    ASSERT_NE(PictureSurface(*map), nullptr);
-    EXPECT_EQ(Areas()[0]->dc, PictureSurface(*map));
-    EXPECT_EQ(map->imageBounds, (Rect{0, 0, 400, 300}));
+    EXPECT_EQ(document.Map().imageFile, path);
+    ASSERT_NE(editor->GetPicture().MemoryDc(), nullptr);
+    EXPECT_EQ(document.Map().imageBounds, (Rect{0, 0, 400, 300}));
     EXPECT_EQ(Pixels(), pixels);
+    EXPECT_EQ(Screen().Pixels(), screen.Pixels()) << "the areas still shown as they were";
 }
 
 // Whatever is wrong with the picture chosen, the map is as it was and the user told why, once;
@@ -221,8 +217,8 @@ TEST_F(PictureViewTest, BadPictureChosenChangesNothing)
             EXPECT_FALSE(editor->LoadPicture(c.path, source)) << c.path;
             ASSERT_EQ(host.messages.size(), 1u) << c.path;
             EXPECT_EQ(host.messages[0].text, "Cannot load the picture \"" + c.path + "\": " + c.reason + ".");
-            EXPECT_EQ(map->imageFile, first);
-            EXPECT_EQ(map->AreaCount(), 1);
+            EXPECT_EQ(document.Map().imageFile, first);
+            EXPECT_EQ(document.Map().AreaCount(), 1);
             EXPECT_EQ(host.title, "first");
             EXPECT_EQ(Pixels(), pixels);
         }
@@ -232,52 +228,50 @@ TEST_F(PictureViewTest, NewPictureWhileAPolygonIsOpenAbandonsIt)
 {
     const std::string path = WritePicture("map.bmp");
     ASSERT_TRUE(editor->LoadPicture(path, PictureSource::OpenCommand));
-    const int32_t before = MapArea::LiveCount();
     editor->Command(CMD_SELECT_TOOL, 2);
     Click({20, 20});
-    ASSERT_EQ(map->editor.dragMode, DragMode::Drawing);
+    ASSERT_EQ(State().dragMode, DragMode::Drawing);
     ASSERT_TRUE(editor->LoadPicture(WritePicture("other.bmp"), PictureSource::Drop));
-    EXPECT_EQ(map->editor.dragMode, DragMode::None);
+    EXPECT_EQ(State().dragMode, DragMode::None);
     EXPECT_EQ(Selected(), nullptr);
     EXPECT_FALSE(host.captured);
-    EXPECT_EQ(MapArea::LiveCount(), before);
+    EXPECT_EQ(Drawing(), nullptr) << "the open polygon goes";
+    EXPECT_EQ(document.Map().AreaCount(), 0);
     Click({50, 50});   // a fresh start works
-    EXPECT_EQ(map->editor.dragMode, DragMode::Drawing);
+    EXPECT_EQ(State().dragMode, DragMode::Drawing);
 }
 
 TEST_F(PictureViewTest, InitialPictureIsFoundBesideTheHtmlFile)
 {
     WritePicture("site/img/nav.bmp");
-    map->SetHtmlFile((folder / "site" / "page.htm").string());
-    map->SetImageFile("img/nav.bmp");
-    map->SetName("nav");
+    document.Record().SetHtmlFile((folder / "site" / "page.htm").string());
+    document.Record().SetImageFile("img/nav.bmp");
+    document.Record().SetName("nav");
     ASSERT_EQ(editor->LoadInitialPicture(), InitialPicture::Loaded);
-    EXPECT_EQ(map->imageFile, "img/nav.bmp") << "the SRC value is kept as read";
-    EXPECT_EQ(map->readFromHtml, 1);
-    EXPECT_TRUE(map->editor.overlayPending);
-    EXPECT_EQ(PageTitle(*map), "nav - page.htm");
+    EXPECT_EQ(document.Map().imageFile, "img/nav.bmp") << "the SRC value is kept as read";
+    EXPECT_EQ(document.Map().readFromHtml, 1);
+    EXPECT_EQ(PageTitle(document.Map()), "nav - page.htm");
 }
 
 TEST_F(PictureViewTest, MissingInitialPictureOpensWithoutOne)
 {
-    map->SetImageFile((folder / "gone.gif").string());
+    document.Record().SetImageFile((folder / "gone.gif").string());
     EXPECT_EQ(editor->LoadInitialPicture(), InitialPicture::Missing);
-    EXPECT_EQ(map->imageFile, (folder / "gone.gif").string()) << "the name read is kept";
-    EXPECT_EQ(PictureSurface(*map), nullptr);
-    EXPECT_EQ(map->editor.overlayPending, false);
-    map->SetImageFile("");
+    EXPECT_EQ(document.Map().imageFile, (folder / "gone.gif").string()) << "the name read is kept";
+    EXPECT_EQ(editor->GetPicture().MemoryDc(), nullptr);
+    document.Record().SetImageFile("");
     EXPECT_EQ(editor->LoadInitialPicture(), InitialPicture::Missing) << "no picture named";
 }
 
 TEST_F(PictureViewTest, InitialPictureThatFailsToLoadKeepsItsNameAndReason)
 {
-    map->SetImageFile(WriteFile("broken.bmp", {'B', 'M', 0x10, 0, 0, 0}));
+    document.Record().SetImageFile(WriteFile("broken.bmp", {'B', 'M', 0x10, 0, 0, 0}));
     EXPECT_EQ(editor->LoadInitialPicture(), InitialPicture::Failed);
-    EXPECT_EQ(map->imageFile, (folder / "broken.bmp").string()) << "the page's SRC is not lost";
+    EXPECT_EQ(document.Map().imageFile, (folder / "broken.bmp").string()) << "the page's SRC is not lost";
     EXPECT_EQ(editor->InitialFailure().failure, PictureFailure::Truncated);
     EXPECT_TRUE(host.messages.empty()) << "the opener reports it";
-    EXPECT_EQ(PictureSurface(*map), nullptr);
-    EXPECT_EQ(map->readFromHtml, 0);
+    EXPECT_EQ(editor->GetPicture().MemoryDc(), nullptr);
+    EXPECT_EQ(document.Map().readFromHtml, 0);
     EXPECT_TRUE(host.Logged("invalidate erase"));
 }
 
@@ -287,7 +281,7 @@ TEST_F(PictureViewTest, PaintCopiesTheVisibleRectangleAndWhiteBeyondThePicture)
     ASSERT_TRUE(editor->LoadPicture(path, PictureSource::OpenCommand));
     editor->Resize(300, 200);
     editor->Scroll(ScrollAxis::Horizontal, ScrollAction::ThumbPosition, 20);
-    ASSERT_EQ(map->editor.hScrollPos, 20);
+    ASSERT_EQ(State().hScrollPos, 20);
     auto screen = Bitmap::Create(300, 200, 24);
     BitmapDrawTarget target(*screen);
     editor->Paint(target);

@@ -43,7 +43,11 @@ public:
     void ShowFrame() override { log.push_back("show"); }
     void SetToolButtons(int toolNumber) override { toolButton = toolNumber; }
     void PostToSelf(PostedRequest request) override { posted.push_back(request); }
-    void OpenAreaProperties(MapArea& area) override { areaProperties.push_back(&area); }
+    std::optional<MapArea> EditAreaProperties(const MapArea& area) override
+    {
+        areaProperties.push_back(area);
+        return areaEdit;
+    }
     void OpenMapProperties() override { ++mapProperties; }
     void OpenPopupMenu(Point clientPosition) override { popups.push_back(clientPosition); }
 
@@ -66,7 +70,8 @@ public:
     std::string title;
     int toolButton = 0;
     std::vector<PostedRequest> posted;
-    std::vector<MapArea*> areaProperties;
+    std::vector<MapArea> areaProperties;   // the areas Area Properties was shown
+    std::optional<MapArea> areaEdit;       // what the user accepts there; none cancels
     int mapProperties = 0;
     std::vector<Point> popups;
 };

@@ -20,45 +20,11 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "RandomGestures.h"
+#include "ScreenCapture.h"
 #include "app/Commands.h"
-#include "image/DrawTarget.h"
-#include "platform/Bitmap.h"
 
 namespace {
-
-// The client area as the screen shows it: colours, white where no picture is copied.
-class ScreenCapture : public DrawTarget {
-public:
-    ScreenCapture(int width, int height) : width_(width), height_(height), pixels_(size_t(width * height), kWhite) {}
-
-    void CopyPixels(const Bitmap& source, const Rect& sourceRect, Point destination) override
-    {
-        for (int y = sourceRect.top; y < sourceRect.bottom; ++y) {
-            for (int x = sourceRect.left; x < sourceRect.right; ++x)
-                Put(destination.x + x - sourceRect.left, destination.y + y - sourceRect.top, source.ColorAt(x, y));
-        }
-    }
-    void FillBackground(const Rect& destination) override
-    {
-        for (int y = destination.top; y < destination.bottom; ++y) {
-            for (int x = destination.left; x < destination.right; ++x)
-                Put(x, y, kWhite);
-        }
-    }
-
-    const std::vector<Rgb>& Pixels() const { return pixels_; }
-
-private:
-    static constexpr Rgb kWhite{255, 255, 255};
-    void Put(int x, int y, Rgb c)
-    {
-        if (x >= 0 && y >= 0 && x < width_ && y < height_)
-            pixels_[size_t(y * width_ + x)] = c;
-    }
-    int width_;
-    int height_;
-    std::vector<Rgb> pixels_;
-};
 
 uint64_t Fnv1a(std::string_view bytes)
 {
@@ -293,34 +259,8 @@ TEST_P(ScreenPixelsTest, RandomGesturesShowTheRecordedScreens)
     groupSize_ = 10;
     std::mt19937 rng(7);
     bool leftDown = false;
-    const auto coordinate = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
     for (int i = 0; i < 400; ++i) {
-        const Point p{coordinate(-15, kWidth + 15), coordinate(-15, kHeight + 15)};
-        switch (coordinate(0, 15)) {
-        case 0: case 1: case 2: case 3: case 4: editor->MouseMove(p, leftDown); break;
-        case 5: case 6:
-            if (!leftDown) {
-                editor->LeftButtonDown(p, coordinate(0, 4) == 0);
-                leftDown = true;
-            }
-            break;
-        case 7: case 8:
-            if (leftDown) {
-                editor->LeftButtonUp(p);
-                leftDown = false;
-            }
-            break;
-        case 9: editor->RightButtonDown(p); break;
-        case 10: Tool(coordinate(0, 2)); break;
-        case 11: editor->DeleteKeyUp(); break;
-        case 12: editor->CopyRequested(); break;
-        case 13: editor->PasteRequested(); break;
-        case 14: editor->Command(CMD_POPUP_DELETE); break;
-        case 15:
-            editor->Scroll(coordinate(0, 1) == 0 ? ScrollAxis::Horizontal : ScrollAxis::Vertical,
-                           ScrollAction(coordinate(0, 7)), p.x);
-            break;
-        }
+        RandomGesture(*editor, rng, leftDown, kWidth, kHeight);
         Shot();
     }
     Check();

@@ -7,7 +7,6 @@
 #include "EditorFixture.h"
 #include "app/Commands.h"
 #include "editor/AreaHandles.h"
-#include "editor/AreaRendering.h"
 #include "editor/AreaResize.h"
 #include "model/MapArea.h"
 
@@ -16,43 +15,44 @@ namespace {
 class SelectionTest : public EditorFixture {
 protected:
     void SetUp() override { LoadPicture(400, 300); }
-    MapArea* AddRect(Rect r)
+    // The index of the area drawn.
+    size_t AddRect(Rect r)
     {
         DrawRect(r);
-        return Areas().back();
+        return Areas().size() - 1;
     }
-    MapArea* AddCircle(Rect r)
+    size_t AddCircle(Rect r)
     {
         editor->Command(CMD_SELECT_TOOL, 1);
         Hover({r.left, r.top});
         Drag({r.left, r.top}, {r.right, r.bottom});
         editor->Command(CMD_SELECT_TOOL, 0);
-        return Areas().back();
+        return Areas().size() - 1;
     }
+    const MapArea* At(size_t index) const { return &Areas().at(index); }
 };
 
 TEST_F(SelectionTest, OverlapGoesToTheEarlierAreaUnlessTheLaterOneIsAlreadySelected)
 {
-    MapArea* a = AddRect({100, 100, 200, 200});
-    MapArea* b = AddRect({250, 250, 150, 150});   // drawn from outside A
+    const size_t a = AddRect({100, 100, 200, 200});
+    const size_t b = AddRect({250, 250, 150, 150});   // drawn from outside A
     ASSERT_NE(a, b);
     Hover({50, 50});
     EXPECT_EQ(Selected(), nullptr);
     Hover({170, 170});
-    EXPECT_EQ(Selected(), a) << "entering the overlap from outside both";
+    EXPECT_EQ(Selected(), At(a)) << "entering the overlap from outside both";
     Hover({240, 240});
-    EXPECT_EQ(Selected(), b);
+    EXPECT_EQ(Selected(), At(b));
     Hover({170, 170});
-    EXPECT_EQ(Selected(), b) << "sliding from B's own part into the overlap";
-    EXPECT_EQ(b->marksShown, 1);
-    EXPECT_EQ(a->marksShown, 0);
+    EXPECT_EQ(Selected(), At(b)) << "sliding from B's own part into the overlap";
+    EXPECT_TRUE(State().marksShown);
 }
 
 TEST_F(SelectionTest, HandleJustOutsideACornerCountsAsTheArea)
 {
-    MapArea* a = AddRect({100, 100, 200, 200});
+    const size_t a = AddRect({100, 100, 200, 200});
     Hover({96, 100});
-    EXPECT_EQ(Selected(), a);
+    EXPECT_EQ(Selected(), At(a));
     Hover({50, 50});
     Hover({94, 100});
     EXPECT_EQ(Selected(), nullptr);
@@ -83,66 +83,61 @@ TEST_F(SelectionTest, HandleHitRecordsItsNumberInTestOrder)
         {AreaShape::Poly, {}, {101, 101}, true, 0},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<MapArea> area =
-            MakeArea(c.shape, c.bounds, {{100, 100}, {200, 100}, {150, 200}});
-        area->activeHandle = 9;
-        EXPECT_EQ(IsOnHandle(*area, c.p, true), c.hit) << c.p.x << "," << c.p.y;
-        EXPECT_EQ(area->activeHandle, c.handle)
+        const MapArea area = MakeArea(c.shape, c.bounds, {{100, 100}, {200, 100}, {150, 200}});
+        EXPECT_EQ(IsOnHandle(area, c.p), c.hit) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(HandleNumberAt(area, c.p), c.handle)
             << "shape " << int(c.shape) << " at " << c.p.x << "," << c.p.y;
-        area->activeHandle = 9;
-        IsOnHandle(*area, c.p, false);
-        EXPECT_EQ(area->activeHandle, 9) << "a test without recording leaves it";
     }
 }
 
 TEST_F(SelectionTest, DefaultAreaIsNeverHit)
 {
-    map->FindOrCreateDefaultArea();
+    document.FindOrCreateDefaultArea();
     Hover({10, 10});
     EXPECT_EQ(Selected(), nullptr);
 }
 
 TEST_F(SelectionTest, MoveStopsAtThePictureEdgeAndFollowsBackAtOnce)
 {
-    MapArea* a = AddRect({300, 100, 350, 150});
+    const size_t a = AddRect({300, 100, 350, 150});
     Hover({320, 120});
     editor->LeftButtonDown({320, 120}, false);
-    EXPECT_EQ(map->editor.dragMode, DragMode::Moving);
+    EXPECT_EQ(State().dragMode, DragMode::Moving);
     EXPECT_EQ(host.cursor, CursorKind::Moving);
     editor->MouseMove({360, 120}, true);
-    EXPECT_EQ(a->bounds, (Rect{340, 100, 390, 150}));
+    EXPECT_EQ(At(a)->bounds, (Rect{340, 100, 390, 150}));
     editor->MouseMove({380, 120}, true);   // would put the right side at 410
-    EXPECT_EQ(a->bounds, (Rect{340, 100, 390, 150}));
+    EXPECT_EQ(At(a)->bounds, (Rect{340, 100, 390, 150}));
     editor->MouseMove({395, 120}, true);
-    EXPECT_EQ(a->bounds, (Rect{340, 100, 390, 150}));
+    EXPECT_EQ(At(a)->bounds, (Rect{340, 100, 390, 150}));
     editor->MouseMove({390, 120}, true);   // back left: follows at once
-    EXPECT_EQ(a->bounds, (Rect{335, 100, 385, 150}));
+    EXPECT_EQ(At(a)->bounds, (Rect{335, 100, 385, 150}));
     editor->LeftButtonUp({390, 120});
-    EXPECT_EQ(map->editor.dragMode, DragMode::None);
+    EXPECT_EQ(State().dragMode, DragMode::None);
     EXPECT_EQ(host.cursor, CursorKind::Arrow);
     EXPECT_FALSE(host.captured);
-    EXPECT_EQ(Selected(), a);
-    EXPECT_EQ(a->marksShown, 0) << "no decoration until the next hover";
+    EXPECT_EQ(Selected(), At(a));
+    EXPECT_FALSE(State().marksShown) << "no decoration until the next hover";
 }
 
 TEST_F(SelectionTest, CtrlDragFromACornerMovesInsteadOfResizing)
 {
-    MapArea* a = AddRect({100, 100, 200, 200});
+    const size_t a = AddRect({100, 100, 200, 200});
     Hover({100, 100});
     Drag({100, 100}, {110, 120}, true);
-    EXPECT_EQ(a->bounds, (Rect{110, 120, 210, 220}));
+    EXPECT_EQ(At(a)->bounds, (Rect{110, 120, 210, 220}));
 }
 
 TEST_F(SelectionTest, CornerDragResizesTheRectangle)
 {
-    MapArea* a = AddRect({100, 100, 200, 200});
+    const size_t a = AddRect({100, 100, 200, 200});
     Hover({200, 200});
     editor->LeftButtonDown({200, 200}, false);
-    EXPECT_EQ(map->editor.dragMode, DragMode::Resizing);
+    EXPECT_EQ(State().dragMode, DragMode::Resizing);
     EXPECT_EQ(host.cursor, CursorKind::Resizing);
     editor->MouseMove({250, 230}, true);
     editor->LeftButtonUp({250, 230});
-    EXPECT_EQ(a->bounds, (Rect{100, 100, 250, 230}));
+    EXPECT_EQ(At(a)->bounds, (Rect{100, 100, 250, 230}));
     EXPECT_EQ(host.cursor, CursorKind::Arrow);
 }
 
@@ -158,71 +153,75 @@ TEST_F(SelectionTest, CircleHandlesStretchTheEllipse)
         {{20, 0}, {25, 5}, {5, 5, 40, 20}},     // top handle
     };
     for (const Case& c : cases) {
-        map->areas.Clear();
-        map->editor.selectedArea = nullptr;
-        MapArea* circle = AddCircle({0, 0, 40, 20});
-        ASSERT_EQ(circle->bounds, (Rect{0, 0, 40, 20}));
+        document.ClearAreas();
+        const size_t circle = AddCircle({0, 0, 40, 20});
+        ASSERT_EQ(At(circle)->bounds, (Rect{0, 0, 40, 20}));
         Hover(c.handle);
-        ASSERT_EQ(Selected(), circle);
+        ASSERT_EQ(Selected(), At(circle));
         Drag(c.handle, c.to);
-        EXPECT_EQ(circle->bounds, c.want) << "to " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(At(circle)->bounds, c.want) << "to " << c.to.x << "," << c.to.y;
     }
 }
 
 TEST_F(SelectionTest, ResizeEndingTooSmallIsUndoneWithTheMessage)
 {
     appSettings.minAreaSize = 4;
-    MapArea* a = AddRect({100, 100, 200, 200});
+    const size_t a = AddRect({100, 100, 200, 200});
     const std::vector<uint8_t> drawn = Pixels();
     Hover({200, 200});
+    const ScreenCapture selected = Screen();
     Drag({200, 200}, {102, 130});
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Area is smaller than minimum configured size");
     EXPECT_EQ(host.messages[0].caption, "Area Size Error");
-    EXPECT_EQ(a->bounds, (Rect{100, 100, 200, 200}));
+    EXPECT_EQ(At(a)->bounds, (Rect{100, 100, 200, 200})) << "put back exactly, corners not reordered";
     EXPECT_EQ(Pixels(), drawn);
-    EXPECT_EQ(map->editor.dragMode, DragMode::None);
+    EXPECT_EQ(State().dragMode, DragMode::None);
+    Hover({150, 150});
+    EXPECT_EQ(Screen().Pixels(), selected.Pixels()) << "the screen as before the resize";
+    EXPECT_FALSE(editor->History().CanUndo() && editor->History().UndoName() == kResizeStepName)
+        << "a resize put back leaves no step";
 }
 
 TEST_F(SelectionTest, PolygonVertexDragMovesOnlyThatVertexAndInsideMovesAll)
 {
     DrawPolygon({{100, 100}, {200, 100}, {150, 200}});
-    MapArea* poly = Areas()[0];
     editor->Command(CMD_SELECT_TOOL, 0);
     Hover({200, 100});
-    ASSERT_EQ(Selected(), poly);
+    ASSERT_EQ(Selected(), At(0));
+    const size_t count = At(0)->points.size();
     Drag({200, 100}, {220, 90});
-    EXPECT_EQ(poly->points[0], (Point{100, 100}));
-    EXPECT_EQ(poly->points[1], (Point{220, 90}));
-    EXPECT_EQ(poly->points[2], (Point{150, 200}));
-    EXPECT_EQ(poly->activeVertex, -1);
+    ASSERT_EQ(At(0)->points.size(), count);
+    EXPECT_EQ(At(0)->points[0], (Point{100, 100}));
+    EXPECT_EQ(At(0)->points[1], (Point{220, 90}));
+    EXPECT_EQ(At(0)->points[2], (Point{150, 200}));
+    EXPECT_EQ(State().drag.activeVertex, -1);
     Hover({150, 130});
     Drag({150, 130}, {160, 135});
-    EXPECT_EQ(poly->points[0], (Point{110, 105}));
-    EXPECT_EQ(poly->points[1], (Point{230, 95}));
+    EXPECT_EQ(At(0)->points[0], (Point{110, 105}));
+    EXPECT_EQ(At(0)->points[1], (Point{230, 95}));
 }
 
 TEST_F(SelectionTest, FirstMoveStoresTheNormalisedBox)
 {
     Hover({100, 100});
     Drag({100, 100}, {40, 60});
-    MapArea* a = Areas()[0];
-    ASSERT_EQ(a->bounds, (Rect{100, 100, 40, 60}));
+    ASSERT_EQ(At(0)->bounds, (Rect{100, 100, 40, 60}));
     Hover({70, 80});
     Drag({70, 80}, {71, 80});
-    EXPECT_EQ(a->bounds, (Rect{41, 60, 101, 100}));
+    EXPECT_EQ(At(0)->bounds, (Rect{41, 60, 101, 100}));
 }
 
 TEST_F(SelectionTest, DoubleClickOnAnAreaOpensItsProperties)
 {
-    MapArea* a = AddRect({100, 100, 200, 200});
+    const size_t a = AddRect({100, 100, 200, 200});
     Hover({150, 150});
     Click({150, 150});
     editor->LeftButtonDoubleClick({150, 150});
     editor->LeftButtonUp({150, 150});
     ASSERT_EQ(host.areaProperties.size(), 1u);
-    EXPECT_EQ(host.areaProperties[0], a);
-    EXPECT_EQ(a->bounds, (Rect{100, 100, 200, 200}));
+    EXPECT_EQ(host.areaProperties[0], *At(a));
+    EXPECT_EQ(At(a)->bounds, (Rect{100, 100, 200, 200}));
 }
 
 }  // namespace
@@ -237,42 +236,40 @@ TEST_F(SelectionTest, AreasAtTheEndsOfTheCoordinateRangeAreEditedWithoutOverflow
     const int32_t lo = INT32_MIN + 8;
     const int32_t hi = INT32_MAX - 8;
     const std::vector<uint8_t> original = Pixels();
-    auto add = [&](AreaShape shape, Rect bounds, std::vector<Point> points = {}) {
-        std::unique_ptr<MapArea> area = MakeArea(shape, bounds, points);
-        DrawOutline(*area);
-        MapArea* added = area.get();
-        EXPECT_TRUE(map->AppendArea(std::move(area)));
-        return added;
-    };
-    add(AreaShape::Rect, {lo, 0, lo + 30, 40});                       // far left, off the picture
-    MapArea* circle = add(AreaShape::Circle, {lo, lo, hi, hi});       // covers the whole picture
-    MapArea* poly = add(AreaShape::Poly, {}, {{lo, 10}, {hi, 10}, {200, hi}});
+    const std::vector<Rgb> bare = Screen().Pixels();
+    document.AppendArea(MakeArea(AreaShape::Rect, {lo, 0, lo + 30, 40}));   // far left, off the picture
+    const size_t circle = document.AppendArea(MakeArea(AreaShape::Circle, {lo, lo, hi, hi}));   // covers the picture
+    const size_t poly = document.AppendArea(MakeArea(AreaShape::Poly, {}, {{lo, 10}, {hi, 10}, {200, hi}}));
 
     Hover({150, 150});
-    EXPECT_EQ(Selected(), circle);
-    Drag({150, 150}, {160, 150});   // the move limit refuses it
+    EXPECT_EQ(Selected(), At(circle));
+    const Rect circleBounds = At(circle)->bounds;
+    Drag({150, 150}, {160, 150});   // the picture's edge refuses it
+    EXPECT_EQ(At(circle)->bounds, circleBounds);
     Hover({390, 20});
     editor->CopyRequested();
     Hover({10, 10});
     editor->PasteRequested();
-    ASSERT_EQ(map->AreaCount(), 4);
+    ASSERT_EQ(Areas().size(), 4u);
 
-    circle->moveLimit = Rect{};     // no limit: the move goes through
+    document.SetImageBounds(Rect{});   // no limit: the move goes through
     Hover({150, 150});
-    ASSERT_EQ(Selected(), circle);
+    ASSERT_EQ(Selected(), At(circle));
     Drag({150, 150}, {160, 150});
-    EXPECT_EQ(circle->bounds.top, lo);
+    EXPECT_EQ(At(circle)->bounds.top, lo);
 
-    Hover({200, 200});
-    map->editor.selectedArea = poly;
-    BeginResize(*poly, Point{200, 10});   // no vertex there: the polygon stays as it is
-    ResizeAreaTo(*poly, Point{210, 10});
-    EndResize(*map, host, *poly);
+    // A resize of the polygon from where it has no vertex: it stays as it is.
+    const MapArea polygon = *At(poly);
+    editor->SelectArea(poly);
+    BeginResize(*editor, Point{200, 10});
+    ResizeAreaTo(*editor, Point{210, 10});
+    EndResize(*editor);
+    EXPECT_EQ(At(poly)->points, polygon.points);
 
-    for (MapArea* area : map->areas)
-        HideMarks(*area);
-    DrawAllOutlines(*map);
-    EXPECT_EQ(Pixels(), original);
+    EXPECT_EQ(Pixels(), original) << "the picture's own pixels are never written";
+    document.ClearAreas();
+    Hover({399, 299});
+    EXPECT_EQ(Screen().Pixels(), bare) << "with every area gone the screen is the bare picture";
 }
 
 }  // namespace

@@ -27,15 +27,18 @@ TEST_F(MapWindowCheck, CheckMapListsTheFindingsAndARowSelectsItsArea)
     DrawRect({120, 20}, {200, 90});
     DrawRect({220, 120}, {260, 160});
     ASSERT_EQ(Areas().size(), 3u);
-    Areas()[2]->bounds = {130, 30, 150, 50};   // moved inside the second one: never clicked
-    Areas()[2]->RebuildRegion();
-    Areas()[0]->SetUrl("a.htm");
-    Areas()[0]->SetAlt("A");
-    Areas()[1]->SetUrl("b.htm");
-    Areas()[2]->SetUrl("c.htm");
-    Areas()[2]->SetAlt("C");
+    EditArea(2, [](MapArea& a) {
+        a.bounds = {130, 30, 150, 50};   // moved inside the second one: never clicked
+        a.SetUrl("c.htm");
+        a.SetAlt("C");
+    });
+    EditArea(0, [](MapArea& a) {
+        a.SetUrl("a.htm");
+        a.SetAlt("A");
+    });
+    EditArea(1, [](MapArea& a) { a.SetUrl("b.htm"); });
     mouse->Move({290, 190});   // away from every area: nothing selected
-    ASSERT_EQ(State().selectedArea, nullptr);
+    ASSERT_EQ(Selected(), nullptr);
 
     Command(CMD_CHECK_MAP);
     FindingsDialog* dialog = Findings();
@@ -49,15 +52,18 @@ TEST_F(MapWindowCheck, CheckMapListsTheFindingsAndARowSelectsItsArea)
               "map \"" + Map().name + "\" area 2 (rect 120,20,200,90): no ALT text: a screen reader cannot name this link");
     EXPECT_EQ(list->topLevelItem(1)->text(1).toStdString(), "unreachable");
 
+    const QImage unselected = Screen();
     list->setCurrentItem(list->topLevelItem(1));
-    EXPECT_EQ(State().selectedArea, Areas()[2]);
-    EXPECT_EQ(Areas()[2]->marksShown, 1);
+    EXPECT_EQ(Selected(), &Areas()[2]);
+    EXPECT_TRUE(State().marksShown);
+    const QImage thirdSelected = Screen();
+    EXPECT_NE(thirdSelected, unselected) << "the chosen area shows its marks";
     list->setCurrentItem(list->topLevelItem(0));
-    EXPECT_EQ(State().selectedArea, Areas()[1]);
-    EXPECT_EQ(Areas()[2]->marksShown, 0) << "the other area's marks go";
+    EXPECT_EQ(Selected(), &Areas()[1]);
+    EXPECT_NE(Screen(), thirdSelected) << "the other area's marks go, the new one's come";
 
     // Checking again replaces the list instead of stacking a second one.
-    Areas()[1]->SetAlt("B");
+    EditArea(1, [](MapArea& a) { a.SetAlt("B"); });
     Command(CMD_CHECK_MAP);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QList<FindingsDialog*> open = window->findChildren<FindingsDialog*>();
@@ -68,7 +74,7 @@ TEST_F(MapWindowCheck, CheckMapListsTheFindingsAndARowSelectsItsArea)
 TEST_F(MapWindowCheck, SvgWritesTheFileAndPutsTheInlineSvgOnTheClipboard)
 {
     DrawRect({20, 20}, {80, 60});
-    Areas()[0]->SetUrl("a.htm");
+    EditArea(0, [](MapArea& a) { a.SetUrl("a.htm"); });
     const QString path = folder.filePath("map.svg");
     prompts.AnswerFile(path);
     Command(CMD_SAVE_MAP_TO_SVG);
@@ -88,10 +94,10 @@ TEST_F(MapWindowCheck, SvgOfAMapWithoutAPictureSaysWhy)
 {
     window.reset();
     OpenNewWindow(300, 200);
-    auto area = std::make_unique<MapArea>();
-    area->shape = AreaShape::Rect;
-    area->bounds = {0, 0, 10, 10};
-    Map().AppendArea(std::move(area));
+    MapArea area;
+    area.shape = AreaShape::Rect;
+    area.bounds = {0, 0, 10, 10};
+    Document().AppendArea(std::move(area));
     Command(CMD_SAVE_MAP_TO_SVG);
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].caption, "Save Map To SVG");

@@ -34,8 +34,8 @@ TEST_F(MapWindowEditing, RectangleDragShowsTheCrossAndAddsTheArea)
     mouse->Release({40, 60});
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
     ASSERT_EQ(Areas().size(), 1u);
-    EXPECT_EQ(Areas()[0]->bounds, (Rect{100, 100, 40, 60})) << "bounds are not normalised";
-    EXPECT_EQ(State().selectedArea, nullptr);
+    EXPECT_EQ(Areas()[0].bounds, (Rect{100, 100, 40, 60})) << "bounds are not normalised";
+    EXPECT_EQ(Selected(), nullptr);
 }
 
 TEST_F(MapWindowEditing, PlainClickIsDiscardedWithTheSizeMessage)
@@ -68,9 +68,9 @@ TEST_F(MapWindowEditing, PolygonKeepsTheMouseBetweenClicksAndClosesWithTheRightB
     mouse->Move({150, 150});
     EXPECT_EQ(Cursor(), Qt::ArrowCursor) << "the next move brings the arrow back";
     ASSERT_EQ(Areas().size(), 1u);
-    EXPECT_EQ(Areas()[0]->pointCount, 4);
-    EXPECT_EQ(Areas()[0]->points[2], (Point{70, 100}));
-    EXPECT_EQ(Areas()[0]->points[3], (Point{70, 100}));
+    EXPECT_EQ(Areas()[0].PointCount(), 4);
+    EXPECT_EQ(Areas()[0].points[2], (Point{70, 100}));
+    EXPECT_EQ(Areas()[0].points[3], (Point{70, 100}));
     EXPECT_EQ(State().dragMode, DragMode::None);
 }
 
@@ -86,8 +86,8 @@ TEST_F(MapWindowEditing, ClickOutsideWhilePolygonIsOpenAddsNoCornerThere)
     mouse->Click({40, -66});
     mouse->Click({150, 150}, Qt::RightButton);
     ASSERT_EQ(Areas().size(), 1u);
-    ASSERT_EQ(Areas()[0]->pointCount, 4);
-    EXPECT_EQ(Areas()[0]->points[3], (Point{70, 100}))
+    ASSERT_EQ(Areas()[0].PointCount(), 4);
+    EXPECT_EQ(Areas()[0].points[3], (Point{70, 100}))
         << "have the last corner at the outside click, want it where the last inside click left it";
 }
 
@@ -95,27 +95,27 @@ TEST_F(MapWindowEditing, MoveAndResizeShowTheirCursorsAndCtrlDragFromACornerMove
 {
     DrawRect({50, 50}, {100, 90});
     mouse->Move({70, 70});
-    ASSERT_EQ(State().selectedArea, Areas()[0]);
+    ASSERT_EQ(Selected(), &Areas()[0]);
     mouse->Press({70, 70});
     EXPECT_EQ(Cursor(), Qt::SizeAllCursor);
     mouse->Move({80, 75});
     mouse->Release({80, 75});
     EXPECT_EQ(Cursor(), Qt::ArrowCursor);
-    EXPECT_EQ(Areas()[0]->bounds, (Rect{60, 55, 110, 95}));
+    EXPECT_EQ(Areas()[0].bounds, (Rect{60, 55, 110, 95}));
 
     mouse->Move({110, 95});  // the bottom-right corner handle
     mouse->Press({110, 95});
     EXPECT_EQ(Cursor(), Qt::SizeFDiagCursor);
     mouse->Move({130, 120});
     mouse->Release({130, 120});
-    EXPECT_EQ(Areas()[0]->bounds, (Rect{60, 55, 130, 120}));
+    EXPECT_EQ(Areas()[0].bounds, (Rect{60, 55, 130, 120}));
 
     mouse->Move({60, 55});  // top-left corner, with Ctrl: a move, not a resize
     mouse->Press({60, 55}, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(Cursor(), Qt::SizeAllCursor);
     mouse->Move({70, 65});
     mouse->Release({70, 65});
-    EXPECT_EQ(Areas()[0]->bounds, (Rect{70, 65, 140, 130}));
+    EXPECT_EQ(Areas()[0].bounds, (Rect{70, 65, 140, 130}));
 }
 
 TEST_F(MapWindowEditing, ResizeEndingTooSmallIsUndoneWithTheMessage)
@@ -129,7 +129,7 @@ TEST_F(MapWindowEditing, ResizeEndingTooSmallIsUndoneWithTheMessage)
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].text, "Area is smaller than minimum configured size");
     EXPECT_EQ(prompts.Messages()[0].caption, "Area Size Error");
-    EXPECT_EQ(Areas()[0]->bounds, (Rect{50, 50, 100, 90}));
+    EXPECT_EQ(Areas()[0].bounds, (Rect{50, 50, 100, 90}));
 }
 
 TEST_F(MapWindowEditing, DoubleClickOnAnAreaOpensItsProperties)
@@ -140,7 +140,7 @@ TEST_F(MapWindowEditing, DoubleClickOnAnAreaOpensItsProperties)
     mouse->DoubleClick({70, 70});
     ASSERT_EQ(prompts.Dialogs().size(), 1u);
     EXPECT_EQ(prompts.Dialogs()[0].className, "AreaPropertiesDialog");
-    EXPECT_EQ(Areas()[0]->bounds, (Rect{50, 50, 100, 90})) << "the press and release moved nothing";
+    EXPECT_EQ(Areas()[0].bounds, (Rect{50, 50, 100, 90})) << "the press and release moved nothing";
 }
 
 // A quick second click while a polygon is open is a double click, which opens the unfinished
@@ -178,18 +178,19 @@ TEST_F(MapWindowEditing, DialogOpenedWhileAPolygonIsOpenGetsTheMouse)
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
-// The open polygon lives in no list, only as the selected area; another picture chosen in Map
+// The open polygon lives in no list, only in its window; another picture chosen in Map
 // Properties clears the list but must leave the polygon to its window, over the new picture.
 TEST_F(MapWindowEditing, AnotherPictureChosenWhileAPolygonIsOpenKeepsThePolygon)
 {
     const QString other = WritePicture("other.bmp", 200, 150);
-    const int32_t areasBefore = MapArea::LiveCount();
     Command(CMD_POPUP_POLYGON);
     mouse->Move({20, 20});
     mouse->Click({20, 20});
+    mouse->Move({120, 20});
+    mouse->Click({120, 20});
     ASSERT_EQ(State().dragMode, DragMode::Drawing);
-    MapArea* polygon = State().selectedArea;
-    ASSERT_NE(polygon, nullptr);
+    ASSERT_TRUE(State().drawing.has_value());
+    const int32_t placed = State().drawing->pointCount;
 
     prompts.AnswerMessage(PromptAnswer::Yes);
     prompts.AnswerDialog([&other](QDialog& dialog) {
@@ -201,14 +202,21 @@ TEST_F(MapWindowEditing, AnotherPictureChosenWhileAPolygonIsOpenKeepsThePolygon)
     ASSERT_EQ(prompts.Messages().size(), 1u) << "the change-of-picture question";
     EXPECT_EQ(Map().imageBounds, (Rect{0, 0, 200, 150})) << "the other picture was not loaded";
     EXPECT_EQ(State().dragMode, DragMode::Drawing);
-    EXPECT_EQ(State().selectedArea, polygon) << "have the open polygon dropped, want it kept";
-    EXPECT_EQ(polygon->dc, Map().picture->MemoryDc()) << "the polygon draws on the new picture";
+    ASSERT_TRUE(State().drawing.has_value()) << "have the open polygon dropped, want it kept";
+    EXPECT_EQ(State().drawing->pointCount, placed);
+    // It is still the window's to finish, over the new picture.
+    mouse->Move({120, 100});
+    mouse->Click({120, 100});
+    mouse->Click({120, 100}, Qt::RightButton);
+    ASSERT_EQ(Areas().size(), 1u);
+    EXPECT_EQ(Areas()[0].shape, AreaShape::Poly);
+    EXPECT_EQ(Areas()[0].points[0], (Point{20, 20}));
+    EXPECT_EQ(Areas()[0].points[1], (Point{120, 20}));
 
     window->DestroyWindow();
     mouse.reset();
     (void)window.release();  // DestroyWindow deletes it from the event loop
     DrainEvents();
-    EXPECT_EQ(MapArea::LiveCount(), areasBefore) << "have the open polygon leaked, want it destroyed";
 }
 
 TEST_F(MapWindowEditing, RightClickPopupChoiceComesBackAsACommand)

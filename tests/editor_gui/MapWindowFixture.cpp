@@ -85,14 +85,6 @@ QImage MapWindowFixture::Screen() const
     return View().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-std::vector<MapArea*> MapWindowFixture::Areas() const
-{
-    std::vector<MapArea*> areas;
-    for (MapArea* area : Map().areas)
-        areas.push_back(area);
-    return areas;
-}
-
 void MapWindowFixture::DrawRect(QPoint from, QPoint to)
 {
     mouse->Drag(from, to);

@@ -14,8 +14,10 @@
 
 #include "MouseScript.h"
 #include "PictureFiles.h"
+#include "editor/MapEditor.h"
 #include "editor/qt/MapWindow.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 #include "tests/support/ScriptedPrompts.h"
 
 class MapWindowFixture : public ::testing::Test {
@@ -43,8 +45,21 @@ protected:
     QImage Screen() const;
     MapClientView& View() const { return window->ClientView(); }
     ImageMap& Map() const { return *window->Map(); }
-    MapWindowState& State() const { return window->Map()->editor; }
-    std::vector<MapArea*> Areas() const;
+    MapDocument& Document() const { return *window->Document(); }
+    MapEditor& Editor() const { return *window->Editor(); }
+    MapWindowState& State() const { return window->Editor()->State(); }
+    const std::vector<MapArea>& Areas() const { return Map().Areas(); }
+    // The selected area of the list, or null.
+    const MapArea* Selected() const { return window->Editor()->SelectedArea(); }
+    // Changes area index through the document (geometry and links), as a dialog or a drag would.
+    template <typename Edit>
+    void EditArea(size_t index, Edit edit)
+    {
+        MapArea area = Areas().at(index);
+        edit(area);
+        Document().SetGeometry(index, area);
+        Document().SetLinks(index, area);
+    }
     // Hovers to the rectangle's first corner and drags to its second.
     void DrawRect(QPoint from, QPoint to);
 

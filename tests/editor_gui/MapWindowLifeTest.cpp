@@ -16,6 +16,7 @@
 #include "editor/qt/MapClientView.h"
 #include "htmledit/HtmlMapOpener.h"
 #include "model/AppSettings.h"
+#include "tests/model/MapMaking.h"
 #include "tests/support/TestFrame.h"
 
 namespace {
@@ -24,16 +25,14 @@ class MapWindowLife : public MapWindowFixture {
 protected:
     std::unique_ptr<ImageMap> PreparedMap(const std::string& pictureName)
     {
-        auto map = ImageMap::CreateForReader(QDir(folder.path()).filePath("page.htm").toStdString());
-        map->SetName("nav");
-        map->SetImageFile(pictureName);
-        auto area = std::make_unique<MapArea>();
-        area->shape = AreaShape::Rect;
-        area->bounds = Rect{10, 10, 50, 40};
-        area->AttachSettings(&appSettings);
-        area->RebuildRegion();
-        map->areas.Append(area.release(), 1);
-        return map;
+        ImageMap header;
+        header.SetHtmlFile(QDir(folder.path()).filePath("page.htm").toStdString());
+        header.SetName("nav");
+        header.SetImageFile(pictureName);
+        MapArea area;
+        area.shape = AreaShape::Rect;
+        area.bounds = Rect{10, 10, 50, 40};
+        return NewMapOf({area}, std::move(header));
     }
 
     void Key(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -72,13 +71,12 @@ TEST_F(MapWindowLife, PreparedMapIsAdoptedWithItsPictureOutlinesAndPageTitle)
     WritePicture("nav.bmp", 120, 90, [](int, int) { return QColor(255, 255, 255); });
     // A picture named relative to the page is found beside the page.
     std::unique_ptr<ImageMap> prepared = PreparedMap("nav.bmp");
-    const int areasBefore = MapArea::LiveCount();
+    const std::vector<MapArea> areas = prepared->Areas();
     OpenPreparedWindow(std::move(prepared));
-    EXPECT_EQ(MapArea::LiveCount(), areasBefore) << "the areas moved, none were copied";
     EXPECT_EQ(window->Title(), "nav - page.htm");
-    ASSERT_EQ(Areas().size(), 1u);
-    EXPECT_EQ(Areas()[0]->dc, Map().picture->MemoryDc());
-    EXPECT_EQ(Areas()[0]->moveLimit, (Rect{0, 0, 120, 90}));
+    EXPECT_EQ(Areas(), areas);
+    EXPECT_FALSE(Document().Changed()) << "a map as its page holds it";
+    EXPECT_EQ(Map().imageBounds, (Rect{0, 0, 120, 90}));
     EXPECT_EQ(Map().readFromHtml, 1);
     const QImage screen = Screen();
     EXPECT_EQ(screen.pixel(10, 20), qRgb(125, 125, 125)) << "outline drawn at the first paint";
@@ -90,7 +88,7 @@ TEST_F(MapWindowLife, PreparedMapWithAMissingPictureStillOpensTitledWithItsAreas
     OpenPreparedWindow(PreparedMap("absent.gif"));
     EXPECT_EQ(window->Title(), "nav - page.htm");
     EXPECT_EQ(Areas().size(), 1u);
-    EXPECT_EQ(Map().picture->MemoryDc(), nullptr);
+    EXPECT_EQ(Editor().GetPicture().MemoryDc(), nullptr);
     EXPECT_EQ(Map().readFromHtml, 0);
 }
 
@@ -107,7 +105,7 @@ TEST_F(MapWindowLife, PreparedMapWhosePictureFailsToLoadKeepsItsPageAndSaysWhy)
     EXPECT_EQ(window->Title(), "nav - page.htm");
     EXPECT_EQ(Map().imageFile, "broken.bmp");
     EXPECT_EQ(Areas().size(), 1u);
-    EXPECT_EQ(Map().picture->MemoryDc(), nullptr);
+    EXPECT_EQ(Editor().GetPicture().MemoryDc(), nullptr);
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].text.toStdString(),
               "Map nav: \"" + QDir(folder.path()).filePath("broken.bmp").toStdString() +
@@ -152,7 +150,6 @@ TEST_F(MapWindowLife, DestructionTellsTheTextWindowAndDestroysAnOpenPolygon)
     OpenPictureFromMenu(WritePicture("p.bmp", 100, 100));
     TextWindowStandIn text;
     Map().textWindow = &text;
-    const int areasBefore = MapArea::LiveCount();
     Command(CMD_POPUP_POLYGON);
     mouse->Click({10, 10});
     mouse->Click({60, 10});
@@ -161,7 +158,7 @@ TEST_F(MapWindowLife, DestructionTellsTheTextWindowAndDestroysAnOpenPolygon)
 
     window->DestroyWindow();
     EXPECT_EQ(window->Map(), nullptr);
-    EXPECT_EQ(MapArea::LiveCount(), areasBefore);
+    EXPECT_EQ(window->Editor(), nullptr) << "the editor goes, and the open polygon with it";
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_TRUE(text.received.empty()) << "posted, not sent";
     mouse.reset();
@@ -239,7 +236,7 @@ TEST_F(MapWindowLife, CtrlCCopiesCtrlVPastesAtTheLastMousePositionDeleteRemoves)
     OpenPictureFromMenu(WritePicture("p.bmp", 200, 150));
     DrawRect({10, 10}, {40, 30});
     mouse->Move({20, 20});
-    ASSERT_NE(State().selectedArea, nullptr);
+    ASSERT_NE(Selected(), nullptr);
     Key(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(AreaClipboardContent(), nullptr) << "the copy is posted, not done at once";
     DrainEvents();
@@ -249,14 +246,14 @@ TEST_F(MapWindowLife, CtrlCCopiesCtrlVPastesAtTheLastMousePositionDeleteRemoves)
     Key(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     DrainEvents();
     ASSERT_EQ(Areas().size(), 2u);
-    EXPECT_EQ(Areas()[1]->bounds, (Rect{100, 80, 130, 100}));
+    EXPECT_EQ(Areas()[1].bounds, (Rect{100, 80, 130, 100}));
 
     Key(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier);
     DrainEvents();
     EXPECT_EQ(Areas().size(), 2u) << "Ctrl+X does nothing";
 
     mouse->Move({110, 90});
-    ASSERT_EQ(State().selectedArea, Areas()[1]);
+    ASSERT_EQ(Selected(), &Areas()[1]);
     Key(QEvent::KeyPress, Qt::Key_Delete);
     EXPECT_EQ(Areas().size(), 2u) << "Delete acts on the key's release";
     Key(QEvent::KeyRelease, Qt::Key_Delete);
@@ -334,7 +331,7 @@ TEST_F(MapWindowLife, ActivatedMapWindowShowsItsOwnToolOnTheToolbar)
     frame->Command(MakeWParam(CMD_WINDOW_LIST_FIRST, 0), 0);
     DrainEvents();
     ASSERT_EQ(ActiveChild(), polygonWindow);
-    ASSERT_EQ(polygonWindow->OwnedMap()->editor.tool, AreaShape::Poly) << "a drag here draws a polygon";
+    ASSERT_EQ(dynamic_cast<MapWindow*>(polygonWindow)->Editor()->State().tool, AreaShape::Poly) << "a drag here draws a polygon";
     EXPECT_EQ(pressedTools(), std::vector<int>{TB_POLYGON}) << "have the other window's tool shown";
     EXPECT_TRUE(frame->Toolbar()->Button(TB_OPEN_IMAGE_FILE)->isEnabled()) << "the refresh still runs";
     EXPECT_FALSE(frame->Toolbar()->Button(TB_SAVE_AS)->isEnabled());

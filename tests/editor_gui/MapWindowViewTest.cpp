@@ -47,7 +47,7 @@ TEST_F(MapWindowView, OpenImageFileAsksForEveryPictureKindAndTakesTheStemAsNameA
     EXPECT_TRUE(asked.overwritePrompt);
     EXPECT_EQ(Map().name, "logo");
     EXPECT_EQ(window->Title(), "logo");
-    ASSERT_NE(Map().picture->MemoryDc(), nullptr);
+    ASSERT_NE(Editor().GetPicture().MemoryDc(), nullptr);
     EXPECT_EQ(Map().imageBounds, (Rect{0, 0, 80, 60}));
     prompts.AnswerFile(std::nullopt);
     Command(CMD_OPEN_IMAGE_FILE);
@@ -70,7 +70,7 @@ TEST_F(MapWindowView, StemIsCutAtTheFirstDotOfTheFileNameOnly)
     for (const Case& c : cases) {
         OpenNewWindow();
         OpenPictureFromMenu(WritePicture(c.file, 20, 20));
-        EXPECT_NE(Map().picture->MemoryDc(), nullptr) << c.file;
+        EXPECT_NE(Editor().GetPicture().MemoryDc(), nullptr) << c.file;
         EXPECT_EQ(window->Title().toStdString(), c.wantTitle) << c.file;
     }
 }
@@ -88,7 +88,7 @@ TEST_F(MapWindowView, CancelledDialogChangesNothingAndANonPictureSaysWhy)
     file.close();
     OpenPictureFromMenu(text);
     EXPECT_TRUE(Map().imageFile.empty());
-    EXPECT_EQ(Map().picture->MemoryDc(), nullptr);
+    EXPECT_EQ(Editor().GetPicture().MemoryDc(), nullptr);
     EXPECT_EQ(window->Title(), "Untitled");
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].text.toStdString(),
@@ -145,7 +145,7 @@ TEST_F(MapWindowView, ReplacingAPictureAsksFirstAndNoKeepsTheMapAsItWas)
     prompts.AnswerMessage(PromptAnswer::Yes);
     OpenPictureFromMenu(first);  // the same file again still throws the areas away
     EXPECT_TRUE(Areas().empty());
-    EXPECT_EQ(State().selectedArea, nullptr);
+    EXPECT_EQ(Selected(), nullptr);
 }
 
 // A 400x300 picture in a 300x200 client area.
@@ -231,7 +231,7 @@ TEST_F(MapWindowScrolling, ClicksMapToThePictureByTheScrollPositions)
     ASSERT_EQ(State().vScrollPos, 40);
     DrawRect({10, 20}, {60, 70});
     ASSERT_EQ(Areas().size(), 1u);
-    EXPECT_EQ(Areas()[0]->bounds, (Rect{110, 60, 160, 110}));
+    EXPECT_EQ(Areas()[0].bounds, (Rect{110, 60, 160, 110}));
     const QImage screen = Screen();
     EXPECT_EQ(QColor(screen.pixel(150, 150)), GradientPixel(250, 190));
 }
@@ -248,14 +248,14 @@ TEST_F(MapWindowScrolling, EnlargingUntilTheSumCoversThePictureShowsItFromTheOri
     EXPECT_EQ(screen.pixel(10, 310), qRgb(255, 255, 255)) << "below the picture is white";
     DrawRect({10, 10}, {40, 40});
     ASSERT_EQ(Areas().size(), 1u);
-    EXPECT_EQ(Areas()[0]->bounds, (Rect{10, 10, 40, 40}));
+    EXPECT_EQ(Areas()[0].bounds, (Rect{10, 10, 40, 40}));
 }
 
 TEST_F(MapWindowScrolling, DraggingOutsideTheRightEdgeScrollsOneLinePerMove)
 {
     DrawRect({20, 20}, {60, 60});
     mouse->Move({30, 30});
-    ASSERT_NE(State().selectedArea, nullptr);
+    ASSERT_NE(Selected(), nullptr);
     mouse->Press({30, 30});
     for (int x : {305, 310, 315})
         mouse->Move({x, 30});
@@ -273,14 +273,12 @@ TEST_F(MapWindowScrolling, ReloadKeepsTheAreasAndDrawsThemAgain)
     Command(CMD_RELOAD_IMAGE);
     ASSERT_EQ(Areas().size(), 1u);
     EXPECT_TRUE(prompts.Messages().empty()) << "a reload does not ask";
-    EXPECT_TRUE(State().overlayPending);
     const QImage after = Screen();
-    EXPECT_FALSE(State().overlayPending);
-    EXPECT_EQ(after.pixel(20, 40), before.pixel(20, 40));
+    EXPECT_EQ(after, before) << "the same outline over the same picture";
     EXPECT_EQ(QColor(after.pixel(40, 40)), GradientPixel(40, 40));
 
     mouse->Move({40, 40});
-    EXPECT_EQ(State().selectedArea, Areas()[0]) << "a reloaded area can still be hovered";
+    EXPECT_EQ(Selected(), &Areas()[0]) << "a reloaded area can still be hovered";
 }
 
 }  // namespace

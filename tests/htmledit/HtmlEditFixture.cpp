@@ -11,26 +11,30 @@
 #include "app/Commands.h"
 #include "app/MdiFrame.h"
 #include "app/Shell.h"
+#include "dialogs/MapPropertiesDialog.h"
 #include "htmledit/MapExchange.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
 #include "model/FileNameOf.h"
 #include "tests/support/TestFrame.h"
 
-StandInMapWindow::StandInMapWindow() : map_(ImageMap::CreateForWindow(this)) {
+StandInMapWindow::StandInMapWindow() {
+    document_->Record().window = this;
     SetTitle(QStringLiteral("Untitled"));
 }
 
 void StandInMapWindow::HandleCommand(int id, WParam, LParam) {
-    if (!map_) return;
-    if (id == CMD_SAVE_MAP_TO_CLIPBOARD) SaveMapToClipboard(*this, *map_);
-    if (id == CMD_SAVE_MAP_TO_FILE) SaveMapToFile(*this, *map_);
+    if (!document_) return;
+    if (id == CMD_SAVE_MAP_TO_CLIPBOARD) SaveMapToClipboard(*this, Map());
+    if (id == CMD_SAVE_MAP_TO_FILE) SaveMapToFile(*this, Map());
+    // The text window's Map Properties goes through the map's own window, as a real one does.
+    if (id == CMD_MAP_PROPERTIES) ShowMapProperties(this, *document_);
 }
 
 void StandInMapWindow::WindowDestroying() {
     PostMessage(FrameWindow(), UM_CHILDCLOSED);
-    ChildWindow* textWindow = map_->textWindow;
-    map_.reset();
+    ChildWindow* textWindow = Map().textWindow;
+    document_.reset();
     if (textWindow != nullptr) PostMessage(textWindow, UM_MAPCLOSED);
 }
 
@@ -92,11 +96,11 @@ StandInMapWindow* HtmlEditTest::AddMapWindow(const std::string& name, const std:
         map.source.areasRead = SIZE_MAX;
     }
     for (int i = 0; i < areaCount; ++i) {
-        auto area = std::make_unique<MapArea>();
-        area->shape = AreaShape::Rect;
-        area->bounds = Rect{10 * i, 10 * i, 10 * i + 5, 10 * i + 5};
-        area->SetUrl("a" + std::to_string(i) + ".htm");
-        map.AppendArea(std::move(area));
+        MapArea area;
+        area.shape = AreaShape::Rect;
+        area.bounds = Rect{10 * i, 10 * i, 10 * i + 5, 10 * i + 5};
+        area.SetUrl("a" + std::to_string(i) + ".htm");
+        window->Document().AppendArea(std::move(area));
     }
     if (!htmlFile.empty()) {
         window->SetTitle(QString::fromStdString(name + " - " + FileNameOf(htmlFile, true)));
@@ -110,7 +114,8 @@ TextWindow* HtmlEditTest::OpenTextWindow(ImageMap* map) {
 }
 
 TextWindow* HtmlEditTest::OpenTextWindowOnFile(const std::string& path) {
-    auto map = ImageMap::CreateForReader(path);
+    auto map = std::make_unique<ImageMap>();
+    map->SetHtmlFile(path);
     TextWindow* window = OpenTextWindow(map.get());
     if (window != nullptr) window->LinkMap(nullptr);
     return window;

@@ -17,6 +17,7 @@
 #include "app/Prompts.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 
 #include "app/MdiFrame.h"
 
@@ -27,13 +28,14 @@ class StandInMapWindow : public ChildWindow {
 public:
     StandInMapWindow();
     QString ClassName() const override { return QStringLiteral("OneMap"); }
-    ImageMap* OwnedMap() const override { return map_.get(); }
+    ImageMap* OwnedMap() const override { return document_ ? &document_->Record() : nullptr; }
     void HandleCommand(int id, WParam wParam, LParam lParam) override;
     void WindowDestroying() override;
-    ImageMap& Map() { return *map_; }
+    ImageMap& Map() { return document_->Record(); }
+    MapDocument& Document() { return *document_; }
 
 private:
-    std::unique_ptr<ImageMap> map_;
+    std::unique_ptr<MapDocument> document_ = std::make_unique<MapDocument>();
 };
 
 class HtmlEditTest : public testing::Test {

@@ -55,10 +55,10 @@ std::string BlockInText(ImageMap& map) {
 }
 
 // The AREA lines of map as the write-back puts them into its element: one tag a line, in order.
-std::string AreaLines(ImageMap& map) {
+std::string AreaLines(const ImageMap& map) {
     std::string lines;
-    for (MapArea* area : map.areas) {
-        if (std::optional<std::string> tag = FormatAreaTag(*area)) lines += *tag + "\n";
+    for (const MapArea& area : map.Areas()) {
+        if (std::optional<std::string> tag = FormatAreaTag(area)) lines += *tag + "\n";
     }
     return lines;
 }
@@ -260,11 +260,11 @@ TEST_F(HtmlEditTest, FileAgainOnAMapNotReadFromItsPageReplacesItsBlock) {
     ASSERT_NE(window, nullptr);
     const std::string oldBlock = BlockInText(nav->Map());
 
-    auto area = std::make_unique<MapArea>();
-    area->shape = AreaShape::Rect;
-    area->bounds = Rect{50, 50, 90, 90};
-    area->SetUrl("second.htm");
-    nav->Map().AppendArea(std::move(area));
+    MapArea area;
+    area.shape = AreaShape::Rect;
+    area.bounds = Rect{50, 50, 90, 90};
+    area.SetUrl("second.htm");
+    nav->Document().AppendArea(std::move(area));
     QGuiApplication::clipboard()->setText(QStringLiteral("stray words the user copied"));
 
     Command(*nav, CMD_SAVE_MAP_TO_FILE);
@@ -287,7 +287,7 @@ TEST_F(HtmlEditTest, FileAfterARenameReplacesTheBlockUnderItsOldName) {
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* mapWindow = AddMapWindow("big", path, 0);
     ImageMap& map = mapWindow->Map();
-    OpenMapsFromHtmlText(PageTextOf(ReadFile(path)), path, [&](std::unique_ptr<ImageMap> read) { map.Adopt(std::move(read)); });
+    OpenMapsFromHtmlText(PageTextOf(ReadFile(path)), path, [&](std::unique_ptr<ImageMap> read) { mapWindow->Document().Adopt(std::move(*read)); });
     ASSERT_EQ(map.AreaCount(), 1);
     map.SetName("plan");
 
@@ -298,11 +298,11 @@ TEST_F(HtmlEditTest, FileAfterARenameReplacesTheBlockUnderItsOldName) {
     EXPECT_NE(text.find("<MAP NAME=\"plan\" >\n" + AreaLines(map) + "</MAP>"), std::string::npos) << text;
     EXPECT_EQ(text.find("NAME=\"big\""), std::string::npos) << text;
 
-    auto area = std::make_unique<MapArea>();
-    area->shape = AreaShape::Rect;
-    area->bounds = Rect{50, 50, 90, 90};
-    area->SetUrl("second.htm");
-    map.AppendArea(std::move(area));
+    MapArea area;
+    area.shape = AreaShape::Rect;
+    area.bounds = Rect{50, 50, 90, 90};
+    area.SetUrl("second.htm");
+    mapWindow->Document().AppendArea(std::move(area));
     Command(*mapWindow, CMD_SAVE_MAP_TO_FILE);
     Settle();
     text = Text(*window);

@@ -25,7 +25,7 @@ struct AreaCase {
 
 std::vector<Point> PointsOf(const MapArea& area)
 {
-    return std::vector<Point>(area.points.begin(), area.points.begin() + area.pointCount);
+    return area.points;
 }
 
 TEST(ParseAreaTag, Cases)
@@ -103,23 +103,20 @@ TEST(ParseAreaTag, RegionMatchesTheGeometryRead)
 {
     MapArea rect;
     ParseAreaTag(rect, "<AREA SHAPE=RECT COORDS=\"30,40,10,20\">\n");
-    ASSERT_TRUE(rect.region.has_value());
-    EXPECT_EQ(rect.region->Box(), (Rect{10, 20, 30, 40}));
+    EXPECT_EQ(rect.BuildRegion().Box(), (Rect{10, 20, 30, 40}));
 
     MapArea circle;
     ParseAreaTag(circle, "<AREA SHAPE=CIRCLE COORDS=\"10,10,5\">\n");
-    ASSERT_TRUE(circle.region.has_value());
-    EXPECT_EQ(circle.region->Box(), (Rect{5, 5, 15, 15}));
+    EXPECT_EQ(circle.BuildRegion().Box(), (Rect{5, 5, 15, 15}));
 
     MapArea poly;
     ParseAreaTag(poly, "<AREA SHAPE=POLY COORDS=\"0,0,10,0,0,10\">\n");
-    ASSERT_TRUE(poly.region.has_value());
-    EXPECT_TRUE(poly.region->Contains({1, 1}));
-    EXPECT_FALSE(poly.region->Contains({9, 9}));
+    EXPECT_TRUE(poly.BuildRegion().Contains({1, 1}));
+    EXPECT_FALSE(poly.BuildRegion().Contains({9, 9}));
 
     MapArea fallback;
     ParseAreaTag(fallback, "<AREA SHAPE=DEFAULT COORDS=\"0,0,10,10\" HREF=\"x\">\n");
-    EXPECT_FALSE(fallback.region.has_value());
+    EXPECT_TRUE(fallback.BuildRegion().IsEmpty());
 }
 
 TEST(ParseAreaTag, PageValuesAreKeptWholeAndTheSourceHoldsEveryPoint)
@@ -132,7 +129,7 @@ TEST(ParseAreaTag, PageValuesAreKeptWholeAndTheSourceHoldsEveryPoint)
                              "\" TITLE=\"" + longText + "\" TARGET=\"" + longText + "\" data-x=\"" + longText + "\">\n";
     MapArea area;
     ParseAreaTag(area, line);
-    ASSERT_EQ(area.pointCount, MapArea::MaxPoints);
+    ASSERT_EQ(area.PointCount(), MapArea::MaxPoints);
     EXPECT_EQ(area.points[0], (Point{0, 100}));
     EXPECT_EQ(area.points[49], (Point{49, 149}));
     EXPECT_EQ(area.source.coords, coords);

@@ -10,6 +10,7 @@
 #include "model/AppSettings.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 #include "model/TextLimits.h"
 #include "TempFolder.h"
 #include "WorkedExample.h"
@@ -24,9 +25,7 @@ struct RecordingWindows {
     MapWindowCreator Creator()
     {
         return [this](std::unique_ptr<ImageMap> map) {
-            auto own = std::make_unique<ImageMap>();
-            own->Adopt(std::move(map));
-            windows.push_back(std::move(own));
+            windows.push_back(std::make_unique<ImageMap>(MapDocument::Adopted(std::move(*map))));
         };
     }
     std::vector<std::unique_ptr<ImageMap>> windows;
@@ -79,14 +78,13 @@ std::vector<std::string> Names(const std::vector<std::unique_ptr<ImageMap>>& map
 std::vector<AreaShape> Shapes(const ImageMap& map)
 {
     std::vector<AreaShape> shapes;
-    for (MapArea* area : map.areas)
-        shapes.push_back(area->shape);
+    for (const MapArea& area : map.Areas())
+        shapes.push_back(area.shape);
     return shapes;
 }
 
 TEST_F(HtmlMapReaderTest, WorkedExampleReadsBackAndWritesTheSameLines)
 {
-    const int32_t before = MapArea::LiveCount();
     {
         auto maps = Open(WorkedExampleText());
         ASSERT_EQ(maps.size(), 1u);
@@ -99,22 +97,21 @@ TEST_F(HtmlMapReaderTest, WorkedExampleReadsBackAndWritesTheSameLines)
 
         const auto want = MakeWorkedExampleMap();
         for (int n = 1; n <= 4; ++n) {
-            const MapArea& have = *map.areas.GoTo(n);
-            const MapArea& expected = *want->areas.GoTo(n);
+            const MapArea& have = map.Areas()[size_t(n - 1)];
+            const MapArea& expected = want->Areas()[size_t(n - 1)];
             EXPECT_EQ(have.shape, expected.shape) << "area " << n;
             EXPECT_EQ(have.url, expected.url) << "area " << n;
             EXPECT_EQ(have.alt, expected.alt) << "area " << n;
             EXPECT_EQ(have.title, expected.title) << "area " << n;
             EXPECT_EQ(have.target, expected.target) << "area " << n;
             EXPECT_EQ(have.other, "") << "area " << n;
-            EXPECT_EQ(have.settings, &appSettings) << "area " << n;
         }
-        const MapArea& circle = *map.areas.GoTo(2);
+        const MapArea& circle = map.Areas()[1];
         EXPECT_EQ(circle.radius, 30);
         EXPECT_EQ(circle.bounds, (Rect{150, 10, 210, 70}));
-        EXPECT_EQ(map.areas.GoTo(1)->bounds, (Rect{10, 20, 110, 70}));
-        const MapArea& poly = *map.areas.GoTo(3);
-        ASSERT_EQ(poly.pointCount, 3);
+        EXPECT_EQ(map.Areas()[0].bounds, (Rect{10, 20, 110, 70}));
+        const MapArea& poly = map.Areas()[2];
+        ASSERT_EQ(poly.PointCount(), 3);
         EXPECT_EQ(poly.points[2], (Point{260, 70}));
 
         std::string again;
@@ -122,7 +119,6 @@ TEST_F(HtmlMapReaderTest, WorkedExampleReadsBackAndWritesTheSameLines)
         WriteMapBlock(map, again);
         EXPECT_EQ(again, WorkedExampleText());
     }
-    EXPECT_EQ(MapArea::LiveCount(), before);
 }
 
 TEST_F(HtmlMapReaderTest, HandWrittenIndentedLowerCaseBlockIsRead)
@@ -139,12 +135,12 @@ TEST_F(HtmlMapReaderTest, HandWrittenIndentedLowerCaseBlockIsRead)
     ImageMap& map = *maps[0];
     EXPECT_EQ(map.imageFile, "pics/nav.png");
     ASSERT_EQ(map.AreaCount(), 2) << "the block must end at </map>";
-    const MapArea& rect = *map.areas.GoTo(1);
+    const MapArea& rect = map.Areas()[0];
     EXPECT_EQ(rect.bounds, (Rect{1, 2, 30, 40}));
     EXPECT_EQ(rect.url, "a.htm");
     EXPECT_EQ(rect.alt, "A");
     EXPECT_EQ(rect.other, "");
-    EXPECT_EQ(map.areas.GoTo(2)->bounds, (Rect{40, 40, 60, 60}));
+    EXPECT_EQ(map.Areas()[1].bounds, (Rect{40, 40, 60, 60}));
 }
 
 TEST_F(HtmlMapReaderTest, FilesThatCannotBeReadOpenNothing)
@@ -194,7 +190,7 @@ TEST_F(HtmlMapReaderTest, BinaryBytesAreReadAsText)
     const auto maps = Open(withMap);
     ASSERT_EQ(maps.size(), 1u);
     ASSERT_EQ(maps[0]->AreaCount(), 1);
-    EXPECT_EQ(maps[0]->areas.GoTo(1)->alt, "caf\xC3\xA9") << "a file that is not UTF-8 is read as Windows-1252";
+    EXPECT_EQ(maps[0]->Areas()[0].alt, "caf\xC3\xA9") << "a file that is not UTF-8 is read as Windows-1252";
 }
 
 TEST_F(HtmlMapReaderTest, CrLfAndLfPagesReadAlike)
@@ -221,11 +217,9 @@ TEST_F(HtmlMapReaderTest, NameHoldingAreaReadsBackWithoutAnExtraArea)
         ImageMap written;
         written.name = name;
         written.imageFile = "pic.gif";
-        auto rect = std::make_unique<MapArea>();
-        rect->shape = AreaShape::Rect;
-        rect->bounds = {1, 2, 3, 4};
-        rect->SetUrl("r.htm");
-        written.AppendArea(std::move(rect));
+        MapArea rect = ShapedArea(AreaShape::Rect, {1, 2, 3, 4});
+        rect.SetUrl("r.htm");
+        written = MapOf({rect}, written);
         std::string page;
         WriteImgHeader(written, page);
         WriteMapBlock(written, page);
@@ -293,11 +287,11 @@ TEST_F(HtmlMapReaderTest, ValuesReadFromAPageKeepTheirWholeText)
     EXPECT_EQ(maps[0]->name, name);
     EXPECT_EQ(maps[0]->imageFile, src);
     ASSERT_EQ(maps[0]->AreaCount(), 1);
-    const MapArea& poly = *maps[0]->areas.GoTo(1);
+    const MapArea& poly = maps[0]->Areas()[0];
     EXPECT_EQ(poly.url, url);
     EXPECT_EQ(poly.source.coords, coords) << "every point stays in the source";
-    EXPECT_EQ(poly.pointCount, MapArea::MaxPoints);
-    const std::optional<std::string> tag = FormatAreaTag(*maps[0]->areas.GoTo(1));
+    EXPECT_EQ(poly.PointCount(), MapArea::MaxPoints);
+    const std::optional<std::string> tag = FormatAreaTag(maps[0]->Areas()[0]);
     ASSERT_TRUE(tag.has_value());
     EXPECT_NE(tag->find("COORDS=\"" + coords + "\""), std::string::npos) << "the copy keeps all 120 points";
 }
@@ -316,7 +310,7 @@ TEST_F(HtmlMapReaderTest, PageOfTenThousandMapsReadsEachMapOnce)
     EXPECT_EQ(maps[9999]->name, "m9999");
     EXPECT_EQ(maps[9999]->imageFile, "m9999.gif");
     ASSERT_EQ(maps[9999]->AreaCount(), 1);
-    EXPECT_EQ(maps[9999]->areas.GoTo(1)->bounds, (Rect{0, 0, 9999, 9}));
+    EXPECT_EQ(maps[9999]->Areas()[0].bounds, (Rect{0, 0, 9999, 9}));
     EXPECT_EQ(maps[1]->AreaCount(), 1) << "m1 is matched whole, never inside m10";
 }
 
@@ -338,7 +332,6 @@ TEST_F(HtmlMapReaderTest, PageBeyondTheLimitsSaysWhatWasLeftOut)
 TEST_F(HtmlMapReaderTest, ReloadSkipsMapsWhoseWindowShowsTheSameElement)
 {
     const std::string path = Write("site.html", "<map name=nav><area></map><map name=top></map><map name=NAV></map>");
-    const int32_t before = MapArea::LiveCount();
     {
         RecordingWindows first;
         ASSERT_TRUE(OpenMapsFromHtmlFile(path, first.Creator()));
@@ -349,7 +342,6 @@ TEST_F(HtmlMapReaderTest, ReloadSkipsMapsWhoseWindowShowsTheSameElement)
         EXPECT_EQ(Names(second.windows), (std::vector<std::string>{"top", "NAV"}))
             << "the second nav is another element";
     }
-    EXPECT_EQ(MapArea::LiveCount(), before) << "skipped maps are destroyed with their areas";
 }
 
 }  // namespace

@@ -32,19 +32,20 @@ public:
     std::vector<std::string> pages;
 };
 
-MapArea* AreaAt(ImageMap& map, int n)
+const MapArea& AreaAt(const ImageMap& map, size_t n)
 {
-    return map.areas.GoTo(n);
+    return map.Areas().at(n - 1);
 }
 
 TEST(HtmlMapWriter, WorkedExampleIsWrittenByteForByte)
 {
     auto map = MakeWorkedExampleMap();
+    const std::vector<MapArea> before = map->Areas();
     std::string text;
     WriteImgHeader(*map, text);
     WriteMapBlock(*map, text);
     EXPECT_EQ(text, WorkedExampleText());
-    EXPECT_EQ(AreaAt(*map, 2)->radius, 30) << "writing stores the circle's radius";
+    EXPECT_EQ(map->Areas(), before) << "writing leaves the areas as they were";
 }
 
 TEST(HtmlMapWriter, ClipboardGetsTheLinesWithoutTheLastLineEnd)
@@ -90,10 +91,9 @@ TEST(HtmlMapWriter, MapWithOnlyAnUnlinkedDefaultWritesNoAreaLine)
 {
     ImageMap map;
     map.name = "m";
-    auto fallback = std::make_unique<MapArea>();
-    fallback->SetShapeDefault();
-    map.AppendArea(std::move(fallback));
-    map.AppendArea(std::make_unique<MapArea>());   // no shape: no line either
+    MapArea fallback;
+    fallback.SetShapeDefault();
+    map = MapOf({fallback, MapArea{}}, map);   // no shape: no line either
     std::string text;
     WriteMapBlock(map, text);
     EXPECT_EQ(text,
@@ -135,16 +135,18 @@ TEST(HtmlMapWriter, AreaTagCases)
         const std::optional<std::string> tag = FormatAreaTag(area);
         ASSERT_TRUE(tag.has_value()) << c.what;
         EXPECT_EQ(*tag, c.want) << c.what;
-        EXPECT_EQ(area.radius, c.shape == AreaShape::Circle ? c.wantRadius : 0) << c.what;
+        EXPECT_EQ(WrittenCoordinates(area).back(), c.shape == AreaShape::Circle ? c.wantRadius : c.bounds.bottom)
+            << c.what;
+        EXPECT_EQ(area.radius, 0) << c.what << ": the area written stays as it was";
     }
 }
 
 TEST(HtmlMapWriter, OtherIsWrittenDirectlyBeforeTheClosingBracket)
 {
     auto map = MakeWorkedExampleMap();
-    MapArea* first = AreaAt(*map, 1);
-    first->SetOther("onMouseOver=\"hi()\"");
-    EXPECT_EQ(*FormatAreaTag(*first),
+    MapArea first = AreaAt(*map, 1);
+    first.SetOther("onMouseOver=\"hi()\"");
+    EXPECT_EQ(*FormatAreaTag(first),
               "<AREA SHAPE=RECT COORDS=\"10,20,110,70\" HREF=\"page1.htm\" ALT=\"Page one\" onMouseOver=\"hi()\">");
 }
 
@@ -173,8 +175,7 @@ TEST(HtmlMapWriter, EveryTextGoesInItsPlaceAndOrder)
         MapArea area;
         area.shape = shape;
         area.bounds = {0, 0, 4, 4};
-        area.pointCount = 1;
-        area.points[0] = {7, 8};
+        area.points = {{7, 8}};
         area.SetUrl("u.htm");
         area.SetAlt("a \"b\"");   // a quote inside would end the value: written as &quot;
         area.SetTitle("t");
@@ -209,8 +210,7 @@ TEST(HtmlMapWriter, PolygonTags)
 
     MapArea full;   // the longest tag there is must come out whole
     full.shape = AreaShape::Poly;
-    full.pointCount = MapArea::MaxPoints;
-    full.points.fill(Point{INT32_MIN, INT32_MIN});
+    full.points.assign(MapArea::MaxPoints, Point{INT32_MIN, INT32_MIN});
     for (auto set : {&MapArea::SetUrl, &MapArea::SetAlt, &MapArea::SetTitle, &MapArea::SetTarget, &MapArea::SetOther})
         (full.*set)(std::string(2000, 'w'));
     const std::string tag = *FormatAreaTag(full);

@@ -11,6 +11,7 @@
 #include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
 #include "model/HtmlStyle.h"
+#include "model/MapDocument.h"
 #include "WorkedExample.h"
 
 namespace {
@@ -92,9 +93,7 @@ TEST(HtmlStyle, EachStyleReadsBackIntoTheSameMap)
         const std::string_view style = HtmlStyleCaption(c.style);
         std::vector<std::unique_ptr<ImageMap>> maps;
         OpenMapsFromHtmlBytes(c.want, "/site/page.htm", [&](std::unique_ptr<ImageMap> found) {
-            auto map = std::make_unique<ImageMap>();
-            map->Adopt(std::move(found));
-            maps.push_back(std::move(map));
+            maps.push_back(std::make_unique<ImageMap>(MapDocument::Adopted(std::move(*found))));
         });
         ASSERT_EQ(maps.size(), 1u) << style;
         ImageMap& map = *maps[0];
@@ -102,11 +101,10 @@ TEST(HtmlStyle, EachStyleReadsBackIntoTheSameMap)
         EXPECT_EQ(map.imageFile, "img/nav.gif") << style;
         ASSERT_EQ(map.AreaCount(), want->AreaCount()) << style;
         for (int n = 1; n <= want->AreaCount(); ++n) {
-            const MapArea& have = *map.areas.GoTo(n);
-            const MapArea& expected = *want->areas.GoTo(n);
+            const MapArea& have = map.Areas()[size_t(n - 1)];
+            const MapArea& expected = want->Areas()[size_t(n - 1)];
             EXPECT_EQ(have.shape, expected.shape) << style << " area " << n;
             EXPECT_EQ(have.bounds, expected.bounds) << style << " area " << n;
-            EXPECT_EQ(have.pointCount, expected.pointCount) << style << " area " << n;
             EXPECT_EQ(have.points, expected.points) << style << " area " << n;
             EXPECT_EQ(have.url, expected.url) << style << " area " << n;
             EXPECT_EQ(have.alt, expected.alt) << style << " area " << n;

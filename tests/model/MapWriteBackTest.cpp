@@ -14,19 +14,21 @@
 #include "model/AreaTagParser.h"
 #include "model/HtmlMapReader.h"
 #include "model/ImageMap.h"
+#include "model/MapDocument.h"
 #include "model/PageMapScan.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// Each map in a document of its own, as a map window holds it.
 struct ReadPage {
-    std::vector<std::unique_ptr<ImageMap>> maps;
+    std::vector<std::unique_ptr<MapDocument>> maps;
     std::vector<ImageMap*> All() const
     {
         std::vector<ImageMap*> all;
         for (const auto& map : maps)
-            all.push_back(map.get());
+            all.push_back(&map->Record());
         return all;
     }
 };
@@ -35,10 +37,24 @@ ReadPage Read(std::string_view text)
 {
     ReadPage page;
     OpenMapsFromHtmlText(text, "/site/page.htm", [&](std::unique_ptr<ImageMap> found) {
-        page.maps.push_back(std::make_unique<ImageMap>());
-        page.maps.back()->Adopt(std::move(found));
+        page.maps.push_back(std::make_unique<MapDocument>());
+        page.maps.back()->Adopt(std::move(*found));
     });
     return page;
+}
+
+// Area n (from 1) of a map read.
+const MapArea& AreaOf(const MapDocument& map, int n)
+{
+    return map.Map().Areas().at(size_t(n - 1));
+}
+
+// The area's links with url, stored through the document.
+void SetUrl(MapDocument& map, int n, const std::string& url)
+{
+    MapArea links = AreaOf(map, n);
+    links.url = url;
+    map.SetLinks(size_t(n - 1), links);
 }
 
 std::string Slurp(const fs::path& path)
@@ -69,12 +85,12 @@ std::vector<std::string> PatternPages()
 void ExpectHrefEditStaysInItsTag(const std::string& page, size_t mapIndex, int areaIndex, const std::string& what)
 {
     ReadPage read = Read(page);
-    MapArea& area = *read.maps[mapIndex]->areas.GoTo(areaIndex);
+    const MapArea area = AreaOf(*read.maps[mapIndex], areaIndex);
     const std::string tag = area.source.tag;
     const PageMaps scan = ScanPageMaps(page);
     const ByteSpan span = scan.maps[mapIndex].areas[static_cast<size_t>(areaIndex - 1)];
     ASSERT_EQ(page.substr(span.begin, span.Size()), tag) << what;
-    area.SetUrl("changed.htm");
+    SetUrl(*read.maps[mapIndex], areaIndex, "changed.htm");
 
     const std::string edited = WriteBackMaps(page, read.All());
     const size_t tail = page.size() - span.end;
@@ -84,10 +100,10 @@ void ExpectHrefEditStaysInItsTag(const std::string& page, size_t mapIndex, int a
 
     const ReadPage again = Read(edited);
     ASSERT_EQ(again.maps.size(), read.maps.size()) << what;
-    EXPECT_EQ(again.maps[mapIndex]->areas.GoTo(areaIndex)->url, "changed.htm") << what;
-    EXPECT_EQ(again.maps[mapIndex]->areas.GoTo(areaIndex)->source.coords, area.source.coords)
+    EXPECT_EQ(AreaOf(*again.maps[mapIndex], areaIndex).url, "changed.htm") << what;
+    EXPECT_EQ(AreaOf(*again.maps[mapIndex], areaIndex).source.coords, area.source.coords)
         << what << ": the outline is written as it was";
-    EXPECT_EQ(again.maps[mapIndex]->AreaCount(), read.maps[mapIndex]->AreaCount()) << what;
+    EXPECT_EQ(again.maps[mapIndex]->Map().AreaCount(), read.maps[mapIndex]->Map().AreaCount()) << what;
     // The map's sources now say what the page holds: a second write-back changes nothing.
     EXPECT_EQ(WriteBackMaps(edited, read.All()), edited) << what;
 }
@@ -106,7 +122,7 @@ TEST(MapWriteBack, ChangingOneHrefChangesThatTagAndNothingElse)
     for (const std::string& page : PatternPages()) {
         const ReadPage read = Read(page);
         for (size_t m = 0; m < read.maps.size(); ++m) {
-            for (int a = 1; a <= read.maps[m]->AreaCount(); ++a)
+            for (int a = 1; a <= read.maps[m]->Map().AreaCount(); ++a)
                 ExpectHrefEditStaysInItsTag(page, m, a, page.substr(0, 60) + "... map " + std::to_string(m));
         }
     }
@@ -115,22 +131,21 @@ TEST(MapWriteBack, ChangingOneHrefChangesThatTagAndNothingElse)
 struct EditCase {
     const char* what;
     const char* page;
-    void (*edit)(ImageMap& map);
+    void (*edit)(MapDocument& map);
     const char* want;
 };
 
-void DeleteArea(ImageMap& map, int32_t n)
+void DeleteArea(MapDocument& map, int32_t n)
 {
-    map.areas.GoTo(n);
-    map.areas.RemoveCurrent();   // the map's list owns its areas: the area goes with its node
+    map.RemoveArea(size_t(n - 1));
 }
 
-std::unique_ptr<MapArea> NewRect(int32_t right, const char* url)
+MapArea NewRect(int32_t right, const char* url)
 {
-    auto area = std::make_unique<MapArea>();
-    area->shape = AreaShape::Rect;
-    area->bounds = {0, 0, right, right};
-    area->url = url;
+    MapArea area;
+    area.shape = AreaShape::Rect;
+    area.bounds = {0, 0, right, right};
+    area.url = url;
     return area;
 }
 
@@ -139,31 +154,35 @@ TEST(MapWriteBack, EditsGoWhereTheyBelong)
     const EditCase cases[] = {
         {"a new area goes after the last one with its indentation and line end",
          "<map name=m>\r\n  <area href=a>\r\n</map>\r\n",
-         [](ImageMap& map) { map.AppendArea(NewRect(5, "n.htm")); },
+         [](MapDocument& map) { map.AppendArea(NewRect(5, "n.htm")); },
          "<map name=m>\r\n  <area href=a>\r\n  <AREA SHAPE=RECT COORDS=\"0,0,5,5\" HREF=\"n.htm\" >\r\n</map>\r\n"},
         {"a new area in an empty map goes before the end tag",
          "<map name=m>\n</map>\n",
-         [](ImageMap& map) { map.AppendArea(NewRect(5, "n.htm")); },
+         [](MapDocument& map) { map.AppendArea(NewRect(5, "n.htm")); },
          "<map name=m>\n<AREA SHAPE=RECT COORDS=\"0,0,5,5\" HREF=\"n.htm\" >\n</map>\n"},
         {"a deleted area goes with its line",
          "<map name=m>\n  <area href=a>\n  <!-- keep -->\n  <area href=b>\n</map>\n",
-         [](ImageMap& map) { DeleteArea(map, 1); },
+         [](MapDocument& map) { DeleteArea(map, 1); },
          "<map name=m>\n  <!-- keep -->\n  <area href=b>\n</map>\n"},
         {"a deleted area sharing its line leaves the rest",
          "<map name=m><area href=a><area href=b></map>",
-         [](ImageMap& map) { DeleteArea(map, 2); },
+         [](MapDocument& map) { DeleteArea(map, 2); },
          "<map name=m><area href=a></map>"},
         {"a rename changes the name's value only",
          "<p><MAP class=x NAME='old' id=k>\n<area href=a>\n</MAP>",
-         [](ImageMap& map) { map.name = "new"; },
+         [](MapDocument& map) {
+             MapHeader header = map.Map().Header();
+             header.name = "new";
+             map.SetHeader(header);
+         },
          "<p><MAP class=x NAME='new' id=k>\n<area href=a>\n</MAP>"},
         {"a new area in an unclosed map goes at the end",
          "<map name=m>\n<area href=a>",
-         [](ImageMap& map) { map.AppendArea(NewRect(5, "n.htm")); },
+         [](MapDocument& map) { map.AppendArea(NewRect(5, "n.htm")); },
          "<map name=m>\n<area href=a>\n<AREA SHAPE=RECT COORDS=\"0,0,5,5\" HREF=\"n.htm\" >"},
         {"a changed default area without a link leaves no tag",
          "<map name=m>\n<area shape=default href=d>\n</map>",
-         [](ImageMap& map) { map.areas.GoTo(1)->url.clear(); },
+         [](MapDocument& map) { SetUrl(map, 1, ""); },
          "<map name=m>\n</map>"},
     };
     for (const EditCase& c : cases) {
@@ -181,7 +200,7 @@ TEST(MapWriteBack, LongPolygonKeepsEveryPointWhenItsHrefChanges)
         coords += (i ? "," : "") + std::to_string(i) + "," + std::to_string(2 * i);
     const std::string page = "<map name=m><area shape=poly coords=\"" + coords + "\" href=a></map>";
     ReadPage read = Read(page);
-    read.maps[0]->areas.GoTo(1)->url = "b";
+    SetUrl(*read.maps[0], 1, "b");
     const std::string edited = WriteBackMaps(page, read.All());
     EXPECT_NE(edited.find("COORDS=\"" + coords + "\""), std::string::npos) << edited;
 }
@@ -193,7 +212,7 @@ TEST(MapWriteBack, AreasBeyondTheReadersLimitStayInThePage)
         page += "<area>";
     page += "</map>";
     ReadPage read = Read(page);
-    read.maps[0]->areas.GoTo(1)->url = "first.htm";
+    SetUrl(*read.maps[0], 1, "first.htm");
     const std::string edited = WriteBackMaps(page, read.All());
     const PageMaps scan = ScanPageMaps(edited);
     ASSERT_EQ(scan.maps.size(), 1u);
@@ -218,7 +237,7 @@ TEST(MapWriteBack, RandomPagesOfThePatternsRoundTrip)
         ASSERT_EQ(WriteBackMaps(page, read.All()), page) << "round " << round << ":\n" << page;
         std::vector<std::pair<size_t, int>> areas;
         for (size_t m = 0; m < read.maps.size(); ++m) {
-            for (int a = 1; a <= read.maps[m]->AreaCount(); ++a)
+            for (int a = 1; a <= read.maps[m]->Map().AreaCount(); ++a)
                 areas.emplace_back(m, a);
         }
         if (areas.empty())

@@ -7,6 +7,7 @@
 
 #include "model/ImageMap.h"
 #include "model/MapArea.h"
+#include "MapMaking.h"
 
 inline const char* const kWorkedExampleLines[] = {
     "<!-- Image Map created by Zonewright -->",
@@ -36,38 +37,25 @@ inline std::string WorkedExampleText(bool withFinalLineEnd = true)
 
 inline std::unique_ptr<ImageMap> MakeWorkedExampleMap()
 {
-    auto map = std::make_unique<ImageMap>();
-    map->name = "nav";
-    map->imageFile = "C:\\site\\img\\nav.gif";
-    map->imageLocation = "img/";
+    ImageMap header;
+    header.name = "nav";
+    header.imageFile = "C:\\site\\img\\nav.gif";
+    header.imageLocation = "img/";
 
-    auto rect = std::make_unique<MapArea>();
-    rect->shape = AreaShape::Rect;
-    rect->bounds = {10, 20, 110, 70};
-    rect->SetUrl("page1.htm");
-    rect->SetAlt("Page one");
-    map->AppendArea(std::move(rect));
+    MapArea rect = ShapedArea(AreaShape::Rect, {10, 20, 110, 70});
+    rect.SetUrl("page1.htm");
+    rect.SetAlt("Page one");
 
-    auto circle = std::make_unique<MapArea>();
-    circle->shape = AreaShape::Circle;
-    circle->bounds = {150, 10, 210, 70};
-    circle->SetUrl("c.htm");
-    circle->SetTarget("_top");
-    map->AppendArea(std::move(circle));
+    MapArea circle = ShapedArea(AreaShape::Circle, {150, 10, 210, 70});
+    circle.SetUrl("c.htm");
+    circle.SetTarget("_top");
 
-    auto poly = std::make_unique<MapArea>();
-    poly->shape = AreaShape::Poly;
-    poly->pointCount = 3;
-    poly->points[0] = {220, 10};
-    poly->points[1] = {300, 10};
-    poly->points[2] = {260, 70};
-    poly->SetUrl("p.htm");
-    poly->SetTitle("Triangle");
-    map->AppendArea(std::move(poly));
+    MapArea poly = ShapedArea(AreaShape::Poly, {}, {{220, 10}, {300, 10}, {260, 70}});
+    poly.SetUrl("p.htm");
+    poly.SetTitle("Triangle");
 
-    auto fallback = std::make_unique<MapArea>();
-    fallback->SetShapeDefault();
-    fallback->SetUrl("index.htm");
-    map->AppendArea(std::move(fallback));
-    return map;
+    MapArea fallback;
+    fallback.SetShapeDefault();
+    fallback.SetUrl("index.htm");
+    return NewMapOf({rect, circle, poly, fallback}, std::move(header));
 }

@@ -153,13 +153,12 @@ TEST(SvgMapWriter, EarlierOfTwoOverlappingAreasIsDrawnOnTop)
     map.imageBounds = Rect{0, 0, 100, 100};
     const Rect rects[] = {{0, 0, 50, 50}, {80, 80, 90, 90}, {25, 25, 75, 75}};
     const char* urls[] = {"first.htm", "apart.htm", "under.htm"};
+    std::vector<MapArea> areas;
     for (size_t i = 0; i < 3; ++i) {
-        auto area = std::make_unique<MapArea>();
-        area->shape = AreaShape::Rect;
-        area->bounds = rects[i];
-        area->SetUrl(urls[i]);
-        map.AppendArea(std::move(area));
+        areas.push_back(ShapedArea(AreaShape::Rect, rects[i]));
+        areas.back().SetUrl(urls[i]);
     }
+    map = MapOf(std::move(areas), map);
     std::vector<std::string> order;
     for (const Element& shape : Shapes(ReadSvg(*MapSvgText(map, SvgForm::File))))
         order.push_back(shape.parentHref);
@@ -178,17 +177,12 @@ TEST(SvgMapWriter, ValuesAreWrittenSoThatXmlTakesThem)
     map.name = "m&n";
     map.imageFile = "/p/a b&c.gif";
     map.imageBounds = Rect{0, 0, 10, 10};
-    auto area = std::make_unique<MapArea>();
-    area->shape = AreaShape::Circle;
-    area->bounds = {8, 8, 2, 2};   // drawn right to left: a negative radius in the HTML
-    area->SetUrl("q.php?a=1&b=<2>");
-    area->SetAlt("Tom & \"Jerry\"");
-    map.AppendArea(std::move(area));
-    auto unlinked = std::make_unique<MapArea>();
-    unlinked->shape = AreaShape::Rect;
-    unlinked->bounds = {0, 0, 1, 1};
-    unlinked->SetTitle("just a note");
-    map.AppendArea(std::move(unlinked));
+    MapArea area = ShapedArea(AreaShape::Circle, {8, 8, 2, 2});   // drawn right to left: a negative radius in the HTML
+    area.SetUrl("q.php?a=1&b=<2>");
+    area.SetAlt("Tom & \"Jerry\"");
+    MapArea unlinked = ShapedArea(AreaShape::Rect, {0, 0, 1, 1});
+    unlinked.SetTitle("just a note");
+    map = MapOf({area, unlinked}, map);
     const std::vector<Element> elements = ReadSvg(*MapSvgText(map, SvgForm::File));
     EXPECT_EQ(elements[0].Get("aria-label"), "m&n");
     const std::vector<Element> shapes = Shapes(elements);

@@ -1,0 +1,90 @@
+#include "editor/EditHistory.h"
+
+#include "model/MapDocument.h"
+
+namespace {
+
+// A change outside any step (none of the editor's own) still comes back with Undo.
+const std::string kLoneChangeName = "Change";
+
+}  // namespace
+
+EditHistory::EditHistory(MapDocument& document) : document_(document)
+{
+    document_.AddObserver(*this);
+}
+
+EditHistory::~EditHistory()
+{
+    document_.RemoveObserver(*this);
+}
+
+void EditHistory::BeginStep(const std::string& name)
+{
+    if (depth_++ == 0)
+        open_ = Step{name, {}};
+}
+
+void EditHistory::EndStep()
+{
+    if (depth_ == 0 || --depth_ > 0)
+        return;
+    if (open_.changes.empty())
+        return;
+    done_.push_back(std::move(open_));
+    open_ = Step{};
+    undone_.clear();
+}
+
+void EditHistory::FoldInto(Step& step, const MapChange& change)
+{
+    if (change.kind == MapChange::Kind::Geometry && !step.changes.empty()) {
+        MapChange& last = step.changes.back();
+        if (last.kind == MapChange::Kind::Geometry && last.index == change.index) {
+            last.after = change.after;
+            // A drag that came back where it started changed nothing.
+            if (last.after == last.before)
+                step.changes.pop_back();
+            return;
+        }
+    }
+    step.changes.push_back(change);
+}
+
+void EditHistory::MapChanged(const MapChange& change)
+{
+    if (replaying_)
+        return;
+    if (depth_ > 0) {
+        FoldInto(open_, change);
+        return;
+    }
+    done_.push_back(Step{kLoneChangeName, {change}});
+    undone_.clear();
+}
+
+void EditHistory::Undo()
+{
+    if (!CanUndo() || depth_ > 0)
+        return;
+    Step step = std::move(done_.back());
+    done_.pop_back();
+    replaying_ = true;
+    for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
+        document_.Revert(*change);
+    replaying_ = false;
+    undone_.push_back(std::move(step));
+}
+
+void EditHistory::Redo()
+{
+    if (!CanRedo() || depth_ > 0)
+        return;
+    Step step = std::move(undone_.back());
+    undone_.pop_back();
+    replaying_ = true;
+    for (const MapChange& change : step.changes)
+        document_.Apply(change);
+    replaying_ = false;
+    done_.push_back(std::move(step));
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The undo and redo history of one map window: every change its document reports is filed
+// under the step the editor has open (a gesture, a command, a dialog), and a step is undone
+// or redone whole. Unlimited; it lives as long as its window.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/MapChange.h"
+#include "model/MapObserver.h"
+
+class MapDocument;
+
+class EditHistory : public MapObserver {
+public:
+    explicit EditHistory(MapDocument& document);
+    ~EditHistory() override;
+    EditHistory(const EditHistory&) = delete;
+    EditHistory& operator=(const EditHistory&) = delete;
+
+    // Changes from here to the matching EndStep form one step named name ("Move Area"). Steps
+    // nest: an inner one joins the outer one and its name is not used. A step that changed
+    // nothing is dropped; a new step forgets what could be redone.
+    void BeginStep(const std::string& name);
+    void EndStep();
+
+    bool CanUndo() const { return !done_.empty(); }
+    bool CanRedo() const { return !undone_.empty(); }
+    // The name of the step Undo or Redo would take back or bring back; empty for none.
+    std::string UndoName() const { return CanUndo() ? done_.back().name : std::string(); }
+    std::string RedoName() const { return CanRedo() ? undone_.back().name : std::string(); }
+
+    void Undo();
+    void Redo();
+
+    void MapChanged(const MapChange& change) override;
+
+private:
+    struct Step {
+        std::string name;
+        std::vector<MapChange> changes;
+    };
+    // Consecutive geometry changes of one area (the steps of a drag) become one change.
+    static void FoldInto(Step& step, const MapChange& change);
+
+    MapDocument& document_;
+    std::vector<Step> done_;
+    std::vector<Step> undone_;
+    Step open_;
+    int depth_ = 0;
+    bool replaying_ = false;
+};

@@ -1,0 +1,162 @@
+#include "editor/OverlayPainter.h"
+
+#include <algorithm>
+
+#include "editor/AreaHandles.h"
+#include "editor/AreaViews.h"
+#include "editor/DrawingTools.h"
+#include "editor/MapWindowState.h"
+#include "image/DrawBitmap.h"
+#include "image/Picture.h"
+#include "model/AppSettings.h"
+#include "model/ImageMap.h"
+#include "platform/Canvas.h"
+
+namespace {
+
+constexpr MixMode kOverlayMix = MixMode::NotXorPen;
+
+bool Meets(const Rect& a, const Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The scratch bitmap's canvas, addressed in picture coordinates: origin is the picture pixel
+// at the bitmap's top-left corner, covered the picture rectangle the bitmap holds.
+class OverlayCanvas {
+public:
+    OverlayCanvas(Bitmap& bitmap, Point origin)
+        : canvas_(bitmap), origin_(origin),
+          covered_{origin.x, origin.y, origin.x + bitmap.Width(), origin.y + bitmap.Height()}
+    {
+    }
+
+    const Rect& Covered() const { return covered_; }
+
+    void Outline(const Region& region, int32_t width)
+    {
+        canvas_.FrameRegion(Shifted(region), kOverlayColour, width, width, kOverlayMix);
+    }
+    void Hatch(const Region& region)
+    {
+        canvas_.HatchRegion(Shifted(region), HatchStyle::DiagCross, kOverlayColour, kOverlayMix);
+    }
+    void Invert(const Region& region) { canvas_.InvertRegion(Shifted(region)); }
+    void Line(Point from, Point to, int32_t width)
+    {
+        canvas_.Line(Local(from), Local(to), kOverlayColour, width, kOverlayMix);
+    }
+    // Crosshair and circle of half-size kHandleHalfSize around h; nothing when it lies off
+    // the scratch (a page may put a handle anywhere in the 32-bit range).
+    void HandleMark(Point h)
+    {
+        const int64_t s = kHandleHalfSize;
+        if (int64_t{h.x} + s < covered_.left || int64_t{h.x} - s >= covered_.right ||
+            int64_t{h.y} + s < covered_.top || int64_t{h.y} - s >= covered_.bottom)
+            return;
+        const Point c = Local(h);
+        const int32_t hs = kHandleHalfSize;
+        canvas_.Line(Point{c.x - hs, c.y}, Point{c.x + hs, c.y}, kOverlayColour, 1, kOverlayMix);
+        canvas_.Line(Point{c.x, c.y - hs}, Point{c.x, c.y + hs}, kOverlayColour, 1, kOverlayMix);
+        canvas_.EllipseOutline(Rect{c.x - hs, c.y - hs, c.x + hs, c.y + hs}, kOverlayColour, 1, kOverlayMix);
+    }
+
+private:
+    Region Shifted(const Region& region) const
+    {
+        Region shifted = region;
+        shifted.Offset(-origin_.x, -origin_.y);
+        return shifted;
+    }
+    // Only points near the scratch reach here (the drawn area and handles on it).
+    Point Local(Point p) const { return Point{p.x - origin_.x, p.y - origin_.y}; }
+
+    Canvas canvas_;
+    Point origin_;
+    Rect covered_;
+};
+
+// Handle marks (when shown at all), hatch and inversion of the selected area.
+void DrawDecoration(OverlayCanvas& canvas, const MapArea& area, const Region& region)
+{
+    if (appSettings.drawHandles != 0) {
+        const int count = HandleCount(area);
+        for (int i = 0; i < count; ++i) {
+            // The floating vertex left on a polygon's last click repeats the one before it; its
+            // mark would cancel the other one out.
+            if (area.shape == AreaShape::Poly && i >= 1 && area.points[size_t(i)] == area.points[size_t(i - 1)])
+                continue;
+            canvas.HandleMark(HandlePoint(area, i));
+        }
+    }
+    canvas.Hatch(region);
+    if (appSettings.invertAreas != 0)
+        canvas.Invert(region);
+}
+
+void DrawDrawnArea(OverlayCanvas& canvas, const DrawnArea& drawn)
+{
+    if (drawn.region)
+        canvas.Outline(*drawn.region, drawn.frameWidth);
+    if (IsFirstEdgeShown(drawn))
+        canvas.Line(drawn.vertices[0], drawn.vertices[1], drawn.frameWidth);
+}
+
+}  // namespace
+
+Bitmap* OverlayPainter::ScratchFor(const Bitmap& picture, int32_t width, int32_t height)
+{
+    if (!scratch_ || scratch_->Width() != width || scratch_->Height() != height ||
+        scratch_->Depth() != picture.Depth()) {
+        scratch_.reset();
+        scratch_ = Bitmap::Create(width, height, picture.Depth());
+        if (!scratch_)
+            return nullptr;
+    }
+    if (scratch_->ColorTable() != picture.ColorTable())
+        scratch_->SetColorTable(picture.ColorTable());
+    if (picture.HasBitFields())
+        scratch_->SetBitFields(picture.Masks());
+    else
+        scratch_->ClearBitFields();
+    return &*scratch_;
+}
+
+void OverlayPainter::Paint(DrawTarget& target, const Picture& picture, const ImageMap& map, const AreaViews& views,
+                           const MapWindowState& state)
+{
+    const Rect client{0, 0, state.clientWidth, state.clientHeight};
+    const Bitmap* bitmap = picture.MemoryDc() != nullptr ? picture.GetBitmap() : nullptr;
+    if (bitmap == nullptr) {
+        target.FillBackground(client);
+        return;
+    }
+    // The visible part of the picture, its copy widened left and up to a multiple of 8.
+    const Point origin{std::max(state.hScrollPos, 0) & ~7, std::max(state.vScrollPos, 0) & ~7};
+    const int32_t right = int32_t(std::min<int64_t>(int64_t{state.hScrollPos} + state.clientWidth, bitmap->Width()));
+    const int32_t bottom = int32_t(std::min<int64_t>(int64_t{state.vScrollPos} + state.clientHeight, bitmap->Height()));
+    Bitmap* scratch = right > origin.x && bottom > origin.y && state.hScrollPos >= 0 && state.vScrollPos >= 0
+                          ? ScratchFor(*bitmap, right - origin.x, bottom - origin.y)
+                          : nullptr;
+    if (scratch == nullptr) {
+        picture.Draw(target, client.left, client.top, client.Width(), client.Height(), state.hScrollPos,
+                     state.vScrollPos);
+        return;
+    }
+    Canvas(*scratch).CopyFrom(*bitmap, origin, scratch->Bounds());
+    OverlayCanvas canvas(*scratch, origin);
+    const std::vector<MapArea>& areas = map.Areas();
+    for (size_t i = 0; i < views.size() && i < areas.size(); ++i) {
+        if (Meets(views[i].box, canvas.Covered()))
+            canvas.Outline(views[i].region, views[i].frameWidth);
+    }
+    if (state.dragMode == DragMode::Drawing) {
+        if (state.drawing)
+            DrawDrawnArea(canvas, *state.drawing);
+    } else if (state.marksShown && state.selected >= 0 && size_t(state.selected) < areas.size()) {
+        const size_t i = size_t(state.selected);
+        DrawDecoration(canvas, areas[i], views[i].region);
+    }
+    DrawBitmap(target, *scratch, client.left, client.top, client.Width(), client.Height(),
+               state.hScrollPos - origin.x, state.vScrollPos - origin.y);
+}
