@@ -32,13 +32,15 @@ inline bool WithinFuzzBudget(uint64_t width, uint64_t height)
     return width * height <= kMaxFuzzedPixels || width * height > kMaxPicturePixels;
 }
 
-inline void LoadAndCheck(std::span<const uint8_t> bytes)
+inline void LoadAndCheck(std::span<const uint8_t> bytes, const PictureOptions& options = {})
 {
     DisplayDevice device;
     Picture picture;
-    const bool loaded = picture.LoadFromMemory(bytes, &device).Ok();
+    const PictureStatus status = picture.LoadFromMemory(bytes, &device, options);
     Require(picture.Kind() == DetectImageKindOfBytes(bytes));
-    if (!loaded) {
+    if (!status) {
+        // A failure always says which; the message is built without fault.
+        Require(status.failure != PictureFailure::None && !PictureFailureMessage("f", status).empty());
         Require(picture.GetBitmap() == nullptr && picture.MemoryDc() == nullptr);
         return;
     }

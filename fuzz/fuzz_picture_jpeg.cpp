@@ -1,4 +1,5 @@
-// JPEG bytes into Picture::Load's path: libjpeg with the quantiser, the 8-bit BMP, the reader.
+// JPEG bytes into Picture::Load's path: libjpeg with the quantiser, the 8-bit BMP, the reader;
+// and the full-colour decode with its ink conversion.
 
 #include <csetjmp>
 #include <cstdio>
@@ -53,6 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint64_t height = 0;
     if (ClaimedSize(data, size, width, height) && !fuzz_picture::WithinFuzzBudget(width, height))
         return 0;
+    // Both forms: the 256-colour BMP and the full-colour bitmap (ink JPEGs always take the latter).
+    PictureOptions full;
+    full.jpegColours = JpegColours::Full;
     fuzz_picture::LoadAndCheck(std::span<const uint8_t>(data, size));
+    fuzz_picture::LoadAndCheck(std::span<const uint8_t>(data, size), full);
     return 0;
 }

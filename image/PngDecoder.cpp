@@ -15,6 +15,10 @@
 namespace {
 
 constexpr int kRgbaBytes = 4;
+// libpng reads an ancillary chunk it knows (text, colour profiles, times) into memory whole: a
+// small file whose tEXt length field says 2 GB had it allocate 2 GB. None of them changes the
+// picture shown, so all but tRNS are passed over unread, a few bytes at a time.
+constexpr int kEveryAncillaryChunkButTrns = -1;
 
 // Where the bytes come from: a file read as libpng asks, or bytes in memory.
 struct Input {
@@ -78,6 +82,7 @@ void ReadBytes(png_structp png, png_bytep out, size_t count)
 void Run(png_structp png, png_infop info, Decode& decode)
 {
     png_set_read_fn(png, nullptr, &ReadBytes);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, kEveryAncillaryChunkButTrns);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);

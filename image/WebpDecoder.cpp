@@ -89,6 +89,11 @@ DecodedPicture DecodeWholeWebp(std::span<const uint8_t> webp)
     const VP8StatusCode status = WebPGetFeatures(webp.data(), webp.size(), &features);
     if (status != VP8_STATUS_OK)
         return DecodedPicture::Failed(FailureOf(status));
+    // The canvas an animation's decoder would allocate is checked here, before it does.
+    if (features.width <= 0 || features.height <= 0 ||
+        !CheckedPictureLayout(static_cast<uint64_t>(features.width),
+                              static_cast<uint64_t>(features.height), 24))
+        return DecodedPicture::Failed(PictureFailure::TooLarge);
     if (features.has_animation)
         return DecodeFirstFrame(webp);
     std::optional<Bitmap> bitmap = MakeBitmap(features.width, features.height);

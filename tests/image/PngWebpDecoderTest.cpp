@@ -101,6 +101,34 @@ TEST(PngDecoder, BadDataSaysCorruptAndHugeHeadersTooLarge)
     }
 }
 
+// Found by fuzzing: libpng read a tEXt chunk whole, so 30 bytes claiming 2 GB of text cost
+// 2 GB. Such chunks are passed over as they are read, and the file is simply cut short.
+TEST(PngDecoder, AChunkClaimingGigabytesIsPassedOverNotAllocated)
+{
+    const std::vector<uint8_t> png = Fixture("rgb-8.png");
+    constexpr size_t kAfterIhdr = 33;
+    std::vector<uint8_t> claim(png.begin(), png.begin() + kAfterIhdr);
+    const uint8_t text[] = {0x7F, 0xFF, 0xFF, 0xF0, 't', 'E', 'X', 't', 'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+    claim.insert(claim.end(), std::begin(text), std::end(text));
+    const DecodedPicture decoded = DecodePngBytes(claim);
+    EXPECT_EQ(decoded.status.failure, PictureFailure::Truncated);
+}
+
+// Found by fuzzing: libwebp's animation decoder allocates its whole canvas when it is made, so
+// the canvas size of the header is checked first.
+TEST(WebpDecoder, AnAnimationCanvasBeyondTheLimitsIsRefusedOnItsHeader)
+{
+    std::vector<uint8_t> webp = Fixture("animated.webp");
+    constexpr size_t kCanvasWidthMinusOne = 24;  // 3 bytes in the VP8X chunk
+    ASSERT_EQ(std::string(webp.begin() + 12, webp.begin() + 16), "VP8X");
+    // 16 777 216 x 32 pixels: 2^29, within what the header can say.
+    const uint8_t canvas[] = {0xFF, 0xFF, 0xFF, 31, 0, 0};
+    std::copy(std::begin(canvas), std::end(canvas), webp.begin() + kCanvasWidthMinusOne);
+    const DecodedPicture decoded = DecodeWebpBytes(webp);
+    EXPECT_EQ(decoded.status.failure, PictureFailure::TooLarge);
+    EXPECT_FALSE(decoded.bitmap);
+}
+
 TEST(WebpDecoder, BrokenFilesSayWhy)
 {
     const std::vector<uint8_t> lossy = Fixture("lossy.webp");
