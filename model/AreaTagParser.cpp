@@ -133,6 +133,7 @@ TagValues ValuesOf(const HtmlToken& tag, std::string_view text)
         std::string_view name;
         const HtmlAttribute** slot;
     };
+    bool previousValueless = false;
     const Known known[] = {{"shape", &shape}, {"coords", &coords}, {"href", &url},
                            {"alt", &alt},     {"target", &target}, {"title", &title}};
     for (const HtmlAttribute& attribute : tag.attributes) {
@@ -146,9 +147,12 @@ TagValues ValuesOf(const HtmlToken& tag, std::string_view text)
         }
         if (taken)
             continue;
+        // A name that starts with '=' after a valueless attribute would read as that attribute's
+        // value once a space is between them; a '/' keeps them apart, as it does in the page.
         if (!values.other.empty())
-            values.other += ' ';
+            values.other += previousValueless && attribute.name.starts_with('=') ? '/' : ' ';
         values.other += text.substr(attribute.span.begin, attribute.span.Size());
+        previousValueless = !attribute.hasValue;
     }
     values.shape = ShapeOf(shape);
     const auto valueOf = [](const HtmlAttribute* a) { return a == nullptr ? std::string_view() : a->value; };

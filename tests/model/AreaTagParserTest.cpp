@@ -54,6 +54,8 @@ TEST(ParseAreaTag, Cases)
          {}, {}, 0, "", "", "c", "", "data-title=\"a\" data-target=b"},
         {"other attributes in order as written", "<area id=x  NOHREF class = 'c' href=h onclick=\"go()\">",
          AreaShape::Rect, {}, {}, 0, "h", "", "", "", "id=x NOHREF class = 'c' onclick=\"go()\""},
+        {"a name starting with '=' stays apart from the valueless one before it", "<area co/=\"4t x>",
+         AreaShape::Rect, {}, {}, 0, "", "", "", "", "co/=\"4t x"},
         {"the first of a name counts, the second stays in other", "<area href=a HREF=b>", AreaShape::Rect, {}, {}, 0, "a",
          "", "", "", "HREF=b"},
         {"values kept raw", "<area href=\"a.htm?x=1&amp;y=2\" alt=\"&quot;Q&quot;\">", AreaShape::Rect, {}, {}, 0,
