@@ -109,7 +109,9 @@ bool SameMapOfPage(const ImageMap& a, const ImageMap& b)
 
 std::string PageTextOf(std::string_view bytes)
 {
-    return NormalizeLineEnds(DecodeFileText(bytes));
+    if (IsValidUtf8(bytes))
+        return NormalizeLineEnds(bytes);
+    return NormalizeLineEnds(DecodeText(bytes, TextEncoding::Windows1252));
 }
 
 PageReadReport OpenMapsFromHtmlText(std::string_view text, const std::string& path,
@@ -121,6 +123,9 @@ PageReadReport OpenMapsFromHtmlText(std::string_view text, const std::string& pa
 PageReadReport OpenMapsFromHtmlBytes(std::string_view bytes, const std::string& path,
                                      const MapWindowCreator& createWindow)
 {
+    // A UTF-8 page of LF lines is its own text: read in place, without a copy of the page.
+    if (bytes.find('\r') == std::string_view::npos && IsValidUtf8(bytes))
+        return OpenMapsFromHtmlText(bytes, path, createWindow);
     return OpenMapsFromHtmlText(PageTextOf(bytes), path, createWindow);
 }
 

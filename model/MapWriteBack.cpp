@@ -249,12 +249,17 @@ MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const Map
         result.text = LineEndsLike(header, LineEndNear(page, element.span.begin)) + result.text;
     }
 
+    // The element's place among those of the map's name: its own, unless the map was renamed.
     const std::string folded = FoldedName(map.name);
-    for (const MapElement& other : scan.maps) {
-        if (&other == &element)
-            break;
-        if (FoldedName(other.name) == folded)
-            ++result.ordinal;
+    result.ordinal = element.ordinal;
+    if (folded != FoldedName(element.name)) {
+        result.ordinal = 0;
+        for (const MapElement& other : scan.maps) {
+            if (&other == &element)
+                break;
+            if (FoldedName(other.name) == folded)
+                ++result.ordinal;
+        }
     }
     return result;
 }
@@ -305,12 +310,20 @@ std::vector<MapEdit> PlanWriteBacks(std::string_view page, const std::vector<Ima
 
 std::string WriteBackMaps(std::string_view page, const std::vector<ImageMap*>& maps, HtmlStyle style)
 {
-    std::string text(page);
+    // The planned edits run from the page's end to its start: the new page is put together from the
+    // start, each piece copied once.
     std::vector<ImageMap*> later;
-    for (const MapEdit& edit : PlanWriteBacks(text, maps, style, later)) {
-        text.replace(edit.written.replaced.begin, edit.written.replaced.Size(), edit.written.text);
-        AdoptWrittenSource(*edit.map, edit.written);
+    const std::vector<MapEdit> planned = PlanWriteBacks(page, maps, style, later);
+    std::string text;
+    text.reserve(page.size());
+    size_t from = 0;
+    for (auto edit = planned.rbegin(); edit != planned.rend(); ++edit) {
+        text.append(page.substr(from, edit->written.replaced.begin - from));
+        text += edit->written.text;
+        from = edit->written.replaced.end;
+        AdoptWrittenSource(*edit->map, edit->written);
     }
+    text.append(page.substr(from));
     for (ImageMap* map : later) {
         const PageMaps scan = ScanPageMaps(text);
         if (const MapElement* element = ElementOfMap(scan, *map)) {

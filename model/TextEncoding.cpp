@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -94,6 +95,15 @@ bool IsValidUtf8(std::string_view bytes)
 {
     char32_t codePoint = 0;
     for (size_t i = 0; i < bytes.size();) {
+        // Pages are mostly ASCII: 32 bytes without a high bit are 32 characters.
+        if (bytes.size() - i >= 32) {
+            uint64_t words[4];
+            std::memcpy(words, bytes.data() + i, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) == 0) {
+                i += sizeof words;
+                continue;
+            }
+        }
         const size_t length = DecodeUtf8At(bytes, i, codePoint);
         if (length == 0)
             return false;

@@ -103,7 +103,7 @@ int RunMaps(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
         return kExitUnreadable;
     bool first = true;
     bool written = true;
-    const PageReadReport report = OpenMapsFromHtmlText(PageTextOf(bytes), path, [&](std::unique_ptr<ImageMap> found) {
+    const PageReadReport report = OpenMapsFromHtmlBytes(bytes, path, [&](std::unique_ptr<ImageMap> found) {
         const ImageMap map = MapDocument::Adopted(std::move(*found));   // as the map window would hold it
         if (!written)
             return;
