@@ -12,6 +12,11 @@
 
 namespace {
 
+// A polygon read from a page keeps every point (the 50 of MapArea::MaxPoints bound only what the
+// user draws); a hostile page cannot make one outline cost unbounded time and memory, and the
+// points past this many stay in the source's COORDS text, which is written back unchanged.
+constexpr size_t kMaxPolygonPointsRead = 100000;
+
 bool IsCoordinateSeparator(char c)
 {
     return c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
@@ -100,7 +105,7 @@ void ApplyCoordinates(MapArea& area, std::string_view coords)
         break;
     }
     case AreaShape::Poly:
-        for (size_t i = 0; i + 1 < values.size() && area.points.size() < size_t{MapArea::MaxPoints}; i += 2)
+        for (size_t i = 0; i + 1 < values.size() && area.points.size() < kMaxPolygonPointsRead; i += 2)
             area.points.push_back(Point{values[i], values[i + 1]});
         break;
     case AreaShape::Default:

@@ -12,8 +12,8 @@ struct HtmlToken;
 struct MapArea;
 
 // Reads the AREA start tag token of text (its values point into text). The area's source keeps the
-// tag's text and its COORDS value. A polygon keeps its first MapArea::MaxPoints points; the rest
-// stay in the source's coordinates. A coordinate that is not a number (a template's code) is
+// tag's text and its COORDS value. A polygon keeps all its points (up to 100 000; any further ones
+// stay in the source's coordinates). A coordinate that is not a number (a template's code) is
 // skipped, and a fraction counts by its whole part.
 void ReadAreaTag(MapArea& area, const HtmlToken& tag, std::string_view text);
 

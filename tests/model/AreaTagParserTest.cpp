@@ -131,9 +131,9 @@ TEST(ParseAreaTag, PageValuesAreKeptWholeAndTheSourceHoldsEveryPoint)
                              "\" TITLE=\"" + longText + "\" TARGET=\"" + longText + "\" data-x=\"" + longText + "\">\n";
     MapArea area;
     ParseAreaTag(area, line);
-    ASSERT_EQ(area.PointCount(), MapArea::MaxPoints);
+    ASSERT_EQ(area.PointCount(), 60) << "more than the 50 a user may draw";
     EXPECT_EQ(area.points[0], (Point{0, 100}));
-    EXPECT_EQ(area.points[49], (Point{49, 149}));
+    EXPECT_EQ(area.points[59], (Point{59, 159}));
     EXPECT_EQ(area.source.coords, coords);
     EXPECT_EQ(area.source.tag, line.substr(0, line.size() - 1));
     EXPECT_EQ(area.url, longText);

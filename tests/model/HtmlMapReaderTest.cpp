@@ -290,7 +290,7 @@ TEST_F(HtmlMapReaderTest, ValuesReadFromAPageKeepTheirWholeText)
     const MapArea& poly = maps[0]->Areas()[0];
     EXPECT_EQ(poly.url, url);
     EXPECT_EQ(poly.source.coords, coords) << "every point stays in the source";
-    EXPECT_EQ(poly.PointCount(), MapArea::MaxPoints);
+    EXPECT_EQ(poly.PointCount(), 120) << "a polygon read keeps every point";
     const std::optional<std::string> tag = FormatAreaTag(maps[0]->Areas()[0]);
     ASSERT_TRUE(tag.has_value());
     EXPECT_NE(tag->find("COORDS=\"" + coords + "\""), std::string::npos) << "the copy keeps all 120 points";

@@ -205,6 +205,24 @@ TEST(MapWriteBack, LongPolygonKeepsEveryPointWhenItsHrefChanges)
     EXPECT_NE(edited.find("COORDS=\"" + coords + "\""), std::string::npos) << edited;
 }
 
+TEST(MapWriteBack, LongPolygonWithAMovedPointIsWrittenWithEveryPoint)
+{
+    std::string coords;
+    for (int i = 0; i < 120; ++i)
+        coords += (i ? "," : "") + std::to_string(i) + "," + std::to_string(2 * i);
+    const std::string page = "<map name=m><area shape=poly coords=\"" + coords + "\" href=a></map>";
+    ReadPage read = Read(page);
+    MapArea geometry = AreaOf(*read.maps[0], 1);
+    geometry.points[0] = Point{500, 500};
+    read.maps[0]->SetGeometry(0, geometry);
+    const ReadPage again = Read(WriteBackMaps(page, read.All()));
+    ASSERT_EQ(again.maps.size(), 1u);
+    const MapArea& written = AreaOf(*again.maps[0], 1);
+    ASSERT_EQ(written.PointCount(), 120);
+    EXPECT_EQ(written.points[0], (Point{500, 500}));
+    EXPECT_EQ(written.points[119], (Point{119, 238}));
+}
+
 TEST(MapWriteBack, AreasBeyondTheReadersLimitStayInThePage)
 {
     std::string page = "<map name=m>";
