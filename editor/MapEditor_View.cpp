@@ -95,6 +95,14 @@ InitialPicture MapEditor::LoadInitialPicture()
 bool MapEditor::LoadPicture(const std::string& path, PictureSource source)
 {
     MapWindowState& state = state_;
+    if (source == PictureSource::ReloadCommand && Map().imageFile.empty()) {
+        // No picture is named (a new map, or Map Properties cleared the name): the map is left
+        // without one, which is no failure to report.
+        ReleasePicture();
+        Resize(state.clientWidth, state.clientHeight);
+        host_.Invalidate(true);
+        return false;
+    }
     // The chosen path is loaded as it stands, even where the record keeps it cut to capacity.
     const std::string loadPath =
         source == PictureSource::ReloadCommand ? ResolvePicturePath(Map()) : path;

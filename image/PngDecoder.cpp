@@ -45,9 +45,9 @@ Decode& DecodeOf(png_structp png)
     return *static_cast<Decode*>(png_get_error_ptr(png));
 }
 
-[[noreturn]] void OnError(png_structp png, png_const_charp message)
+// The reason reaches the user in the load's own words; libpng's text is not needed.
+[[noreturn]] void OnError(png_structp png, png_const_charp)
 {
-    std::fprintf(stderr, "libpng error: %s\n", message);
     std::longjmp(DecodeOf(png).escape, 1);
 }
 

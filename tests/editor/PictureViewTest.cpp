@@ -224,6 +224,20 @@ TEST_F(PictureViewTest, BadPictureChosenChangesNothing)
         }
 }
 
+// Map Properties posts a reload after OK even when the picture field is empty; with no picture
+// named there is nothing to load and nothing to report.
+TEST_F(PictureViewTest, ReloadWithNoPictureNamedLeavesNoneAndSaysNothing)
+{
+    editor->Command(CMD_RELOAD_IMAGE);
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_TRUE(editor->LoadPicture(WritePicture("map.bmp"), PictureSource::OpenCommand));
+    document.Record().SetImageFile("");
+    editor->Command(CMD_RELOAD_IMAGE);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(editor->GetPicture().MemoryDc(), nullptr) << "the cleared name takes the picture with it";
+    EXPECT_TRUE(document.Map().imageBounds.IsNull());
+}
+
 TEST_F(PictureViewTest, NewPictureWhileAPolygonIsOpenAbandonsIt)
 {
     const std::string path = WritePicture("map.bmp");
