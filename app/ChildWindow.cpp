@@ -24,6 +24,8 @@ void ChildWindow::WindowDestroying() {}
 
 ImageMap* ChildWindow::OwnedMap() const { return nullptr; }
 
+std::optional<CommandShown> ChildWindow::ShownCommand(int) const { return std::nullopt; }
+
 int ChildWindow::CountedWindows() const { return ClassName() == QLatin1String("EditHtm") ? 2 : 1; }
 
 QMdiSubWindow* ChildWindow::SubWindow() const {

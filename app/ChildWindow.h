@@ -11,11 +11,19 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "app/Messages.h"
 
 class QMdiSubWindow;
 struct ImageMap;
+
+// How one of a window's menu commands shows now: whether it can run and the text it reads
+// ("&Undo Move Area"; empty keeps the menu's own).
+struct CommandShown {
+    bool enabled = true;
+    QString text;
+};
 
 class ChildWindow : public QWidget {
     Q_OBJECT
@@ -44,6 +52,10 @@ public:
 
     // Called once by DestroyWindow before the window goes.
     virtual void WindowDestroying();
+
+    // How command shows in this window's menus and on the toolbar now; none leaves it as the menu
+    // has it.
+    virtual std::optional<CommandShown> ShownCommand(int command) const;
 
     // The map this window owns (a map window), or none. The frame uses it to tell that a map
     // pointer posted with UM_OPENTEXTFORMAP still belongs to a live window.

@@ -29,6 +29,8 @@ enum Command : int {
     TB_POLYGON = 1533,
     TB_SAVE_AS = 1534,
     TB_OPEN_IMAGE_FILE = 1538,
+    TB_UNDO = 1541,
+    TB_REDO = 1542,
 
     // Travel as commands rather than as messages, lParam 0.
     CMD_RELOAD_IMAGE = 1553,  // Map properties dialog -> map window: reload the picture
@@ -65,5 +67,6 @@ enum Command : int {
     CMD_SAVE_MAP_TO_SVG = 4003,        // "&SVG..." under the map window's "Save Map &To..."
     CMD_CHECK_MAP = 4010,              // "&Check Map" in the map window's "&File"
     CMD_CHECK_PAGE = 4011,             // "C&heck Page" in the text window's "&File"
+    CMD_REDO = 4012,                   // "&Redo" in the map window's "&Edit" (its "&Undo" is CMD_UNDO)
 };
 

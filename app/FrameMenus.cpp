@@ -78,6 +78,14 @@ const std::vector<MenuEntry> mapMenuHead{
     Item(CMD_OPEN_HTML_FILE, "&Open Html File...\tCtrl+O"),
 };
 
+// Undo and redo of the map's changes, each naming its step while the menu is up.
+const std::vector<MenuEntry> mapEditMenu{
+    Popup("&Edit", STR_POPUP_EDIT),
+    Item(CMD_UNDO, "&Undo\tCtrl+Z"),
+    Item(CMD_REDO, "&Redo\tCtrl+Y"),
+    End(),
+};
+
 const std::vector<MenuEntry> mapMenuTail{
     Separator(),
     Item(CMD_OPEN_IMAGE_FILE, "Open &Image File..."),
@@ -137,14 +145,28 @@ std::vector<MenuEntry> Joined(std::initializer_list<const std::vector<MenuEntry>
 std::vector<MenuEntry> TableOf(MenuKind kind) {
     switch (kind) {
     case MenuKind::Frame: return Joined({&frameMenu, &windowAndHelp});
-    case MenuKind::Map: return Joined({&mapMenuHead, &mapSaveMapTo, &mapMenuTail, &windowAndHelp});
+    case MenuKind::Map: return Joined({&mapMenuHead, &mapSaveMapTo, &mapMenuTail, &mapEditMenu, &windowAndHelp});
     case MenuKind::Text: return Joined({&textMenuHead, &saveMapTo, &textMenuTail, &windowAndHelp});
     }
     return {};
 }
 
-// The "&Window" popup of the "edithtm" menu sits at position 3, the others at position 1.
-int WindowPopupPosition(MenuKind kind) { return kind == MenuKind::Text ? 3 : 1; }
+// The "&Window" popup of the "edithtm" menu sits at position 3, the map window's at 2 (after its
+// "&Edit"), the frame's at 1.
+int WindowPopupPosition(MenuKind kind) {
+    switch (kind) {
+    case MenuKind::Text: return 3;
+    case MenuKind::Map: return 2;
+    case MenuKind::Frame: break;
+    }
+    return 1;
+}
+
+// Keys that run a command besides the one its menu text shows.
+QList<QKeySequence> AlternateKeys(int command) {
+    if (command == CMD_REDO) return {QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
+    return {};
+}
 
 }  // namespace
 
@@ -196,13 +218,41 @@ void FrameMenus::Build(MenuKind kind, QWidget* owner) const {
     set.windowPopup = set.popups.value(WindowPopupPosition(kind));
     QMenu* windowPopup = set.windowPopup;
     connect(windowPopup, &QMenu::aboutToShow, this, [this, windowPopup] { FillWindowList(windowPopup); });
+    for (QMenu* popup : set.popups) {
+        connect(popup, &QMenu::aboutToShow, this, [popup] { ShowCommandStates(*popup); });
+        connect(popup, &QMenu::aboutToHide, this, [popup] { EnableCommandKeys(*popup); });
+    }
+}
+
+// An item the active child greys is greyed while its menu is up, with the text the child gives.
+void FrameMenus::ShowCommandStates(QMenu& popup) {
+    ChildWindow* child = ActiveChild();
+    for (QAction* action : popup.actions()) {
+        if (action->menu() != nullptr || action->isSeparator()) continue;
+        const std::optional<CommandShown> shown =
+            child != nullptr ? child->ShownCommand(action->data().toInt()) : std::nullopt;
+        if (!shown) continue;
+        action->setEnabled(shown->enabled);
+        action->setProperty("greyedByChild", !shown->enabled);
+        if (!shown->text.isEmpty()) action->setText(shown->text);
+    }
+}
+
+// Closed, every item takes its key again: the window decides when the key comes whether there
+// is anything to do, so a state read when the menu opened never holds a key back.
+void FrameMenus::EnableCommandKeys(QMenu& popup) {
+    for (QAction* action : popup.actions()) {
+        if (!action->property("greyedByChild").toBool()) continue;
+        action->setEnabled(true);
+        action->setProperty("greyedByChild", false);
+    }
 }
 
 QAction* FrameMenus::NewItem(QMenu* menu, int command, const char* text) const {
     const QString full = QString::fromUtf8(text);
     const qsizetype tab = full.indexOf(QLatin1Char('\t'));
     auto* action = new QAction(tab < 0 ? full : full.left(tab), menu);
-    if (tab >= 0) action->setShortcut(QKeySequence(full.mid(tab + 1)));
+    if (tab >= 0) action->setShortcuts(QList<QKeySequence>{QKeySequence(full.mid(tab + 1))} + AlternateKeys(command));
     action->setData(command);
     action->setStatusTip(StringTableText(command));
     connect(action, &QAction::triggered, this, [this, command] { dispatch_(command); });

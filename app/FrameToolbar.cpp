@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <QToolTip>
+#include <optional>
+#include <utility>
 
 #include "app/ChildWindow.h"
 #include "app/Commands.h"
@@ -32,6 +34,8 @@ int CommandFor(int id, bool mapActive, bool childActive) {
     case TB_SAVE_TO_CLIPBOARD: return CMD_SAVE_MAP_TO_CLIPBOARD;
     case TB_SAVE_AS: return mapActive ? 0 : CMD_SAVE_TEXT_AS;
     case TB_OPEN_IMAGE_FILE: return CMD_OPEN_IMAGE_FILE;
+    case TB_UNDO: return CMD_UNDO;
+    case TB_REDO: return CMD_REDO;
     default: return 0;
     }
 }
@@ -66,6 +70,9 @@ FrameToolbar::FrameToolbar(QWidget* parent) : QToolBar(parent), toolGroup_(new Q
     AddButton(TB_SAVE, IconPath("save"), false, false, "File Save...");
     AddButton(TB_SAVE_AS, IconPath("save-as"), false, false, "File Save As...");
     AddButton(TB_SAVE_TO_CLIPBOARD, IconPath("paste"), false, false, "Save to ClipBoard");
+    AddFixedGap(kNarrowGap);
+    AddButton(TB_UNDO, IconPath("undo"), false, false, "Undo");
+    AddButton(TB_REDO, IconPath("redo"), false, false, "Redo");
     AddFixedGap(kNarrowGap);
     AddButton(TB_MAP_PROPERTIES, IconPath("properties"), true, false, "Map Properties");
     addSeparator();
@@ -107,6 +114,15 @@ QString FrameToolbar::ToolTipFor(int id) const {
     switch (id) {
     case TB_SAVE: return mapActive ? QStringLiteral("Save Html File") : QStringLiteral("File Save...");
     case TB_SAVE_AS: return mapActive ? QString() : QStringLiteral("File Save As...");
+    case TB_UNDO:
+    case TB_REDO: {
+        // The step's name, as the menu shows it: "Undo Move Area".
+        ChildWindow* child = ActiveChild();
+        const std::optional<CommandShown> shown =
+            child != nullptr ? child->ShownCommand(id == TB_UNDO ? CMD_UNDO : CMD_REDO) : std::nullopt;
+        if (shown && !shown->text.isEmpty()) return QString(shown->text).remove(QLatin1Char('&'));
+        break;
+    }
     default: break;
     }
     QAction* action = Button(id);
@@ -131,6 +147,13 @@ void FrameToolbar::Refresh(bool activeIsMapWindow, int windowCount) {
     Button(TB_SAVE_TO_CLIPBOARD)->setEnabled(activeIsMapWindow && anyWindow);
     Button(TB_OPEN_IMAGE_FILE)->setEnabled(activeIsMapWindow && anyWindow);
     Button(TB_SAVE_AS)->setEnabled(!activeIsMapWindow && anyWindow);
+}
+
+void FrameToolbar::RefreshUndoRedo(const ChildWindow* active) {
+    for (const auto& [id, command] : {std::pair{TB_UNDO, CMD_UNDO}, std::pair{TB_REDO, CMD_REDO}}) {
+        const std::optional<CommandShown> shown = active != nullptr ? active->ShownCommand(command) : std::nullopt;
+        Button(id)->setEnabled(shown && shown->enabled);
+    }
 }
 
 void FrameToolbar::SetToolButtons(int tool) {

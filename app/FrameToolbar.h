@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QToolBar>
 
+class ChildWindow;
+
 class QAction;
 class QActionGroup;
 
@@ -22,6 +24,9 @@ public:
 
     // What RefreshToolbar decides: the four buttons that depend on the open windows.
     void Refresh(bool activeIsMapWindow, int windowCount);
+    // Undo and redo as the active child has them (greyed without one, or when it has nothing to
+    // take back or bring back).
+    void RefreshUndoRedo(const ChildWindow* active);
     // Checks the button of the tool (1 rectangle, 2 circle, 3 polygon; 0 counts as 1).
     void SetToolButtons(int tool);
 

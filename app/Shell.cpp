@@ -196,6 +196,7 @@ void RefreshToolbar() {
     ChildWindow* child = frame->ActiveChild();
     const bool mapActive = child != nullptr && child->ClassName().left(6) == QLatin1String("OneMap");
     frame->Toolbar()->Refresh(mapActive, frame->WindowCount());
+    frame->Toolbar()->RefreshUndoRedo(child);
 }
 
 void SetToolButtons(int tool) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/Commands.h"
+
 namespace {
 
 struct StringEntry {
@@ -19,10 +21,13 @@ constexpr std::array strings{
     StringEntry{STR_BUG_REPORT_PAGE, "https://zonewright.example.org/bugs"},
     StringEntry{STR_HELP_FILE, "zonwr.html"},
     StringEntry{STR_POPUP_FILE, "File operations"},
+    StringEntry{STR_POPUP_EDIT, "Undo and redo commands"},
     StringEntry{STR_POPUP_WINDOW, "MDI Window commands"},
     StringEntry{STR_POPUP_HELP, "Help commands"},
     StringEntry{STR_POPUP_SAVE_MAP_TO, "Save Map To.."},
     StringEntry{3004, "Zonewright Properties"},
+    StringEntry{CMD_UNDO, "Undo the last change"},
+    StringEntry{CMD_REDO, "Redo the change last undone"},
     StringEntry{3005, "Log a Bug/Suggest an Enhancement"},
     StringEntry{3014, "Open a New Map Window"},
     StringEntry{3015, "Open Html File and Parse It"},

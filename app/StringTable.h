@@ -15,6 +15,7 @@ enum StringId : int {
     STR_BUG_REPORT_PAGE = 16,
     STR_HELP_FILE = 17,     // the help page, looked up beside the program
     STR_POPUP_FILE = 1401,
+    STR_POPUP_EDIT = 1402,
     STR_POPUP_WINDOW = 1403,
     STR_POPUP_HELP = 1404,
     STR_POPUP_SAVE_MAP_TO = 3404,

@@ -60,6 +60,7 @@ public:
     AreaViews& Views() { return views_; }
     const AreaViews& Views() const { return views_; }
     EditHistory& History() { return history_; }
+    const EditHistory& History() const { return history_; }
     MapScroller& Scroller() { return scroller_; }
     Picture& GetPicture() { return *picture_; }
     const Picture& GetPicture() const { return *picture_; }

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "app/Commands.h"
 #include "app/Shell.h"
@@ -42,6 +43,7 @@ void MapWindow::Create(ImageMap* handedOver)
 
     document_ = std::make_unique<MapDocument>();
     document_->Record().window = this;
+    document_->AddObserver(*this);
     const bool fromPage = prepared != nullptr;
     if (fromPage)
         document_->Adopt(std::move(*prepared));
@@ -117,10 +119,37 @@ void MapWindow::HandleCommand(int id, WParam wParam, LParam lParam)
     case CMD_SAVE_MAP_TO_FILE: SaveMapToFile(*this, *Map()); return;
     case CMD_SAVE_MAP_TO_SVG: SaveMapToSvg(); return;
     case CMD_CHECK_MAP: CheckMap(); return;
+    case CMD_UNDO: editor_->Undo(); RefreshToolbar(); return;
+    case CMD_REDO: editor_->Redo(); RefreshToolbar(); return;
     default: break;
     }
     if (!editor_->Command(id, int(HighWord(wParam))))
         ChildWindow::HandleCommand(id, wParam, lParam);
+}
+
+std::optional<CommandShown> MapWindow::ShownCommand(int command) const
+{
+    if (!editor_ || (command != CMD_UNDO && command != CMD_REDO))
+        return std::nullopt;
+    const bool undo = command == CMD_UNDO;
+    const EditHistory& history = editor_->History();
+    const std::string step = undo ? history.UndoName() : history.RedoName();
+    QString text = undo ? QStringLiteral("&Undo") : QStringLiteral("&Redo");
+    if (!step.empty())
+        text += QLatin1Char(' ') + QString::fromStdString(step);
+    return CommandShown{undo ? editor_->CanUndo() : editor_->CanRedo(), text};
+}
+
+void MapWindow::MapChanged(const MapChange&)
+{
+    // The notice comes while the step is still open: the history is asked once it has closed.
+    if (toolbarRefreshPending_)
+        return;
+    toolbarRefreshPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        toolbarRefreshPending_ = false;
+        RefreshToolbar();
+    });
 }
 
 void MapWindow::ActivationChanged(bool active)

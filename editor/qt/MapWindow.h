@@ -16,6 +16,7 @@
 
 #include "app/ChildWindow.h"
 #include "editor/EditorHost.h"
+#include "model/MapObserver.h"
 
 class MapClientView;
 class MapDocument;
@@ -25,7 +26,7 @@ class QPainter;
 class QScrollBar;
 struct ImageMap;
 
-class MapWindow : public ChildWindow, public EditorHost {
+class MapWindow : public ChildWindow, public EditorHost, public MapObserver {
     Q_OBJECT
 
 public:
@@ -38,6 +39,10 @@ public:
     bool HandleMessage(WindowMessage& message) override;
     void ActivationChanged(bool active) override;
     void WindowDestroying() override;
+    // "&Undo" and "&Redo" name the step they would take back or bring back, greyed without one.
+    std::optional<CommandShown> ShownCommand(int command) const override;
+    // A change of the map: the toolbar's undo and redo follow once the change's step is closed.
+    void MapChanged(const MapChange& change) override;
     ImageMap* OwnedMap() const override;
 
     // The map, its document and its editor; none once the window is being destroyed.
@@ -114,6 +119,7 @@ private:
     // Set while the window itself puts values into a bar, so the bar's own signals are not
     // taken for the user's.
     bool settingBar_ = false;
+    bool toolbarRefreshPending_ = false;
     // The editor holds the mouse (an open polygon, a drag); otherwise every move brings the
     // window's own arrow back, as a window whose class cursor is the arrow shows it.
     bool captured_ = false;
