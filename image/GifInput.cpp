@@ -15,8 +15,10 @@ size_t GifInput::Fill(size_t count)
     size_t have = static_cast<size_t>(end_ - next_);
     if (have >= count || file_ == nullptr || readError_)
         return have;
-    // What is left moves to the front; the buffer is filled behind it.
-    std::memmove(buffer_.data(), next_, have);
+    // What is left moves to the front; the buffer is filled behind it. Before the first read
+    // there is nothing to move and no pointer to move it from (memmove must not get a null one).
+    if (have > 0)
+        std::memmove(buffer_.data(), next_, have);
     next_ = buffer_.data();
     end_ = next_ + have;
     while (have < count) {
