@@ -28,6 +28,8 @@ std::optional<CommandShown> ChildWindow::ShownCommand(int) const { return std::n
 
 int ChildWindow::CountedWindows() const { return ClassName() == QLatin1String("EditHtm") ? 2 : 1; }
 
+bool ChildWindow::LoadPictureFile(const QString&) { return false; }
+
 QMdiSubWindow* ChildWindow::SubWindow() const {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
 }

@@ -65,6 +65,10 @@ public:
     // edit control.
     virtual int CountedWindows() const;
 
+    // Loads the picture file into the window as "Open Image File..." would (a map window does;
+    // other kinds take no picture). True when it was loaded.
+    virtual bool LoadPictureFile(const QString& path);
+
     // The sub-window that frames this child in the MDI area, or none before it is added.
     QMdiSubWindow* SubWindow() const;
 

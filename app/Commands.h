@@ -67,6 +67,12 @@ enum Command : int {
     CMD_SAVE_MAP_TO_SVG = 4003,        // "&SVG..." under the map window's "Save Map &To..."
     CMD_CHECK_MAP = 4010,              // "&Check Map" in the map window's "&File"
     CMD_CHECK_PAGE = 4011,             // "C&heck Page" in the text window's "&File"
+
+    // "Recent &Files" in every "&File" popup: the entries, newest first, then removing the
+    // entries whose files are gone.
+    CMD_RECENT_FILE_FIRST = 4100,
+    CMD_RECENT_FILE_LAST = 4107,
+    CMD_REMOVE_MISSING_RECENT_FILES = 4108,
     CMD_REDO = 4012,                   // "&Redo" in the map window's "&Edit" (its "&Undo" is CMD_UNDO)
 };
 

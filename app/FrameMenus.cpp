@@ -1,6 +1,7 @@
 #include "app/FrameMenus.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -9,12 +10,13 @@
 #include "app/ChildWindow.h"
 #include "app/MoreWindowsDialog.h"
 #include "app/Commands.h"
+#include "app/RecentFiles.h"
 #include "app/Shell.h"
 #include "app/StringTable.h"
 
 namespace {
 
-enum class EntryKind { Popup, Item, Separator, End };
+enum class EntryKind { Popup, Item, Separator, End, RecentFiles };
 
 struct MenuEntry {
     EntryKind kind;
@@ -26,6 +28,8 @@ constexpr MenuEntry Popup(const char* text, int help = 0) { return {EntryKind::P
 constexpr MenuEntry Item(int command, const char* text) { return {EntryKind::Item, command, text}; }
 constexpr MenuEntry Separator() { return {EntryKind::Separator, 0, nullptr}; }
 constexpr MenuEntry End() { return {EntryKind::End, 0, nullptr}; }
+// The "Recent &Files" popup, filled from the list each time it opens.
+constexpr MenuEntry RecentFiles() { return {EntryKind::RecentFiles, 0, "Recent &Files"}; }
 
 // "&Window" and "&Help" are the same in all three menus.
 const std::vector<MenuEntry> windowAndHelp{
@@ -62,6 +66,7 @@ const std::vector<MenuEntry> frameMenu{
     Popup("&File", STR_POPUP_FILE),
     Item(CMD_NEW_MAP, "&New Map\tCtrl+N"),
     Item(CMD_OPEN_HTML_FILE, "&Open Html File...\tCtrl+O"),
+    RecentFiles(),
     Separator(),
     Item(CMD_PROPERTIES, "&Properties..."),
     Separator(),
@@ -76,6 +81,7 @@ const std::vector<MenuEntry> mapMenuHead{
     Popup("&File", STR_POPUP_FILE),
     Item(CMD_NEW_MAP, "&New Map\tCtrl+N"),
     Item(CMD_OPEN_HTML_FILE, "&Open Html File...\tCtrl+O"),
+    RecentFiles(),
 };
 
 // Undo and redo of the map's changes, each naming its step while the menu is up.
@@ -102,6 +108,7 @@ const std::vector<MenuEntry> mapMenuTail{
 const std::vector<MenuEntry> textMenuHead{
     Popup("&File", STR_POPUP_FILE),
     Item(CMD_OPEN_TEXT_FILE, "&Open Text File...\tCtrl+O"),
+    RecentFiles(),
     Item(CMD_SAVE_TEXT_FILE, "&Save Text File...\tCtrl+S"),
     // Ctrl+A selects all in the text, so Save As takes the key desktop programs give it.
     Item(CMD_SAVE_TEXT_AS, "Save Text &As...\tCtrl+Shift+S"),
@@ -212,6 +219,12 @@ void FrameMenus::Build(MenuKind kind, QWidget* owner) const {
         }
         case EntryKind::Item: NewItem(open.back(), entry.number, entry.text); break;
         case EntryKind::Separator: open.back()->addSeparator(); break;
+        case EntryKind::RecentFiles: {
+            auto* menu = new QMenu(QString::fromUtf8(entry.text), open.back());
+            open.back()->addMenu(menu);
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillRecentFiles(menu); });
+            break;
+        }
         case EntryKind::End: open.pop_back(); break;
         }
     }
@@ -302,4 +315,32 @@ void FrameMenus::ChooseFromEveryWindow(QWidget* owner) const {
         chooser_ ? chooser_(owner, titles, current) : ChooseWindow(owner, titles, current);
     if (chosen && *chosen >= 0 && *chosen < titles.size() && CMD_WINDOW_LIST_FIRST + *chosen <= CMD_WINDOW_LIST_LAST)
         dispatch_(CMD_WINDOW_LIST_FIRST + *chosen);
+}
+
+// "&1 path" ... newest first; an entry whose file is gone is greyed, and the last item takes
+// those entries out of the list.
+void FrameMenus::FillRecentFiles(QMenu* menu) const {
+    menu->clear();
+    const QStringList paths = RecentFilePaths();
+    if (paths.isEmpty()) {
+        menu->addAction(QStringLiteral("(empty)"))->setEnabled(false);
+        return;
+    }
+    bool anyMissing = false;
+    for (int i = 0; i < paths.size(); ++i) {
+        QString label = paths.at(i);
+        label.replace(QLatin1Char('&'), QLatin1String("&&"));
+        const int command = CMD_RECENT_FILE_FIRST + i;
+        QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(label));
+        action->setData(command);
+        const bool present = QFileInfo(paths.at(i)).isFile();
+        action->setEnabled(present);
+        anyMissing = anyMissing || !present;
+        connect(action, &QAction::triggered, this, [this, command] { dispatch_(command); });
+    }
+    menu->addSeparator();
+    QAction* remove = menu->addAction(QStringLiteral("&Remove Missing Files"));
+    remove->setData(int(CMD_REMOVE_MISSING_RECENT_FILES));
+    remove->setEnabled(anyMissing);
+    connect(remove, &QAction::triggered, this, [this] { dispatch_(CMD_REMOVE_MISSING_RECENT_FILES); });
 }

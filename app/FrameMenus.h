@@ -51,6 +51,7 @@ private:
     void Build(MenuKind kind, QWidget* owner) const;
     QAction* NewItem(QMenu* menu, int command, const char* text) const;
     void FillWindowList(QMenu* windowPopup) const;
+    void FillRecentFiles(QMenu* menu) const;
     static void ShowCommandStates(QMenu& popup);
     static void EnableCommandKeys(QMenu& popup);
     void ChooseFromEveryWindow(QWidget* owner) const;

@@ -13,6 +13,7 @@
 #include "app/MdiFrame.h"
 #include "app/MdiPlacement.h"
 #include "app/Prompts.h"
+#include "app/RecentFiles.h"
 #include "app/Shell.h"
 #include "app/StringTable.h"
 #include "dialogs/AboutDialog.h"
@@ -35,7 +36,13 @@ void MdiFrame::Command(WParam wParam, LParam lParam) {
     case CMD_CLOSE_ALL: CloseAllChildren(); break;
     case CMD_HELP_CONTENTS: OpenHelpContents(); break;
     case CMD_ABOUT: ShowAboutBox(this); break;
-    default: ForwardToActiveChild(wParam, lParam); break;
+    case CMD_REMOVE_MISSING_RECENT_FILES: RemoveMissingRecentFiles(); break;
+    default:
+        if (const int command = int(LowWord(wParam)); command >= CMD_RECENT_FILE_FIRST && command <= CMD_RECENT_FILE_LAST)
+            OpenRecentFile(command - CMD_RECENT_FILE_FIRST, this);
+        else
+            ForwardToActiveChild(wParam, lParam);
+        break;
     }
 }
 

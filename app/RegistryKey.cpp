@@ -104,7 +104,7 @@ bool RegistryKey::ReadRaw(std::string_view name, std::string& raw) const
     return true;
 }
 
-bool RegistryKey::ReadText(std::string_view name, std::string& text) const
+bool RegistryKey::ReadText(std::string_view name, std::string& text, size_t room) const
 {
     std::string raw;
     if (!ReadRaw(name, raw))
@@ -114,7 +114,7 @@ bool RegistryKey::ReadText(std::string_view name, std::string& text) const
         return false;
     if (stored.starts_with(kTextPrefix))
         stored.remove_prefix(kTextPrefix.size());
-    text = CutToCapacity(stored, kTextReadRoom);
+    text = CutToCapacity(stored, room);
     return true;
 }
 

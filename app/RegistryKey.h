@@ -31,8 +31,9 @@ public:
     void Close();
     bool IsOpen() const { return settings_ != nullptr; }
 
-    // False without a key, when the value is missing or when it is not a text.
-    bool ReadText(std::string_view name, std::string& text) const;
+    // False without a key, when the value is missing or when it is not a text. The text is cut
+    // to room characters.
+    bool ReadText(std::string_view name, std::string& text, size_t room = kTextReadRoom) const;
     // False without a key, when the value is missing or when it is not a number.
     bool ReadNumber(std::string_view name, int32_t& number) const;
     // Nothing without a key.

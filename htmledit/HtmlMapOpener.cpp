@@ -8,6 +8,7 @@
 #include "app/ChildFactory.h"
 #include "app/ChildWindow.h"
 #include "app/Prompts.h"
+#include "app/RecentFiles.h"
 #include "app/Shell.h"
 #include "editor/PictureProblemReport.h"
 #include "htmledit/MapExchange.h"
@@ -85,10 +86,13 @@ void OpenMapsOfHtmlFile(const QString& chosen, QWidget* owner) {
     ChildWindow* textWindow = FindChildByTitle("EditHtm", path);
     PictureProblemReport pictures;
     if (textWindow == nullptr) {
-        ReportReading(OpenMapsFromHtmlFile(path, WindowCreator(owner)), path, owner);
+        const PageReadReport report = OpenMapsFromHtmlFile(path, WindowCreator(owner));
+        ReportReading(report, path, owner);
+        if (report) NoteRecentFile(Text(path));
     } else {
         const std::vector<ChildWindow*> before = MapWindowsOfFile(path);
         ReportReading(ReloadMapsFromHtmlFile(path, WindowCreator(owner), IsMapWindowOpen), path, owner);
+        NoteRecentFile(Text(path));
         BringToFront(textWindow);
         for (ChildWindow* window : before) BringToFront(window);
     }

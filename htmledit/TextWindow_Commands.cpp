@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 
 #include "app/Commands.h"
+#include "app/RecentFiles.h"
 #include "app/Shell.h"
 #include "app/ChildWindow.h"
 #include "htmledit/MapExchange.h"
@@ -39,6 +40,7 @@ void TextWindow::OpenTextFile() {
     record_->encoding = loaded->encoding;
     record_->lineEnd = loaded->lineEnd;
     SetTitle(*chosen);
+    NoteRecentFile(*chosen);
 }
 
 std::string TextWindow::ChooseSavePath(const std::string& initialName) {

@@ -66,6 +66,7 @@ public:
     void OpenImageFile();
     // A picture file dropped on the window (the first of a drop).
     void LoadDroppedFile(const QString& path);
+    bool LoadPictureFile(const QString& path) override;
     // The page's picture of this map is missing or did not load: into the page's report, or
     // a message of its own once the window is up.
     void ReportInitialPicture();

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "app/RecentFiles.h"
 #include "dialogs/ImageFilePrompt.h"
 #include "editor/MapEditor.h"
 #include "editor/PicturePath.h"
@@ -21,13 +22,19 @@ void MapWindow::OpenImageFile()
     if (!editor_)
         return;
     if (const std::optional<QString> path = AskForImageFile(this, FolderForDialogs(*Map())))
-        editor_->LoadPicture(path->toStdString(), PictureSource::OpenCommand);
+        if (editor_->LoadPicture(path->toStdString(), PictureSource::OpenCommand))
+            NoteRecentFile(*path);
 }
 
 void MapWindow::LoadDroppedFile(const QString& path)
 {
-    if (editor_)
-        editor_->LoadPicture(path.toStdString(), PictureSource::Drop);
+    if (editor_ && editor_->LoadPicture(path.toStdString(), PictureSource::Drop))
+        NoteRecentFile(path);
+}
+
+bool MapWindow::LoadPictureFile(const QString& path)
+{
+    return editor_ && editor_->LoadPicture(path.toStdString(), PictureSource::OpenCommand);
 }
 
 void MapWindow::ReportInitialPicture()
