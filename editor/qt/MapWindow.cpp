@@ -155,7 +155,7 @@ void MapWindow::MapChanged(const MapChange&)
 void MapWindow::ActivationChanged(bool active)
 {
     if (active)
-        view_->repaint();
+        view_->update();   // painted with the next paint, not at once: a page opening many windows activates each
     ChildWindow::ActivationChanged(active);
     // The buttons of the last window that changed its tool would stay pressed; a drag here draws
     // this window's tool, so that is the one shown.
