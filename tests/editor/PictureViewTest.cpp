@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include <png.h>
+
 #include "EditorFixture.h"
 #include "app/Commands.h"
 #include "editor/PictureView.h"
 #include "image/BitmapDrawTarget.h"
+#include "image/BmpWriter.h"
 #include "model/MapArea.h"
 
 namespace {
@@ -236,6 +239,47 @@ TEST_F(PictureViewTest, ReloadWithNoPictureNamedLeavesNoneAndSaysNothing)
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(editor->GetPicture().MemoryDc(), nullptr) << "the cleared name takes the picture with it";
     EXPECT_TRUE(document.Map().imageBounds.IsNull());
+}
+
+// A PNG with transparency becomes a 24-bit picture over white: outlines drawn and areas hit on it
+// are exactly those of the same pixels opened as a 24-bit BMP.
+TEST_F(PictureViewTest, ASeeThroughPngEditsAsTheSamePixelsInABmpDo)
+{
+    constexpr int kWidth = 60;
+    constexpr int kHeight = 40;
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            rgba.insert(rgba.end(), {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 6), 90,
+                                     static_cast<uint8_t>(x < 30 ? 255 : (x - 30) * 8)});
+    const std::string pngPath = (folder / "see-through.png").string();
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kWidth;
+    image.height = kHeight;
+    image.format = PNG_FORMAT_RGBA;
+    ASSERT_TRUE(png_image_write_to_file(&image, pngPath.c_str(), 0, rgba.data(), 0, nullptr));
+
+    ASSERT_TRUE(editor->LoadPicture(pngPath, PictureSource::OpenCommand));
+    ASSERT_EQ(PictureBitmap().Depth(), 24);
+    EXPECT_EQ(PixelAt(30, 5), (Rgb{255, 255, 255})) << "fully transparent shows the page's white";
+    const ByteBuffer bmp = WriteBmp(PictureBitmap());
+    const std::string bmpPath = WriteFile("same.bmp", std::vector<uint8_t>(bmp.begin(), bmp.end()));
+
+    const auto edit = [&] {
+        DrawRect({5, 5, 50, 30});
+        Hover({20, 20});
+        Click({40, 25});
+        return std::make_pair(Screen().Pixels(), Selected() != nullptr);
+    };
+    const auto onPng = edit();
+    host.answer = MessageAnswer::Yes;
+    ASSERT_TRUE(editor->LoadPicture(bmpPath, PictureSource::OpenCommand));
+    ASSERT_EQ(Areas().size(), 0u);
+    const auto onBmp = edit();
+    EXPECT_TRUE(onPng.first == onBmp.first) << "the screens differ";
+    EXPECT_TRUE(onPng.second) << "the click hit the area";
+    EXPECT_EQ(onPng.second, onBmp.second);
 }
 
 TEST_F(PictureViewTest, NewPictureWhileAPolygonIsOpenAbandonsIt)
