@@ -1,6 +1,7 @@
 #include "app/FrameMenus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMdiSubWindow>
@@ -29,117 +30,120 @@ constexpr MenuEntry Item(int command, const char* text) { return {EntryKind::Ite
 constexpr MenuEntry Separator() { return {EntryKind::Separator, 0, nullptr}; }
 constexpr MenuEntry End() { return {EntryKind::End, 0, nullptr}; }
 // The "Recent &Files" popup, filled from the list each time it opens.
-constexpr MenuEntry RecentFiles() { return {EntryKind::RecentFiles, 0, "Recent &Files"}; }
+constexpr MenuEntry RecentFiles() { return {EntryKind::RecentFiles, 0, QT_TRANSLATE_NOOP("FrameMenus", "Recent &Files")}; }
+
+// A table text as the user's language has it (the English text is the key).
+QString Shown(const char* text) { return QCoreApplication::translate("FrameMenus", text); }
 
 // "&Window" and "&Help" are the same in all three menus.
 const std::vector<MenuEntry> windowAndHelp{
-    Popup("&Window", STR_POPUP_WINDOW),
-    Item(CMD_CASCADE, "&Cascade"),
-    Item(CMD_TILE, "&Tile"),
-    Item(CMD_ARRANGE_ICONS, "Arrange &Icons"),
-    Item(CMD_CLOSE_ALL, "Close &All"),
+    Popup(QT_TRANSLATE_NOOP("FrameMenus", "&Window"), STR_POPUP_WINDOW),
+    Item(CMD_CASCADE, QT_TRANSLATE_NOOP("FrameMenus", "&Cascade")),
+    Item(CMD_TILE, QT_TRANSLATE_NOOP("FrameMenus", "&Tile")),
+    Item(CMD_ARRANGE_ICONS, QT_TRANSLATE_NOOP("FrameMenus", "Arrange &Icons")),
+    Item(CMD_CLOSE_ALL, QT_TRANSLATE_NOOP("FrameMenus", "Close &All")),
     End(),
-    Popup("&Help", STR_POPUP_HELP),
-    Item(CMD_HELP_CONTENTS, "&Contents"),
+    Popup(QT_TRANSLATE_NOOP("FrameMenus", "&Help"), STR_POPUP_HELP),
+    Item(CMD_HELP_CONTENTS, QT_TRANSLATE_NOOP("FrameMenus", "&Contents")),
     Separator(),
-    Item(CMD_ABOUT, "&About Zonewright..."),
+    Item(CMD_ABOUT, QT_TRANSLATE_NOOP("FrameMenus", "&About Zonewright...")),
     End(),
 };
 
 const std::vector<MenuEntry> saveMapTo{
-    Popup("Save Map &To...", STR_POPUP_SAVE_MAP_TO),
-    Item(CMD_SAVE_MAP_TO_CLIPBOARD, "ClipBoard"),
-    Item(CMD_SAVE_MAP_TO_FILE, "File"),
+    Popup(QT_TRANSLATE_NOOP("FrameMenus", "Save Map &To..."), STR_POPUP_SAVE_MAP_TO),
+    Item(CMD_SAVE_MAP_TO_CLIPBOARD, QT_TRANSLATE_NOOP("FrameMenus", "ClipBoard")),
+    Item(CMD_SAVE_MAP_TO_FILE, QT_TRANSLATE_NOOP("FrameMenus", "File")),
     End(),
 };
 
 // A map window can also save its map as an SVG.
 const std::vector<MenuEntry> mapSaveMapTo{
-    Popup("Save Map &To...", STR_POPUP_SAVE_MAP_TO),
-    Item(CMD_SAVE_MAP_TO_CLIPBOARD, "ClipBoard"),
-    Item(CMD_SAVE_MAP_TO_FILE, "File"),
-    Item(CMD_SAVE_MAP_TO_SVG, "&SVG..."),
+    Popup(QT_TRANSLATE_NOOP("FrameMenus", "Save Map &To..."), STR_POPUP_SAVE_MAP_TO),
+    Item(CMD_SAVE_MAP_TO_CLIPBOARD, QT_TRANSLATE_NOOP("FrameMenus", "ClipBoard")),
+    Item(CMD_SAVE_MAP_TO_FILE, QT_TRANSLATE_NOOP("FrameMenus", "File")),
+    Item(CMD_SAVE_MAP_TO_SVG, QT_TRANSLATE_NOOP("FrameMenus", "&SVG...")),
     End(),
 };
 
 const std::vector<MenuEntry> frameMenu{
-    Popup("&File", STR_POPUP_FILE),
-    Item(CMD_NEW_MAP, "&New Map\tCtrl+N"),
-    Item(CMD_OPEN_HTML_FILE, "&Open Html File...\tCtrl+O"),
+    Popup(QT_TRANSLATE_NOOP("FrameMenus", "&File"), STR_POPUP_FILE),
+    Item(CMD_NEW_MAP, QT_TRANSLATE_NOOP("FrameMenus", "&New Map\tCtrl+N")),
+    Item(CMD_OPEN_HTML_FILE, QT_TRANSLATE_NOOP("FrameMenus", "&Open Html File...\tCtrl+O")),
     RecentFiles(),
     Separator(),
-    Item(CMD_PROPERTIES, "&Properties..."),
+    Item(CMD_PROPERTIES, QT_TRANSLATE_NOOP("FrameMenus", "&Properties...")),
     Separator(),
-    Item(CMD_LOG_BUG, "&Log Bug_Enhancement"),
+    Item(CMD_LOG_BUG, QT_TRANSLATE_NOOP("FrameMenus", "&Log Bug_Enhancement")),
     Separator(),
-    Item(CMD_EXIT, "E&xit"),
+    Item(CMD_EXIT, QT_TRANSLATE_NOOP("FrameMenus", "E&xit")),
     End(),
 };
 
 // The map window's File menu offers the frame's keys for the frame's two items.
 const std::vector<MenuEntry> mapMenuHead{
-    Popup("&File", STR_POPUP_FILE),
-    Item(CMD_NEW_MAP, "&New Map\tCtrl+N"),
-    Item(CMD_OPEN_HTML_FILE, "&Open Html File...\tCtrl+O"),
+    Popup(QT_TRANSLATE_NOOP("FrameMenus", "&File"), STR_POPUP_FILE),
+    Item(CMD_NEW_MAP, QT_TRANSLATE_NOOP("FrameMenus", "&New Map\tCtrl+N")),
+    Item(CMD_OPEN_HTML_FILE, QT_TRANSLATE_NOOP("FrameMenus", "&Open Html File...\tCtrl+O")),
     RecentFiles(),
 };
 
 // Undo and redo of the map's changes, each naming its step while the menu is up.
 const std::vector<MenuEntry> mapEditMenu{
-    Popup("&Edit", STR_POPUP_EDIT),
-    Item(CMD_UNDO, "&Undo\tCtrl+Z"),
-    Item(CMD_REDO, "&Redo\tCtrl+Y"),
+    Popup(QT_TRANSLATE_NOOP("FrameMenus", "&Edit"), STR_POPUP_EDIT),
+    Item(CMD_UNDO, QT_TRANSLATE_NOOP("FrameMenus", "&Undo\tCtrl+Z")),
+    Item(CMD_REDO, QT_TRANSLATE_NOOP("FrameMenus", "&Redo\tCtrl+Y")),
     End(),
 };
 
 const std::vector<MenuEntry> mapMenuTail{
     Separator(),
-    Item(CMD_OPEN_IMAGE_FILE, "Open &Image File..."),
-    Item(CMD_MAP_PROPERTIES, "&Map Properties..."),
-    Item(CMD_CHECK_MAP, "&Check Map"),
+    Item(CMD_OPEN_IMAGE_FILE, QT_TRANSLATE_NOOP("FrameMenus", "Open &Image File...")),
+    Item(CMD_MAP_PROPERTIES, QT_TRANSLATE_NOOP("FrameMenus", "&Map Properties...")),
+    Item(CMD_CHECK_MAP, QT_TRANSLATE_NOOP("FrameMenus", "&Check Map")),
     Separator(),
-    Item(CMD_PROPERTIES, "&Properties..."),
-    Item(CMD_LOG_BUG, "&Log Bug_Enhancement"),
+    Item(CMD_PROPERTIES, QT_TRANSLATE_NOOP("FrameMenus", "&Properties...")),
+    Item(CMD_LOG_BUG, QT_TRANSLATE_NOOP("FrameMenus", "&Log Bug_Enhancement")),
     Separator(),
-    Item(CMD_EXIT, "E&xit"),
+    Item(CMD_EXIT, QT_TRANSLATE_NOOP("FrameMenus", "E&xit")),
     End(),
 };
 
 const std::vector<MenuEntry> textMenuHead{
-    Popup("&File", STR_POPUP_FILE),
-    Item(CMD_OPEN_TEXT_FILE, "&Open Text File...\tCtrl+O"),
+    Popup(QT_TRANSLATE_NOOP("FrameMenus", "&File"), STR_POPUP_FILE),
+    Item(CMD_OPEN_TEXT_FILE, QT_TRANSLATE_NOOP("FrameMenus", "&Open Text File...\tCtrl+O")),
     RecentFiles(),
-    Item(CMD_SAVE_TEXT_FILE, "&Save Text File...\tCtrl+S"),
+    Item(CMD_SAVE_TEXT_FILE, QT_TRANSLATE_NOOP("FrameMenus", "&Save Text File...\tCtrl+S")),
     // Ctrl+A selects all in the text, so Save As takes the key desktop programs give it.
-    Item(CMD_SAVE_TEXT_AS, "Save Text &As...\tCtrl+Shift+S"),
-    Item(CMD_CHECK_PAGE, "C&heck Page"),
+    Item(CMD_SAVE_TEXT_AS, QT_TRANSLATE_NOOP("FrameMenus", "Save Text &As...\tCtrl+Shift+S")),
+    Item(CMD_CHECK_PAGE, QT_TRANSLATE_NOOP("FrameMenus", "C&heck Page")),
     Separator(),
-    Item(CMD_PROPERTIES, "&Properties..."),
-    Item(CMD_LOG_BUG, "&Log Bug_Enhancement"),
+    Item(CMD_PROPERTIES, QT_TRANSLATE_NOOP("FrameMenus", "&Properties...")),
+    Item(CMD_LOG_BUG, QT_TRANSLATE_NOOP("FrameMenus", "&Log Bug_Enhancement")),
     Separator(),
-    Item(CMD_CLOSE, "&Close"),
-    Item(CMD_EXIT, "E&xit"),
+    Item(CMD_CLOSE, QT_TRANSLATE_NOOP("FrameMenus", "&Close")),
+    Item(CMD_EXIT, QT_TRANSLATE_NOOP("FrameMenus", "E&xit")),
     End(),
-    Popup("&Edit"),
-    Item(CMD_UNDO, "&Undo\tCtrl+Z"),
+    Popup(QT_TRANSLATE_NOOP("FrameMenus", "&Edit")),
+    Item(CMD_UNDO, QT_TRANSLATE_NOOP("FrameMenus", "&Undo\tCtrl+Z")),
     Separator(),
-    Item(CMD_CUT, "Cu&t\tCtrl+X"),
-    Item(CMD_COPY, "&Copy\tCtrl+C"),
-    Item(CMD_PASTE, "&Paste\tCtrl+V"),
-    Item(CMD_DEL, "&Del"),
+    Item(CMD_CUT, QT_TRANSLATE_NOOP("FrameMenus", "Cu&t\tCtrl+X")),
+    Item(CMD_COPY, QT_TRANSLATE_NOOP("FrameMenus", "&Copy\tCtrl+C")),
+    Item(CMD_PASTE, QT_TRANSLATE_NOOP("FrameMenus", "&Paste\tCtrl+V")),
+    Item(CMD_DEL, QT_TRANSLATE_NOOP("FrameMenus", "&Del")),
     Separator(),
-    Item(CMD_SELECT_ALL, "Select &All\tCtrl+A"),
+    Item(CMD_SELECT_ALL, QT_TRANSLATE_NOOP("FrameMenus", "Select &All\tCtrl+A")),
     End(),
     // Ctrl+O is the text's own Open here; New Map keeps the frame's key.
-    Popup("&Map Actions"),
-    Item(CMD_NEW_MAP, "&New Map\tCtrl+N"),
-    Item(CMD_OPEN_HTML_FILE, "&Open Html File..."),
+    Popup(QT_TRANSLATE_NOOP("FrameMenus", "&Map Actions")),
+    Item(CMD_NEW_MAP, QT_TRANSLATE_NOOP("FrameMenus", "&New Map\tCtrl+N")),
+    Item(CMD_OPEN_HTML_FILE, QT_TRANSLATE_NOOP("FrameMenus", "&Open Html File...")),
 };
 
 const std::vector<MenuEntry> textMenuTail{
-    Item(CMD_RELOAD_MAPS, "&Re-Load Maps"),
+    Item(CMD_RELOAD_MAPS, QT_TRANSLATE_NOOP("FrameMenus", "&Re-Load Maps")),
     Separator(),
-    Item(CMD_MAP_PROPERTIES, "&Map Properties..."),
+    Item(CMD_MAP_PROPERTIES, QT_TRANSLATE_NOOP("FrameMenus", "&Map Properties...")),
     End(),
 };
 
@@ -210,7 +214,7 @@ void FrameMenus::Build(MenuKind kind, QWidget* owner) const {
     for (const MenuEntry& entry : TableOf(kind)) {
         switch (entry.kind) {
         case EntryKind::Popup: {
-            auto* menu = new QMenu(QString::fromUtf8(entry.text), open.empty() ? owner : open.back());
+            auto* menu = new QMenu(Shown(entry.text), open.empty() ? owner : open.back());
             if (entry.number != 0) menu->menuAction()->setStatusTip(StringTableText(entry.number));
             if (open.empty()) set.popups << menu;
             else open.back()->addMenu(menu);
@@ -220,7 +224,7 @@ void FrameMenus::Build(MenuKind kind, QWidget* owner) const {
         case EntryKind::Item: NewItem(open.back(), entry.number, entry.text); break;
         case EntryKind::Separator: open.back()->addSeparator(); break;
         case EntryKind::RecentFiles: {
-            auto* menu = new QMenu(QString::fromUtf8(entry.text), open.back());
+            auto* menu = new QMenu(Shown(entry.text), open.back());
             open.back()->addMenu(menu);
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillRecentFiles(menu); });
             break;
@@ -262,7 +266,7 @@ void FrameMenus::EnableCommandKeys(QMenu& popup) {
 }
 
 QAction* FrameMenus::NewItem(QMenu* menu, int command, const char* text) const {
-    const QString full = QString::fromUtf8(text);
+    const QString full = Shown(text);
     const qsizetype tab = full.indexOf(QLatin1Char('\t'));
     auto* action = new QAction(tab < 0 ? full : full.left(tab), menu);
     if (tab >= 0) action->setShortcuts(QList<QKeySequence>{QKeySequence(full.mid(tab + 1))} + AlternateKeys(command));
@@ -286,7 +290,7 @@ void FrameMenus::FillWindowList(QMenu* windowPopup) const {
     int index = 0;
     for (ChildWindow* child : children) {
         if (index == kListedWindows) {
-            auto* more = new QAction(QStringLiteral("&More Windows..."), windowPopup);
+            auto* more = new QAction(tr("&More Windows..."), windowPopup);
             more->setProperty("windowList", true);
             connect(more, &QAction::triggered, this, [this, windowPopup] { ChooseFromEveryWindow(windowPopup); });
             windowPopup->addAction(more);
@@ -323,7 +327,7 @@ void FrameMenus::FillRecentFiles(QMenu* menu) const {
     menu->clear();
     const QStringList paths = RecentFilePaths();
     if (paths.isEmpty()) {
-        menu->addAction(QStringLiteral("(empty)"))->setEnabled(false);
+        menu->addAction(tr("(empty)"))->setEnabled(false);
         return;
     }
     bool anyMissing = false;
@@ -339,7 +343,7 @@ void FrameMenus::FillRecentFiles(QMenu* menu) const {
         connect(action, &QAction::triggered, this, [this, command] { dispatch_(command); });
     }
     menu->addSeparator();
-    QAction* remove = menu->addAction(QStringLiteral("&Remove Missing Files"));
+    QAction* remove = menu->addAction(tr("&Remove Missing Files"));
     remove->setData(int(CMD_REMOVE_MISSING_RECENT_FILES));
     remove->setEnabled(anyMissing);
     connect(remove, &QAction::triggered, this, [this] { dispatch_(CMD_REMOVE_MISSING_RECENT_FILES); });

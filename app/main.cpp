@@ -7,9 +7,11 @@
 #include "app/MdiFrame.h"
 #include "app/Shell.h"
 #include "app/Startup.h"
+#include "app/Translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Zonewright"));
     QApplication::setApplicationVersion(GetProductVersionText());
     QApplication::setDesktopFileName(QStringLiteral("zonewright"));

@@ -1,12 +1,25 @@
 #include "dialogs/AreaPopupMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 
-#include "dialogs/DialogText.h"
 #include "editor/AreaPopupItems.h"
 #include "editor/MapWindowState.h"
+
+namespace {
+
+// The texts of the editing core's menu (editor/AreaPopupItems), listed here for the translators;
+// the core keeps them in English, and they are translated as they reach the menu.
+[[maybe_unused]] constexpr const char* kTranslatedTexts[] = {
+    QT_TRANSLATE_NOOP("AreaPopupMenu", "&Rectangle"), QT_TRANSLATE_NOOP("AreaPopupMenu", "C&ircle"),
+    QT_TRANSLATE_NOOP("AreaPopupMenu", "&Polygon"),   QT_TRANSLATE_NOOP("AreaPopupMenu", "&Delete"),
+    QT_TRANSLATE_NOOP("AreaPopupMenu", "&Copy"),      QT_TRANSLATE_NOOP("AreaPopupMenu", "P&aste"),
+    QT_TRANSLATE_NOOP("AreaPopupMenu", "Pr&operties"),
+};
+
+}  // namespace
 
 std::unique_ptr<QMenu> BuildAreaPopupMenu(const MapWindowState& state, QWidget* owner) {
     auto menu = std::make_unique<QMenu>(owner);
@@ -15,7 +28,7 @@ std::unique_ptr<QMenu> BuildAreaPopupMenu(const MapWindowState& state, QWidget* 
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(ToQString(item.text));
+        QAction* action = menu->addAction(QCoreApplication::translate("AreaPopupMenu", item.text.c_str()));
         action->setData(item.command);
         action->setCheckable(item.checked);
         action->setChecked(item.checked);

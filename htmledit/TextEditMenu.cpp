@@ -1,6 +1,7 @@
 #include "htmledit/TextEditMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -16,14 +17,14 @@ struct EditMenuItem {
 
 // The items and texts of the window's "&Edit" popup, in its order.
 constexpr EditMenuItem kItems[] = {
-    {CMD_UNDO, "&Undo\tCtrl+Z"},
+    {CMD_UNDO, QT_TRANSLATE_NOOP("TextEditMenu", "&Undo\tCtrl+Z")},
     {0, nullptr},
-    {CMD_CUT, "Cu&t\tCtrl+X"},
-    {CMD_COPY, "&Copy\tCtrl+C"},
-    {CMD_PASTE, "&Paste\tCtrl+V"},
-    {CMD_DEL, "&Del"},
+    {CMD_CUT, QT_TRANSLATE_NOOP("TextEditMenu", "Cu&t\tCtrl+X")},
+    {CMD_COPY, QT_TRANSLATE_NOOP("TextEditMenu", "&Copy\tCtrl+C")},
+    {CMD_PASTE, QT_TRANSLATE_NOOP("TextEditMenu", "&Paste\tCtrl+V")},
+    {CMD_DEL, QT_TRANSLATE_NOOP("TextEditMenu", "&Del")},
     {0, nullptr},
-    {CMD_SELECT_ALL, "Select &All\tCtrl+A"},
+    {CMD_SELECT_ALL, QT_TRANSLATE_NOOP("TextEditMenu", "Select &All\tCtrl+A")},
 };
 
 bool CanAct(const QPlainTextEdit& edit, int command) {
@@ -50,7 +51,7 @@ std::unique_ptr<QMenu> BuildTextEditMenu(const QPlainTextEdit& edit) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromLatin1(item.text));
+        QAction* action = menu->addAction(QCoreApplication::translate("TextEditMenu", item.text));
         action->setData(item.command);
         action->setEnabled(CanAct(edit, item.command));
     }

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/Translations.h"
 #include "tests/support/ScriptedPrompts.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 
     QApplication app(argc, argv);
+    // The tests check the English texts; a run that asks for it gets the locale's language, as
+    // the program does.
+    if (qEnvironmentVariableIsSet("ZW_TEST_TRANSLATE")) InstallTranslations(app);
     ::testing::InitGoogleMock(&argc, argv);
     ScriptedPrompts fallback;
     return RUN_ALL_TESTS();

@@ -1,0 +1,320 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AreaPopupMenu</name>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rechteck</translation>
+    </message>
+    <message>
+        <source>C&amp;ircle</source>
+        <translation>&amp;Kreis</translation>
+    </message>
+    <message>
+        <source>&amp;Polygon</source>
+        <translation>&amp;Polygon</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Kop&amp;ieren</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties</source>
+        <translation>Eigensc&amp;haften</translation>
+    </message>
+</context>
+<context>
+    <name>FrameMenus</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Überlappend</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Arrange &amp;Icons</source>
+        <translation>&amp;Symbole anordnen</translation>
+    </message>
+    <message>
+        <source>Close &amp;All</source>
+        <translation>&amp;Alle schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About Zonewright...</source>
+        <translation>Ü&amp;ber Zonewright...</translation>
+    </message>
+    <message>
+        <source>Save Map &amp;To...</source>
+        <translation>Karte &amp;speichern in</translation>
+    </message>
+    <message>
+        <source>ClipBoard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>&amp;SVG...</source>
+        <translation>&amp;SVG...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Map	Ctrl+N</source>
+        <translation>&amp;Neue Karte	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open Html File...	Ctrl+O</source>
+        <translation>HTML-Datei ö&amp;ffnen...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Properties...</source>
+        <translation>Einste&amp;llungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Log Bug_Enhancement</source>
+        <translation>Fehler/Verbesserung &amp;melden</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Rückgängig	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Wiederherstellen	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Open &amp;Image File...</source>
+        <translation>B&amp;ilddatei öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Map Properties...</source>
+        <translation>Karten&amp;eigenschaften...</translation>
+    </message>
+    <message>
+        <source>&amp;Check Map</source>
+        <translation>Karte p&amp;rüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Text File...	Ctrl+O</source>
+        <translation>Textdatei &amp;öffnen...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save Text File...	Ctrl+S</source>
+        <translation>Textdatei &amp;speichern...	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save Text &amp;As...	Ctrl+Shift+S</source>
+        <translation>Textdatei speichern &amp;unter...	Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>C&amp;heck Page</source>
+        <translation>Seite &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Ausschneiden	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopieren	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Einfügen	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>Alles &amp;markieren	Ctrl+A</translation>
+    </message>
+    <message>
+        <source>&amp;Map Actions</source>
+        <translation>&amp;Kartenaktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Html File...</source>
+        <translation>HTML-Datei ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Load Maps</source>
+        <translation>Karten neu &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;More Windows...</source>
+        <translation>&amp;Weitere Fenster...</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Missing Files</source>
+        <translation>&amp;Fehlende Dateien entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Free software by the Zonewright developers</source>
+        <translation>Freie Software der Zonewright-Entwickler</translation>
+    </message>
+    <message>
+        <source>Click HERE for Zonewright Website</source>
+        <translation>HIER klicken für die Website von Zonewright</translation>
+    </message>
+    <message>
+        <source>File operations</source>
+        <translation>Dateioperationen</translation>
+    </message>
+    <message>
+        <source>Undo and redo commands</source>
+        <translation>Befehle zum Rückgängigmachen und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>MDI Window commands</source>
+        <translation>Befehle für die Fenster</translation>
+    </message>
+    <message>
+        <source>Help commands</source>
+        <translation>Befehle der Hilfe</translation>
+    </message>
+    <message>
+        <source>Save Map To..</source>
+        <translation>Karte speichern in..</translation>
+    </message>
+    <message>
+        <source>Zonewright Properties</source>
+        <translation>Einstellungen von Zonewright</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Die letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo the change last undone</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Log a Bug/Suggest an Enhancement</source>
+        <translation>Einen Fehler melden oder eine Verbesserung vorschlagen</translation>
+    </message>
+    <message>
+        <source>Open a New Map Window</source>
+        <translation>Ein neues Kartenfenster öffnen</translation>
+    </message>
+    <message>
+        <source>Open Html File and Parse It</source>
+        <translation>Eine HTML-Datei öffnen und ihre Karten lesen</translation>
+    </message>
+    <message>
+        <source>Arrange windows so they overlap</source>
+        <translation>Die Fenster überlappend anordnen</translation>
+    </message>
+    <message>
+        <source>Arrange windows as non-overlapping tiles</source>
+        <translation>Die Fenster nebeneinander anordnen, ohne Überlappung</translation>
+    </message>
+    <message>
+        <source>Arrange icons at the bottom of the window</source>
+        <translation>Die Symbole am unteren Rand des Fensters anordnen</translation>
+    </message>
+    <message>
+        <source>Close all windows</source>
+        <translation>Alle Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Zonewright Help File</source>
+        <translation>Hilfe zu Zonewright</translation>
+    </message>
+    <message>
+        <source>About Zonewright</source>
+        <translation>Über Zonewright</translation>
+    </message>
+    <message>
+        <source>Save the map as a responsive SVG file, and the SVG on the clipboard</source>
+        <translation>Die Karte als mitskalierende SVG-Datei speichern und das SVG in die Zwischenablage legen</translation>
+    </message>
+    <message>
+        <source>List what keeps the map from working for every visitor</source>
+        <translation>Auflisten, was die Karte für manche Besucher unbrauchbar macht</translation>
+    </message>
+    <message>
+        <source>List what keeps the page&apos;s maps from working for every visitor</source>
+        <translation>Auflisten, was die Karten der Seite für manche Besucher unbrauchbar macht</translation>
+    </message>
+</context>
+<context>
+    <name>TextEditMenu</name>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Rückgängig	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Ausschneiden	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopieren	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Einfügen	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>Alles &amp;markieren	Ctrl+A</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,320 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AreaPopupMenu</name>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rectangle</translation>
+    </message>
+    <message>
+        <source>C&amp;ircle</source>
+        <translation>C&amp;ercle</translation>
+    </message>
+    <message>
+        <source>&amp;Polygon</source>
+        <translation>&amp;Polygone</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties</source>
+        <translation>Propr&amp;iétés</translation>
+    </message>
+</context>
+<context>
+    <name>FrameMenus</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaïque</translation>
+    </message>
+    <message>
+        <source>Arrange &amp;Icons</source>
+        <translation>&amp;Réorganiser les icônes</translation>
+    </message>
+    <message>
+        <source>Close &amp;All</source>
+        <translation>&amp;Tout fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;About Zonewright...</source>
+        <translation>À &amp;propos de Zonewright...</translation>
+    </message>
+    <message>
+        <source>Save Map &amp;To...</source>
+        <translation>&amp;Enregistrer la carte dans</translation>
+    </message>
+    <message>
+        <source>ClipBoard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;SVG...</source>
+        <translation>&amp;SVG...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Map	Ctrl+N</source>
+        <translation>&amp;Nouvelle carte	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open Html File...	Ctrl+O</source>
+        <translation>&amp;Ouvrir un fichier HTML...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Properties...</source>
+        <translation>&amp;Préférences...</translation>
+    </message>
+    <message>
+        <source>&amp;Log Bug_Enhancement</source>
+        <translation>Signaler un &amp;bogue ou suggérer une amélioration</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Annuler	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Rétablir	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Open &amp;Image File...</source>
+        <translation>Ouvrir une &amp;image...</translation>
+    </message>
+    <message>
+        <source>&amp;Map Properties...</source>
+        <translation>Propriétés de la &amp;carte...</translation>
+    </message>
+    <message>
+        <source>&amp;Check Map</source>
+        <translation>&amp;Vérifier la carte</translation>
+    </message>
+    <message>
+        <source>&amp;Open Text File...	Ctrl+O</source>
+        <translation>&amp;Ouvrir un fichier texte...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save Text File...	Ctrl+S</source>
+        <translation>&amp;Enregistrer le fichier texte...	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save Text &amp;As...	Ctrl+Shift+S</source>
+        <translation>Enregistrer &amp;sous...	Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>C&amp;heck Page</source>
+        <translation>&amp;Vérifier la page</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Co&amp;uper	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copier	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>C&amp;oller	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>&amp;Tout sélectionner	Ctrl+A</translation>
+    </message>
+    <message>
+        <source>&amp;Map Actions</source>
+        <translation>Actions de &amp;carte</translation>
+    </message>
+    <message>
+        <source>&amp;Open Html File...</source>
+        <translation>&amp;Ouvrir un fichier HTML...</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Load Maps</source>
+        <translation>&amp;Recharger les cartes</translation>
+    </message>
+    <message>
+        <source>&amp;More Windows...</source>
+        <translation>&amp;Autres fenêtres...</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Missing Files</source>
+        <translation>&amp;Supprimer les fichiers manquants</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Free software by the Zonewright developers</source>
+        <translation>Logiciel libre des développeurs de Zonewright</translation>
+    </message>
+    <message>
+        <source>Click HERE for Zonewright Website</source>
+        <translation>Cliquez ICI pour le site de Zonewright</translation>
+    </message>
+    <message>
+        <source>File operations</source>
+        <translation>Opérations sur les fichiers</translation>
+    </message>
+    <message>
+        <source>Undo and redo commands</source>
+        <translation>Commandes pour annuler et rétablir</translation>
+    </message>
+    <message>
+        <source>MDI Window commands</source>
+        <translation>Commandes des fenêtres</translation>
+    </message>
+    <message>
+        <source>Help commands</source>
+        <translation>Commandes de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Save Map To..</source>
+        <translation>Enregistrer la carte dans..</translation>
+    </message>
+    <message>
+        <source>Zonewright Properties</source>
+        <translation>Préférences de Zonewright</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>Redo the change last undone</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>Log a Bug/Suggest an Enhancement</source>
+        <translation>Signaler un bogue ou suggérer une amélioration</translation>
+    </message>
+    <message>
+        <source>Open a New Map Window</source>
+        <translation>Ouvrir une nouvelle fenêtre de carte</translation>
+    </message>
+    <message>
+        <source>Open Html File and Parse It</source>
+        <translation>Ouvrir un fichier HTML et en lire les cartes</translation>
+    </message>
+    <message>
+        <source>Arrange windows so they overlap</source>
+        <translation>Disposer les fenêtres en cascade</translation>
+    </message>
+    <message>
+        <source>Arrange windows as non-overlapping tiles</source>
+        <translation>Disposer les fenêtres en mosaïque, sans chevauchement</translation>
+    </message>
+    <message>
+        <source>Arrange icons at the bottom of the window</source>
+        <translation>Réorganiser les icônes au bas de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Close all windows</source>
+        <translation>Fermer toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>Zonewright Help File</source>
+        <translation>Aide de Zonewright</translation>
+    </message>
+    <message>
+        <source>About Zonewright</source>
+        <translation>À propos de Zonewright</translation>
+    </message>
+    <message>
+        <source>Save the map as a responsive SVG file, and the SVG on the clipboard</source>
+        <translation>Enregistrer la carte en fichier SVG adaptable, et le SVG dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>List what keeps the map from working for every visitor</source>
+        <translation>Lister ce qui empêche la carte de servir à tous les visiteurs</translation>
+    </message>
+    <message>
+        <source>List what keeps the page&apos;s maps from working for every visitor</source>
+        <translation>Lister ce qui empêche les cartes de la page de servir à tous les visiteurs</translation>
+    </message>
+</context>
+<context>
+    <name>TextEditMenu</name>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Annuler	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Co&amp;uper	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copier	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>C&amp;oller	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>&amp;Tout sélectionner	Ctrl+A</translation>
+    </message>
+</context>
+</TS>
