@@ -4,11 +4,17 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "app/CloseSequence.h"
 #include "app/Shell.h"
+#include "model/ImageMap.h"
 
 ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {}
 
 ChildWindow::~ChildWindow() = default;
+
+bool ChildWindow::IsMapWindow() const {
+    return ClassName().left(6).compare(QLatin1String("OneMap"), Qt::CaseInsensitive) == 0;
+}
 
 void ChildWindow::HandleCommand(int, WParam, LParam) {}
 
@@ -19,6 +25,16 @@ void ChildWindow::ActivationChanged(bool active) {
 }
 
 bool ChildWindow::CloseRequested() { return true; }
+
+QList<ChildWindow*> ChildWindow::WindowsClosingWithIt() const { return {}; }
+
+bool ChildWindow::WritesItsMapsAsItCloses() const { return false; }
+
+void ChildWindow::SaveMapBeforeClose(std::function<void(bool)> saved) { saved(false); }
+
+void ChildWindow::RequestClose() {
+    if (!destroying_) CloseWindows({this}, false);
+}
 
 void ChildWindow::WindowDestroying() {}
 
@@ -34,16 +50,27 @@ QMdiSubWindow* ChildWindow::SubWindow() const {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
-// A title here is literal text (a text window marks changes with a plain "*"), while Qt reads
-// "[*]" in a window title as the place of the modified mark; "[*][*]" shows one literal "[*]".
-QString ChildWindow::Title() const {
-    QString literal = windowTitle();
-    literal.replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
-    return literal;
-}
+QString ChildWindow::Title() const { return title_; }
 
 void ChildWindow::SetTitle(const QString& title) {
-    QString escaped = title;
+    title_ = title;
+    ShowTitle();
+}
+
+QString ChildWindow::ShownTitle() const { return changedMark_ ? title_ + QLatin1Char('*') : title_; }
+
+void ChildWindow::RefreshChangedMark() {
+    const ImageMap* map = OwnedMap();
+    const bool changed = map != nullptr && map->changedSinceWritten;
+    if (changed == changedMark_) return;
+    changedMark_ = changed;
+    ShowTitle();
+}
+
+// A title here is literal text (a text window marks changes with a plain "*"), while Qt reads
+// "[*]" in a window title as the place of the modified mark; "[*][*]" shows one literal "[*]".
+void ChildWindow::ShowTitle() {
+    QString escaped = ShownTitle();
     escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     setWindowTitle(escaped);
 }
@@ -105,5 +132,5 @@ bool ChildWindow::event(QEvent* event) {
 void ChildWindow::closeEvent(QCloseEvent* event) {
     // The sub-window must not close (and delete) itself behind DestroyWindow's back.
     event->ignore();
-    if (!destroying_ && CloseRequested()) DestroyWindow();
+    RequestClose();
 }

@@ -9,8 +9,10 @@
 // area and deletes it when control is back in the event loop, so that a window may destroy itself
 // from inside one of its own handlers.
 
+#include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "app/Messages.h"
@@ -34,6 +36,8 @@ public:
 
     // The window class name: "OneMap" for a map window, "EditHtm" for an HTML text window.
     virtual QString ClassName() const = 0;
+    // A map window: the class name starts with "OneMap", ignoring case.
+    bool IsMapWindow() const;
 
     // A menu or toolbar command the frame did not handle itself, unchanged: id is the low word of
     // wParam. Commands a window does not know are ignored.
@@ -47,8 +51,24 @@ public:
     // already put up the menu of this window's kind; the base refreshes the toolbar on activation.
     virtual void ActivationChanged(bool active);
 
-    // The close box or the system menu asks the window to close; answer false to stay open.
+    // A close that takes this window (its own close box, "Close &All", Exit) is about to close
+    // it; answer false to stay open, which keeps every window of that close open. A window that
+    // owns a map is not asked: the close asks about its map instead.
     virtual bool CloseRequested();
+
+    // The windows that close with this one (a text window takes the map windows of its page).
+    virtual QList<ChildWindow*> WindowsClosingWithIt() const;
+    // Whether this window writes the maps of WindowsClosingWithIt as it closes (a text window's
+    // closing exchange with "Auto Save Html on Close" on), so nobody need be asked about them.
+    virtual bool WritesItsMapsAsItCloses() const;
+    // "Yes" to "Save changes to map <name>?": the map window's "Save Map To > File". saved is
+    // called once, with true when the map is written, false when that save is cancelled, fails
+    // or cannot be made; it may come at once or from the event loop later.
+    virtual void SaveMapBeforeClose(std::function<void(bool saved)> saved);
+
+    // The road of the close box and of a window's own "&Close": a close of this window and those
+    // closing with it (CloseWindows).
+    void RequestClose();
 
     // Called once by DestroyWindow before the window goes.
     virtual void WindowDestroying();
@@ -72,9 +92,17 @@ public:
     // The sub-window that frames this child in the MDI area, or none before it is added.
     QMdiSubWindow* SubWindow() const;
 
-    // Title of the child (shown on its sub-window and in the "&Window" list).
+    // Title of the child: the text the program set, without the changed mark. Windows never
+    // find each other by it while a mark may follow it.
     QString Title() const;
     void SetTitle(const QString& title);
+    // The title as the sub-window and the "&Window" list show it: Title, then "*" while the
+    // changed mark is on (as a text window's title shows unsaved text).
+    QString ShownTitle() const;
+    // A map window's mark for a map changed since it was last written; it follows the owned
+    // map's flag. Without an owned map it is off.
+    void RefreshChangedMark();
+    bool ShowsChangedMark() const { return changedMark_; }
 
     void Minimize();
     bool IsMinimized() const;
@@ -89,5 +117,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ShowTitle();
+
     bool destroying_ = false;
+    QString title_;
+    bool changedMark_ = false;
 };

@@ -298,7 +298,7 @@ void FrameMenus::FillWindowList(QMenu* windowPopup) const {
         }
         const int command = CMD_WINDOW_LIST_FIRST + index;
         ++index;
-        QString label = child->Title();
+        QString label = child->ShownTitle();
         label.replace(QLatin1Char('&'), QLatin1String("&&"));
         auto* action = new QAction(QStringLiteral("&%1 %2").arg(index).arg(label), windowPopup);
         action->setProperty("windowList", true);
@@ -313,7 +313,7 @@ void FrameMenus::FillWindowList(QMenu* windowPopup) const {
 void FrameMenus::ChooseFromEveryWindow(QWidget* owner) const {
     const QList<ChildWindow*> children = ChildWindows();
     QStringList titles;
-    for (ChildWindow* child : children) titles << child->Title();
+    for (ChildWindow* child : children) titles << child->ShownTitle();
     const int current = static_cast<int>(children.indexOf(ActiveChild()));
     const std::optional<int> chosen =
         chooser_ ? chooser_(owner, titles, current) : ChooseWindow(owner, titles, current);

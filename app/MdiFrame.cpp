@@ -247,11 +247,17 @@ void MdiFrame::RecordFrameRect() {
     appSettings.frameRect = Rect{outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
 }
 
+// A close that waits for a map's save comes back here once it has closed every child.
 void MdiFrame::closeEvent(QCloseEvent* event) {
-    CloseAllChildren();
     if (!ChildWindows().isEmpty()) {
-        event->ignore();
-        return;
+        const QPointer<MdiFrame> self(this);
+        const CloseOutcome outcome = CloseAllChildren([self](bool closed) {
+            if (closed && self) self->close();
+        });
+        if (outcome != CloseOutcome::Closed || !ChildWindows().isEmpty()) {
+            event->ignore();
+            return;
+        }
     }
     event->accept();
     emit Closed();

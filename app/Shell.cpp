@@ -146,19 +146,8 @@ int CountChildWindows() {
 
 int WindowCount() { return TheFrame() != nullptr ? TheFrame()->WindowCount() : 0; }
 
-// A child destroyed here may take others with it (a text window closes the map windows of its
-// file); those are already marked and are passed over. Text windows go first, so that their
-// closing exchange still finds the map windows of their file; a text window whose user cancels
-// saving its changes stays open, and the close stops there.
-void CloseAllChildren() {
-    QList<ChildWindow*> children = ChildrenTopFirst();
-    std::stable_partition(children.begin(), children.end(),
-                          [](ChildWindow* child) { return child->ClassName() == QLatin1String("EditHtm"); });
-    for (ChildWindow* child : children) {
-        if (child->IsBeingDestroyed()) continue;
-        if (child->ClassName() == QLatin1String("EditHtm") && !child->CloseRequested()) return;
-        child->DestroyWindow();
-    }
+CloseOutcome CloseAllChildren(std::function<void(bool)> ended) {
+    return CloseWindows(ChildWindows(), true, std::move(ended));
 }
 
 std::optional<QString> ChooseHtmlFile(QWidget* owner) {

@@ -6,8 +6,11 @@
 #include <QMdiArea>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "app/CloseSequence.h"
 
 class ChildWindow;
 class QDialog;
@@ -46,8 +49,9 @@ void SendNewSizeToChild(QWidget* window);
 // also stored as the window count the toolbar goes by.
 int CountChildWindows();
 int WindowCount();
-// Destroys every child without asking it.
-void CloseAllChildren();
+// "Close &All": closes every child, asking first where work would be lost (CloseWindows). ended
+// is called when the close had to wait for a map's save, once it ends.
+CloseOutcome CloseAllChildren(std::function<void(bool closed)> ended = {});
 
 // The Open dialog for HTML files ("Open HtmlFile"); the path, or none when cancelled.
 std::optional<QString> ChooseHtmlFile(QWidget* owner);

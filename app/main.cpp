@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
     // The session ending closes the children as a close of the frame does; one that stays open
     // keeps the session from ending.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, frame.get(), [](QSessionManager& manager) {
-        CloseAllChildren();
-        if (!ChildWindows().isEmpty()) manager.cancel();
+        // A close that has to wait for a map's save goes on; the session does not end meanwhile.
+        if (CloseAllChildren() != CloseOutcome::Closed) manager.cancel();
     });
     frame->show();
 

@@ -1,6 +1,7 @@
 #include "htmledit/MapExchange.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QFileInfo>
 #include <QMdiArea>
@@ -34,10 +35,6 @@ namespace {
 constexpr int kExchangeStepMs = 100;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-bool IsMapWindow(const ChildWindow& window) {
-    return window.ClassName().left(6).compare(QLatin1String("OneMap"), Qt::CaseInsensitive) == 0;
-}
 
 // window itself while it is an open child, none once it has gone (it is compared, not followed).
 ChildWindow* OpenChild(const ChildWindow* window) {
@@ -73,17 +70,44 @@ bool HasAreas(const ImageMap& map) {
 
 bool CopyToClipboard(ImageMap& map, bool withHeader) {
     SystemClipboard clipboard;
-    return CopyMapToClipboard(map, withHeader, clipboard, HtmlStyleFromNumber(appSettings.htmlStyle));
+    const bool copied = CopyMapToClipboard(map, withHeader, clipboard, HtmlStyleFromNumber(appSettings.htmlStyle));
+    ShowWrittenState(map);
+    return copied;
 }
 
-// Timer 502: the paste, once the block is selected.
-void PasteStep(QPointer<ChildWindow> mapWindow) {
+// Calls the caller's saved once, whatever road the save takes: a step that never runs (its window
+// went) answers false as it is dropped.
+class SaveEnd {
+public:
+    explicit SaveEnd(std::function<void(bool)> saved) : saved_(std::move(saved)) {}
+    SaveEnd(const SaveEnd&) = delete;
+    SaveEnd& operator=(const SaveEnd&) = delete;
+    ~SaveEnd() { Say(false); }
+    void Say(bool saved) {
+        std::function<void(bool)> once = std::move(saved_);
+        saved_ = nullptr;
+        if (once) once(saved);
+    }
+
+private:
+    std::function<void(bool)> saved_;
+};
+using SharedSaveEnd = std::shared_ptr<SaveEnd>;
+
+// Timer 502: the paste, once the block is selected. The save is over once the text window has
+// handled the paste, which is queued behind it.
+void PasteStep(QPointer<ChildWindow> mapWindow, SharedSaveEnd end) {
     if (!mapWindow || mapWindow->IsBeingDestroyed() || mapWindow->OwnedMap() == nullptr) return;
-    PostMessage(OpenChild(mapWindow->OwnedMap()->textWindow), UM_PASTEMAPTEXT);
+    ChildWindow* textWindow = OpenChild(mapWindow->OwnedMap()->textWindow);
+    if (textWindow == nullptr) return;
+    PostMessage(textWindow, UM_PASTEMAPTEXT);
+    QTimer::singleShot(0, textWindow, [mapWindow, end] {
+        end->Say(mapWindow && mapWindow->OwnedMap() != nullptr && !mapWindow->OwnedMap()->changedSinceWritten);
+    });
 }
 
 // Timer 501: the copy and the selection of the old block, once the text window is in front.
-void SelectStep(QPointer<ChildWindow> mapWindow) {
+void SelectStep(QPointer<ChildWindow> mapWindow, SharedSaveEnd end) {
     if (!mapWindow || mapWindow->IsBeingDestroyed()) return;
     ImageMap* map = mapWindow->OwnedMap();
     if (map == nullptr) return;
@@ -92,7 +116,7 @@ void SelectStep(QPointer<ChildWindow> mapWindow) {
     // whatever the clipboard held into the page, its own block never updated.
     if (CopyToClipboard(*map, false)) map->replaceBlock = 1;
     SendMessage(OpenChild(map->textWindow), UM_SENDMAPTOTEXT);
-    QTimer::singleShot(kExchangeStepMs, mapWindow.data(), [mapWindow] { PasteStep(mapWindow); });
+    QTimer::singleShot(kExchangeStepMs, mapWindow.data(), [mapWindow, end] { PasteStep(mapWindow, end); });
 }
 
 }  // namespace
@@ -102,7 +126,8 @@ void SaveMapToClipboard(ChildWindow&, ImageMap& map) {
     CopyToClipboard(map, true);
 }
 
-void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map) {
+void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map, std::function<void(bool)> saved) {
+    const auto end = std::make_shared<SaveEnd>(std::move(saved));
     if (!HasAreas(map)) return;
 
     // A map without a file has no text window, whatever a text window without a file is titled.
@@ -111,7 +136,7 @@ void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map) {
         BringToFront(*tw);
         SendMessage(tw, UM_LINKTEXTWINDOW, 0, reinterpret_cast<LParam>(&map));
         QPointer<ChildWindow> guard(&mapWindow);
-        QTimer::singleShot(kExchangeStepMs, &mapWindow, [guard] { SelectStep(guard); });
+        QTimer::singleShot(kExchangeStepMs, &mapWindow, [guard, end] { SelectStep(guard, end); });
         return;
     }
 
@@ -138,7 +163,9 @@ void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map) {
     }
     // The title the map reader and Re-Load look for, now that the map has a file.
     TitleWithHtmlFile(mapWindow, map);
-    CreateTextWindow(&map, false);
+    const bool opened = CreateTextWindow(&map, false) != nullptr;
+    // A new page holds the map now; an existing file waits for the user to paste it.
+    end->Say(opened && !exists && !map.changedSinceWritten);
 }
 
 std::vector<ChildWindow*> MapWindowsOfFile(const std::string& path) {
@@ -146,7 +173,7 @@ std::vector<ChildWindow*> MapWindowsOfFile(const std::string& path) {
     if (path.empty()) return found;
     const QString file = Text(path);
     for (ChildWindow* child : ChildWindows()) {
-        if (child->IsBeingDestroyed() || !IsMapWindow(*child)) continue;
+        if (child->IsBeingDestroyed() || !child->IsMapWindow()) continue;
         const ImageMap* map = child->OwnedMap();
         if (map != nullptr && Text(map->htmlFile).compare(file, Qt::CaseInsensitive) == 0) {
             found.push_back(child);
@@ -183,46 +210,48 @@ std::vector<ImageMap*> MapsOf(const std::vector<ChildWindow*>& windows) {
 
 }  // namespace
 
-bool ClosingExchangeWritesMaps(TextWindow& textWindow) {
-    const TextWindowRecord* record = textWindow.Record();
-    if (record == nullptr || !AutoSaveHtml(*record)) return false;
-    return MapsWouldChangeText(textWindow, MapsOf(MapWindowsOfFile(record->path)));
-}
-
-void ClosingExchange(TextWindow& textWindow) {
+std::vector<ChildWindow*> WriteMapsInOnClose(TextWindow& textWindow) {
+    std::vector<ChildWindow*> kept;
     TextWindowRecord* record = textWindow.Record();
-    if (record == nullptr) return;
+    if (record == nullptr || !AutoSaveHtml(*record)) return kept;
     const std::vector<ChildWindow*> windows = MapWindowsOfFile(record->path);
-    int written = 0;
+    std::vector<ImageMap*> notFound;
     std::vector<ImageMap*> declined;
-    if (AutoSaveHtml(*record)) {
-        std::vector<ImageMap*> notFound;
-        written = WriteMapsIntoText(textWindow, MapsOf(windows), notFound, declined);
-        // A map the page holds no element for goes in at the caret, as the clipboard text. One
-        // whose text could not reach the clipboard is not pasted: the paste would put whatever
-        // the clipboard held into the page.
-        for (ImageMap* map : notFound) {
-            if (!CopyToClipboard(*map, false)) continue;
-            record->map = map;
-            textWindow.ScrollToStartWithoutSelection();
-            const size_t at = CaretOffset(textWindow);
-            textWindow.PasteMapText();
-            AdoptPastedMap(textWindow, *map, at);
-            EmptyClipboard();
-            ++written;
-        }
-        record->pastedCount += written;
+    int written = WriteMapsIntoText(textWindow, MapsOf(windows), notFound, declined);
+    // A map the page holds no element for goes in at the caret, as the clipboard text. One whose
+    // text could not reach the clipboard is not pasted: the paste would put whatever the
+    // clipboard held into the page.
+    for (ImageMap* map : notFound) {
+        if (!CopyToClipboard(*map, false)) continue;
+        record->map = map;
+        textWindow.ScrollToStartWithoutSelection();
+        const size_t at = CaretOffset(textWindow);
+        textWindow.PasteMapText();
+        AdoptPastedMap(textWindow, *map, at);
+        EmptyClipboard();
+        ++written;
     }
+    record->pastedCount += written;
     record->map = nullptr;
-    for (ChildWindow* mapWindow : windows) {
-        // A new map the user would not put over the page's map of its name stays open.
-        if (std::find(declined.begin(), declined.end(), mapWindow->OwnedMap()) == declined.end())
-            mapWindow->DestroyWindow();
+    for (ChildWindow* window : windows) {
+        if (std::find(declined.begin(), declined.end(), window->OwnedMap()) != declined.end()) kept.push_back(window);
     }
     // The flag stays set until the save clears it, so a save that fails still leaves the text
     // marked modified and the window asks before it goes. Maps that changed nothing write nothing:
     // the file keeps its bytes and its time.
     if (written > 0) textWindow.SaveAndReport(record->path);
+    return kept;
+}
+
+void ClosingExchange(TextWindow& textWindow) {
+    TextWindowRecord* record = textWindow.Record();
+    if (record == nullptr) return;
+    const std::vector<ChildWindow*> kept = WriteMapsInOnClose(textWindow);
+    record->map = nullptr;
+    for (ChildWindow* mapWindow : MapWindowsOfFile(record->path)) {
+        // A new map the user would not put over the page's map of its name stays open.
+        if (std::find(kept.begin(), kept.end(), mapWindow) == kept.end()) mapWindow->DestroyWindow();
+    }
 }
 
 void UnlinkMapWindows(TextWindow& textWindow) {

@@ -4,6 +4,7 @@
 // old block. A map and a text window find each other through the map's htmlFile and the text
 // window's title and path; neither owns the other.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,12 @@ void SaveMapToClipboard(ChildWindow& mapWindow, ImageMap& map);
 // bring to the front; copy and select; paste), each queued after the previous one so the text window
 // is in front before the selection and the paste. Without one, asks for a file and opens or builds
 // the page for it. The steps stop quietly when the map window or the text window goes away between.
-void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map);
+//
+// saved, when given, is called once the save is over: true when the map went into a page (its
+// old block replaced, or a new page built around it), false when nothing was written or the map
+// only waits on the clipboard for the user to paste it (no areas, the file dialog cancelled, a
+// page already open elsewhere or on disk, a window gone between the steps).
+void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map, std::function<void(bool saved)> saved = {});
 
 // The open map windows whose map's htmlFile is path, ignoring case, in the order of the MDI area.
 // A text window without a file has none.
@@ -32,13 +38,15 @@ std::vector<ChildWindow*> MapWindowsOfFile(const std::string& path);
 // line is missing, so a following paste inserts at the caret.
 void SelectMapBlock(TextWindow& textWindow);
 
-// Runs when a text window closes: with autoSaveHtml set, every map window of its file writes its map
-// into the text; every such map window closes; the file is saved when a map was written.
-void ClosingExchange(TextWindow& textWindow);
+// The writing half of the closing exchange: with autoSaveHtml set, every map window of the text
+// window's file writes its map into the text, and the file is saved when a map changed it. Nothing
+// closes. Answers the map windows whose map the user would not put over the page's own map of
+// its name: they stay open when the text window goes.
+std::vector<ChildWindow*> WriteMapsInOnClose(TextWindow& textWindow);
 
-// True when ClosingExchange would write maps into the text and save it: autoSaveHtml is set and a
-// map window of the file is open. Otherwise the exchange leaves the text as it is.
-bool ClosingExchangeWritesMaps(TextWindow& textWindow);
+// Runs when a text window is destroyed without a close having asked it first: the writing half,
+// then every map window of the file closes (but those WriteMapsInOnClose answered).
+void ClosingExchange(TextWindow& textWindow);
 
 // Every map window of the text window's file forgets the text window.
 void UnlinkMapWindows(TextWindow& textWindow);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ChildWindow.h"
 #include "app/Prompts.h"
 #include "htmledit/PageEditing.h"
 #include "htmledit/TextWindow.h"
@@ -53,6 +54,10 @@ std::optional<MapWriteBack> EditFor(TextWindow& window, std::string_view text, c
 
 }  // namespace
 
+void ShowWrittenState(const ImageMap& map) {
+    if (map.window != nullptr) map.window->RefreshChangedMark();
+}
+
 size_t CaretOffset(TextWindow& window) {
     QPlainTextEdit* edit = window.Edit();
     if (edit == nullptr) return 0;
@@ -74,6 +79,7 @@ WriteInResult WriteMapIntoText(TextWindow& window, ImageMap& map) {
     const bool changes = written->Changes(text);
     if (changes) ReplaceInDocument(*edit, text, written->replaced, written->text);
     AdoptWrittenSource(map, *written);
+    ShowWrittenState(map);
     return changes ? WriteInResult::Written : WriteInResult::Unchanged;
 }
 
@@ -95,6 +101,8 @@ int WriteMapsIntoText(TextWindow& window, const std::vector<ImageMap*>& maps, st
         if (result == WriteInResult::NotFound) notFound.push_back(map);
         if (result == WriteInResult::Declined) declined.push_back(map);
     }
+    // The plan also counts a map the page already holds as it is as written.
+    for (const ImageMap* map : maps) ShowWrittenState(*map);
     return count;
 }
 
@@ -114,18 +122,6 @@ void AdoptPastedMap(TextWindow& window, ImageMap& map, size_t pastedAt) {
         map.source = MapSource{element.ordinal, element.areas.size(), true};
         return;
     }
-}
-
-bool MapsWouldChangeText(TextWindow& window, const std::vector<ImageMap*>& maps) {
-    QPlainTextEdit* edit = window.Edit();
-    if (edit == nullptr) return false;
-    const std::string text = DocumentText(*edit);
-    const PageMaps scan = ScanPageMaps(text);
-    for (ImageMap* map : maps) {
-        const MapElement* element = ElementOfMap(scan, *map);
-        if (element == nullptr || WriteBackMap(text, scan, *element, *map, Style()).Changes(text)) return true;
-    }
-    return false;
 }
 
 void SelectElementOfMap(TextWindow& window, const ImageMap& map) {

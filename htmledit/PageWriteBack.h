@@ -27,15 +27,15 @@ WriteInResult WriteMapIntoText(TextWindow& window, ImageMap& map);
 int WriteMapsIntoText(TextWindow& window, const std::vector<ImageMap*>& maps, std::vector<ImageMap*>& notFound,
                       std::vector<ImageMap*>& declined);
 
-// Whether writing the maps in would change the window's text (nothing is changed here).
-bool MapsWouldChangeText(TextWindow& window, const std::vector<ImageMap*>& maps);
-
 // Selects the element map would be written into (see WriteMapIntoText); nothing when there is none.
 void SelectElementOfMap(TextWindow& window, const ImageMap& map);
 
 // After the writer's text of map was pasted at the byte offset pastedAt of the window's text: the
 // element there is the map's own from now on.
 void AdoptPastedMap(TextWindow& window, ImageMap& map, size_t pastedAt);
+
+// After a writer ran on map: its window's title shows whether the map still counts as changed.
+void ShowWrittenState(const ImageMap& map);
 
 // The byte offset of the caret (the selection's start) in the window's text.
 size_t CaretOffset(TextWindow& window);

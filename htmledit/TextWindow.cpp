@@ -76,6 +76,7 @@ void TextWindow::FillFromMap(ImageMap& map) {
     if (map.newTextMode == NewTextMode::BuildNewPage) {
         EditPageLoader loader(*edit_);
         BuildNewPage(map, loader, HtmlStyleFromNumber(appSettings.htmlStyle));
+        ShowWrittenState(map);
         // The new page's element is the map's own: the next write-back edits it.
         AdoptPastedMap(*this, map, 0);
     } else if (map.newTextMode == NewTextMode::LoadAndAskToPaste) {
@@ -177,34 +178,23 @@ void TextWindow::resizeEvent(QResizeEvent* event) {
     if (QMdiSubWindow* sub = SubWindow(); sub != nullptr && sub->isMaximized()) RefreshTitle();
 }
 
-// Asked by the close box (through closeEvent) and by the frame before it closes every child.
-bool TextWindow::CloseRequested() { return PrepareToClose(closeBoxPressed_); }
+bool TextWindow::CloseRequested() { return PrepareToClose(); }
 
-void TextWindow::closeEvent(QCloseEvent* event) {
-    closeBoxPressed_ = true;
-    ChildWindow::closeEvent(event);
-    closeBoxPressed_ = false;
+QList<ChildWindow*> TextWindow::WindowsClosingWithIt() const {
+    QList<ChildWindow*> closing;
+    for (ChildWindow* window : MapWindowsOfFile(Path()))
+        if (!keptOpen_.contains(window)) closing << window;
+    return closing;
 }
 
-bool TextWindow::PrepareToClose(bool alwaysExchange) {
+bool TextWindow::WritesItsMapsAsItCloses() const { return record_ && record_->settings->autoSaveHtml; }
+
+bool TextWindow::PrepareToClose() {
     if (!record_) return true;
-    const bool exchange = !closingPrepared_ && (alwaysExchange || record_->settings->autoSaveHtml);
-    // An exchange that will not save the text only closes the page's map windows: ask before they
-    // go, so that Cancel keeps every window.
-    const bool askFirst = IsModified() && !(exchange && ClosingExchangeWritesMaps(*this));
-    if (askFirst && !AskToSaveChanges()) return false;
-    if (exchange) {
-        closingPrepared_ = true;
-        ClosingExchange(*this);
-    }
-    // The exchange was to write the maps in and save the text, and the text is still modified (the
-    // save failed). Its map windows are gone by now, their maps kept in the text, so Cancel can keep
-    // only this window.
-    if (!askFirst && IsModified() && !AskToSaveChanges()) {
-        closingPrepared_ = false;  // a later close runs the exchange for the map windows opened since
-        return false;
-    }
-    return true;
+    keptOpen_.clear();
+    for (ChildWindow* kept : WriteMapsInOnClose(*this)) keptOpen_ << kept;
+    closingPrepared_ = !IsModified() || AskToSaveChanges();
+    return closingPrepared_;
 }
 
 bool TextWindow::AskToSaveChanges() {

@@ -3,6 +3,7 @@
 // path and a "*" while the text has unsaved changes. Map windows put their map text into it; the
 // file on disk is written only from here.
 
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <string>
@@ -27,7 +28,11 @@ public:
     void HandleCommand(int id, WParam wParam, LParam lParam) override;
     bool HandleMessage(WindowMessage& message) override;
     void ActivationChanged(bool active) override;
+    // A close that takes this window runs its closing exchange's writing and asks its question.
     bool CloseRequested() override;
+    // The map windows of its page, but those the exchange found the user would keep open.
+    QList<ChildWindow*> WindowsClosingWithIt() const override;
+    bool WritesItsMapsAsItCloses() const override;
     void WindowDestroying() override;
 
     // The record, or none once the window is being destroyed.
@@ -69,18 +74,15 @@ public:
     // Selects the 1-based line and scrolls it into view.
     void SelectLine(size_t line);
 
-    // Gets the window ready to go: runs the closing exchange (always when alwaysExchange, else only
-    // with autoSaveHtml set) and asks "Save changes to <file>?" while the text is modified: before
-    // the exchange when it will not save the text, so Cancel keeps the page's map windows too, and
-    // after it when its save failed. False when the user cancels: the window stays open. Runs the
-    // exchange once per window.
-    bool PrepareToClose(bool alwaysExchange);
+    // Gets the window ready to go, closing nothing yet: with autoSaveHtml set the maps of its page
+    // go into the text and the text is saved (WriteMapsInOnClose); then, while the text is still
+    // modified (no auto-save, or its save failed), "Save changes to <file>?". False when the user
+    // cancels: this window and the page's map windows stay open. May run again when a map was
+    // written into the text since.
+    bool PrepareToClose();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The close box: unlike a close of every child, it runs the closing exchange whatever
-    // autoSaveHtml says.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FillFromMap(ImageMap& map);
@@ -104,5 +106,6 @@ private:
     QPlainTextEdit* edit_ = nullptr;
     EditFilter* filter_ = nullptr;
     bool closingPrepared_ = false;
-    bool closeBoxPressed_ = false;
+    // The map windows the last closing exchange left open (see WriteMapsInOnClose).
+    QList<QPointer<ChildWindow>> keptOpen_;
 };

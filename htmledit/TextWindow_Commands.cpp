@@ -67,9 +67,7 @@ void TextWindow::SaveTextAsCommand() {
     RefreshTitle();
 }
 
-void TextWindow::CloseCommand() {
-    if (PrepareToClose(true)) DestroyWindow();
-}
+void TextWindow::CloseCommand() { RequestClose(); }
 
 void TextWindow::OpenLinkedMapProperties() {
     // The map's own window runs the dialog, so its changes come through the map's document as one

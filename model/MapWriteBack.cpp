@@ -274,6 +274,7 @@ void AdoptWrittenSource(ImageMap& map, const MapWriteBack& written)
     for (const std::string& tag : written.areaTags)
         map.source.areasRead += tag.empty() ? 0 : 1;
     map.headerChanges = 0;
+    map.changedSinceWritten = false;
 }
 
 std::vector<MapEdit> PlanWriteBacks(std::string_view page, const std::vector<ImageMap*>& maps, HtmlStyle style,

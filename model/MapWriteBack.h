@@ -38,7 +38,8 @@ MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const Map
 // ordinal; null for a map that has none there.
 const MapElement* ElementOfMap(const PageMaps& scan, const ImageMap& map);
 
-// After the edit went into the page: the map's sources are what it now holds there.
+// After the edit went into the page (or the page was found to hold the map as it is): the map's
+// sources are what it now holds there, and the map counts as written.
 void AdoptWrittenSource(ImageMap& map, const MapWriteBack& written);
 
 struct MapEdit {

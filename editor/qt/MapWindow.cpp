@@ -32,6 +32,14 @@ ImageMap* MapWindow::Map() const { return document_ ? &document_->Record() : nul
 
 ImageMap* MapWindow::OwnedMap() const { return Map(); }
 
+void MapWindow::SaveMapBeforeClose(std::function<void(bool)> saved)
+{
+    if (document_)
+        SaveMapToFile(*this, *Map(), std::move(saved));
+    else
+        saved(false);
+}
+
 void MapWindow::Create(ImageMap* handedOver)
 {
     // The window takes the prepared map over whatever happens below.
@@ -142,6 +150,7 @@ std::optional<CommandShown> MapWindow::ShownCommand(int command) const
 
 void MapWindow::MapChanged(const MapChange&)
 {
+    RefreshChangedMark();
     // The notice comes while the step is still open: the history is asked once it has closed.
     if (toolbarRefreshPending_)
         return;

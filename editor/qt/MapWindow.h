@@ -44,6 +44,8 @@ public:
     // A change of the map: the toolbar's undo and redo follow once the change's step is closed.
     void MapChanged(const MapChange& change) override;
     ImageMap* OwnedMap() const override;
+    // "Save Map To > File", for a close that asked "Save changes to map?".
+    void SaveMapBeforeClose(std::function<void(bool saved)> saved) override;
 
     // The map, its document and its editor; none once the window is being destroyed.
     ImageMap* Map() const;

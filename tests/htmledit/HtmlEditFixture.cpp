@@ -103,6 +103,7 @@ StandInMapWindow* HtmlEditTest::AddMapWindow(const std::string& name, const std:
         window->Document().AppendArea(std::move(area));
     }
     if (!htmlFile.empty()) {
+        window->Document().MarkWritten();
         window->SetTitle(QString::fromStdString(name + " - " + FileNameOf(htmlFile, true)));
     }
     frame_->Area()->addSubWindow(window)->show();

@@ -20,6 +20,7 @@
 #include "model/MapDocument.h"
 
 #include "app/MdiFrame.h"
+#include "htmledit/MapExchange.h"
 
 class TextWindow;
 
@@ -31,6 +32,7 @@ public:
     ImageMap* OwnedMap() const override { return document_ ? &document_->Record() : nullptr; }
     void HandleCommand(int id, WParam wParam, LParam lParam) override;
     void WindowDestroying() override;
+    void SaveMapBeforeClose(std::function<void(bool)> saved) override { SaveMapToFile(*this, Map(), std::move(saved)); }
     ImageMap& Map() { return document_->Record(); }
     MapDocument& Document() { return *document_; }
 
@@ -51,7 +53,8 @@ protected:
     static std::string ReadFile(const std::string& path);
 
     // A map window stand-in with the map named name, of the HTML file htmlFile, with one Rect area
-    // per (left, top) given, titled "%s - %s" as a map window read from a page is.
+    // per (left, top) given, titled "%s - %s" as a map window read from a page is. With a file it
+    // is as its page holds it (not changed since written); without one it is a new, changed map.
     StandInMapWindow* AddMapWindow(const std::string& name, const std::string& htmlFile, int areaCount,
                                    bool readFromHtml = true);
     // A text window made the way the frame makes one.

@@ -457,7 +457,7 @@ ScopedSaveFileMaker FailingSaves(const QString& missingFolder) {
     });
 }
 
-TEST_F(HtmlEditTest, CloseWhoseAutoSaveFailsSaysSoAndKeepsTheMapsTextOnCancel) {
+TEST_F(HtmlEditTest, CloseWhoseAutoSaveFailsSaysSoAndCancelKeepsTheTextAndItsMapWindows) {
     appSettings.autoSaveHtml = 1;
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
@@ -475,8 +475,9 @@ TEST_F(HtmlEditTest, CloseWhoseAutoSaveFailsSaysSoAndKeepsTheMapsTextOnCancel) {
         << prompts_.Messages()[0].text.toStdString();
     EXPECT_EQ(prompts_.Messages()[0].caption, QStringLiteral("Save Html File"));
     EXPECT_EQ(prompts_.Messages()[1].text, QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path)));
-    EXPECT_EQ(ChildWindows(), QList<ChildWindow*>{window}) << "the map window went, the text stays";
+    EXPECT_EQ(ChildWindows(), (QList<ChildWindow*>{window, nav})) << "Cancel keeps every window of the page";
     EXPECT_TRUE(window->IsModified());
+    EXPECT_FALSE(nav->Map().changedSinceWritten) << "its map is in the text";
     EXPECT_NE(Text(*window).find(navBlock), std::string::npos) << "the map is in the text: " << Text(*window);
     EXPECT_EQ(ReadFile(path), kPage);
 }

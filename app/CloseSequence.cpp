@@ -1,0 +1,175 @@
+#include "app/CloseSequence.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <algorithm>
+#include <memory>
+
+#include "app/ChildWindow.h"
+#include "app/Prompts.h"
+#include "app/Shell.h"
+#include "model/ClosePlan.h"
+#include "model/ImageMap.h"
+
+namespace {
+
+using Windows = QList<QPointer<ChildWindow>>;
+
+bool Holds(const Windows& windows, const ChildWindow* window) {
+    return std::any_of(windows.begin(), windows.end(), [window](const QPointer<ChildWindow>& w) { return w == window; });
+}
+
+// The question is asked over the map it is about, so the user sees which one.
+void BringToFront(ChildWindow& window) {
+    QMdiSubWindow* sub = window.SubWindow();
+    if (sub == nullptr) return;
+    if (sub->isMinimized()) sub->showNormal();
+    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+}
+
+PromptAnswer AskToSaveMap(ChildWindow& window, const ImageMap& map) {
+    BringToFront(window);
+    const QString name = map.name.empty() ? window.Title() : QString::fromStdString(map.name);
+    return CurrentPrompts().MessageBox(&window, QStringLiteral("Save changes to map %1?").arg(name),
+                                       QStringLiteral("Zonewright"), PromptButtons::YesNoCancel,
+                                       PromptIcon::Question);
+}
+
+class CloseSequence {
+public:
+    CloseSequence(const QList<ChildWindow*>& windows, bool everyChild, std::function<void(bool)> ended)
+        : everyChild_(everyChild), ended_(std::move(ended)) {
+        for (ChildWindow* window : windows) roots_ << window;
+    }
+
+    // Takes the steps until the windows are closed, the user cancels or a save is to be waited for.
+    CloseOutcome Run();
+    // The save of mapWindow's map ended well: a page it was written into is asked again.
+    CloseOutcome AfterSave(const QPointer<ChildWindow>& mapWindow);
+    void End(bool closed) {
+        if (ended_) ended_(closed);
+    }
+
+private:
+    // The windows the close takes now, each once: those given (or every child, in the order of the
+    // MDI area), then those closing with them.
+    QList<ChildWindow*> Closing() const;
+
+    Windows roots_;
+    bool everyChild_;
+    std::function<void(bool)> ended_;
+    Windows answeredNo_;
+    Windows prepared_;
+};
+
+// The one close that waits for a save, if any. While it waits no other close starts: a second one
+// could close the map window whose save is still on its way into the page.
+std::unique_ptr<CloseSequence> waiting;
+
+void ResumeAfterSave(bool saved, const QPointer<ChildWindow>& mapWindow) {
+    if (!waiting) return;
+    std::unique_ptr<CloseSequence> sequence = std::move(waiting);
+    const CloseOutcome outcome = saved ? sequence->AfterSave(mapWindow) : CloseOutcome::Kept;
+    if (outcome == CloseOutcome::Waiting) {
+        waiting = std::move(sequence);
+        return;
+    }
+    sequence->End(outcome == CloseOutcome::Closed);
+}
+
+QList<ChildWindow*> CloseSequence::Closing() const {
+    QList<ChildWindow*> closing;
+    const auto add = [&closing](ChildWindow* window) {
+        if (window != nullptr && !window->IsBeingDestroyed() && !closing.contains(window)) closing << window;
+    };
+    if (everyChild_) {
+        for (ChildWindow* child : ChildWindows()) add(child);
+    } else {
+        for (const QPointer<ChildWindow>& root : roots_) add(root.data());
+    }
+    for (qsizetype i = 0; i < closing.size(); ++i) {
+        for (ChildWindow* follower : closing[i]->WindowsClosingWithIt()) add(follower);
+    }
+    return closing;
+}
+
+CloseOutcome CloseSequence::Run() {
+    for (;;) {
+        QList<ChildWindow*> maps;
+        QList<ChildWindow*> pages;
+        QList<ChildWindow*> others;  // map windows without a map: nothing to ask
+        for (ChildWindow* window : Closing()) {
+            if (!window->IsMapWindow()) pages << window;
+            else (window->OwnedMap() != nullptr ? maps : others) << window;
+        }
+
+        std::vector<ClosingPage> plannedPages;
+        for (ChildWindow* page : pages) plannedPages.push_back(ClosingPage{Holds(prepared_, page)});
+        std::vector<ClosingMap> plannedMaps;
+        for (ChildWindow* window : maps) {
+            const ImageMap& map = *window->OwnedMap();
+            ClosingMap planned;
+            planned.changed = map.changedSinceWritten;
+            planned.hasAreas = map.AreaCount() > 0;
+            planned.answeredNo = Holds(answeredNo_, window);
+            for (qsizetype p = 0; p < pages.size(); ++p) {
+                if (pages[p]->WritesItsMapsAsItCloses() && pages[p]->WindowsClosingWithIt().contains(window))
+                    planned.writtenBy = size_t(p);
+            }
+            plannedMaps.push_back(planned);
+        }
+
+        const CloseStep step = NextCloseStep(plannedMaps, plannedPages);
+        if (step.kind == CloseStep::Kind::CloseAll) {
+            // Text windows first: one destroyed without its exchange having run still finds the
+            // map windows of its page.
+            for (ChildWindow* window : pages + maps + others) window->DestroyWindow();
+            return CloseOutcome::Closed;
+        }
+        if (step.kind == CloseStep::Kind::PreparePage) {
+            ChildWindow* page = pages[qsizetype(step.index)];
+            if (!page->CloseRequested()) return CloseOutcome::Kept;
+            prepared_ << page;
+            continue;
+        }
+        ChildWindow* window = maps[qsizetype(step.index)];
+        const PromptAnswer answer = AskToSaveMap(*window, *window->OwnedMap());
+        if (answer == PromptAnswer::No) {
+            answeredNo_ << window;
+            continue;
+        }
+        if (answer != PromptAnswer::Yes) return CloseOutcome::Kept;
+        // The save may end at once or after its queued steps; either way the close goes on from
+        // the event loop, once the save is over.
+        const QPointer<ChildWindow> guarded(window);
+        window->SaveMapBeforeClose([guarded](bool saved) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [saved, guarded] { ResumeAfterSave(saved, guarded); },
+                Qt::QueuedConnection);
+        });
+        return CloseOutcome::Waiting;
+    }
+}
+
+CloseOutcome CloseSequence::AfterSave(const QPointer<ChildWindow>& mapWindow) {
+    for (qsizetype i = prepared_.size() - 1; i >= 0; --i) {
+        ChildWindow* page = prepared_[i].data();
+        if (page == nullptr || (mapWindow && page->WindowsClosingWithIt().contains(mapWindow.data())))
+            prepared_.removeAt(i);
+    }
+    return Run();
+}
+
+}  // namespace
+
+CloseOutcome CloseWindows(const QList<ChildWindow*>& windows, bool everyChild, std::function<void(bool)> ended) {
+    if (waiting) return CloseOutcome::Kept;
+    auto sequence = std::make_unique<CloseSequence>(windows, everyChild, std::move(ended));
+    const CloseOutcome outcome = sequence->Run();
+    if (outcome == CloseOutcome::Waiting) waiting = std::move(sequence);
+    return outcome;
+}
+
+bool CloseIsWaiting() { return waiting != nullptr; }
