@@ -343,3 +343,20 @@ TEST_F(MapWindowLife, ActivatedMapWindowShowsItsOwnToolOnTheToolbar)
 }
 
 }  // namespace
+
+// The changed mark sits beside the title the program set, so a window is still found by that
+// title while its map is changed; a write takes the mark away again.
+TEST_F(MapWindowLife, ADrawnAreaMarksTheTitleUntilTheMapIsWritten)
+{
+    WritePicture("nav.bmp", 120, 90);
+    OpenPreparedWindow(PreparedMap("nav.bmp"));
+    EXPECT_EQ(window->windowTitle(), "nav - page.htm") << "as its page holds it";
+    DrawRect(QPoint(40, 40), QPoint(80, 70));
+    ASSERT_EQ(Areas().size(), 2u);
+    EXPECT_EQ(window->windowTitle(), "nav - page.htm*");
+    EXPECT_EQ(window->Title(), "nav - page.htm");
+    Command(CMD_UNDO);
+    EXPECT_EQ(window->windowTitle(), "nav - page.htm*") << "changed since written, though back where it was";
+    Command(CMD_SAVE_MAP_TO_CLIPBOARD);
+    EXPECT_EQ(window->windowTitle(), "nav - page.htm");
+}

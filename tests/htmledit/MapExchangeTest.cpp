@@ -31,18 +31,7 @@ size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-// A page in the layout the program writes, with the maps nav (one area) and logo (one area).
-const std::string kPage =
-    "<HTML>\r\n<BODY>\r\n"
-    "<IMG SRC=\"nav.gif\" USEMAP=\"#nav\" BORDER=0>\r\n"
-    "<MAP NAME=\"nav\" >\r\n"
-    "<AREA SHAPE=RECT COORDS=\"1,1,9,9\" HREF=\"old.htm\" >\r\n"
-    "</MAP>\r\n"
-    "<IMG SRC=\"logo.gif\" USEMAP=\"#logo\" BORDER=0>\r\n"
-    "<MAP NAME=\"logo\" >\r\n"
-    "<AREA SHAPE=RECT COORDS=\"2,2,8,8\" HREF=\"logo.htm\" >\r\n"
-    "</MAP>\r\n"
-    "</BODY>\r\n</HTML>\r\n";
+const std::string& kPage = kNavAndLogoPage;
 
 // The block of map as a text window holds it (plain line breaks), as a paste leaves it.
 std::string BlockInText(ImageMap& map) {

@@ -87,6 +87,28 @@ TEST(HtmlMapWriter, NewPageHoldsTheMapAndAsksForTheHeaderAgain)
     EXPECT_TRUE(map->outputPath.empty());
 }
 
+// Only a write the user can take the map back from clears its changed flag: onto the clipboard
+// (when the clipboard takes it) and into a new page. Producing the text alone writes nothing.
+TEST(HtmlMapWriter, OnlyTheWritersCountTheMapAsWritten)
+{
+    const struct {
+        const char* what;
+        void (*write)(ImageMap& map);
+        bool stillChanged;
+    } cases[] = {
+        {"copied", [](ImageMap& map) { RecordingClipboard clipboard; CopyMapToClipboard(map, false, clipboard); }, false},
+        {"copy refused", [](ImageMap& map) { RecordingClipboard refusing(false); CopyMapToClipboard(map, true, refusing); }, true},
+        {"new page", [](ImageMap& map) { RecordingLoader loader; BuildNewPage(map, loader); }, false},
+        {"text only", [](ImageMap& map) { std::string text; WriteMapBlock(map, text); MapClipboardText(map, true); NewPageText(map); }, true},
+    };
+    for (const auto& c : cases) {
+        auto map = MakeWorkedExampleMap();
+        map->changedSinceWritten = true;
+        c.write(*map);
+        EXPECT_EQ(map->changedSinceWritten, c.stillChanged) << c.what;
+    }
+}
+
 TEST(HtmlMapWriter, MapWithOnlyAnUnlinkedDefaultWritesNoAreaLine)
 {
     ImageMap map;

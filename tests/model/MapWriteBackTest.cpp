@@ -43,6 +43,14 @@ ReadPage Read(std::string_view text)
     return page;
 }
 
+MapArea ShapedAreaForTest()
+{
+    MapArea area;
+    area.shape = AreaShape::Rect;
+    area.bounds = {0, 0, 5, 5};
+    return area;
+}
+
 // Area n (from 1) of a map read.
 const MapArea& AreaOf(const MapDocument& map, int n)
 {
@@ -126,6 +134,29 @@ TEST(MapWriteBack, ChangingOneHrefChangesThatTagAndNothingElse)
                 ExpectHrefEditStaysInItsTag(page, m, a, page.substr(0, 60) + "... map " + std::to_string(m));
         }
     }
+}
+
+// Written back, a map counts as written, changed or not; one the page holds no element of is left
+// for the caller to paste and stays changed.
+TEST(MapWriteBack, WrittenBackMapsCountAsWritten)
+{
+    const std::string page = "<MAP NAME=\"a\">\n<AREA SHAPE=RECT COORDS=\"1,1,9,9\" HREF=\"a.htm\">\n</MAP>\n"
+                             "<MAP NAME=\"b\">\n<AREA SHAPE=RECT COORDS=\"1,1,9,9\" HREF=\"b.htm\">\n</MAP>\n";
+    ReadPage read = Read(page);
+    ASSERT_EQ(read.maps.size(), 2u);
+    SetUrl(*read.maps[0], 1, "new.htm");
+    read.maps[1]->Record().changedSinceWritten = true;  // changed, then changed back
+    MapDocument elsewhere;
+    elsewhere.Record().SetName("c");
+    elsewhere.AppendArea(ShapedAreaForTest());
+    std::vector<ImageMap*> maps = read.All();
+    maps.push_back(&elsewhere.Record());
+
+    WriteBackMaps(page, maps);
+
+    EXPECT_FALSE(read.maps[0]->Changed()) << "its element was edited";
+    EXPECT_FALSE(read.maps[1]->Changed()) << "the page holds it as it is";
+    EXPECT_TRUE(elsewhere.Changed()) << "not in the page";
 }
 
 struct EditCase {
