@@ -224,6 +224,33 @@ TEST(MapWriteBack, EditsGoWhereTheyBelong)
     }
 }
 
+// A modern HTML style spells the tags the user changed or added; the tags nobody touched keep the
+// page's own spelling, whatever style the page was written in.
+TEST(MapWriteBack, ChangedAndNewAreasFollowTheStyleUntouchedOnesKeepTheirText)
+{
+    const std::string page = "<map name=m>\n<AREA SHAPE=RECT COORDS=\"0,0,9,9\" HREF=\"a.htm\" ALT=\"A\" >\n"
+                             "<area shape=rect coords=\"1,2,3,4\" href=b.htm alt=B>\n</map>\n";
+    struct Case {
+        HtmlStyle style;
+        const char* changed;   // area 2 with its new HREF
+        const char* added;     // a new rectangle after it
+    } const cases[] = {
+        {HtmlStyle::Html5, "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"c.htm\" alt=\"B\">",
+         "<area shape=\"rect\" coords=\"0,0,5,5\" href=\"n.htm\" alt=\"\">"},
+        {HtmlStyle::Xhtml, "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"c.htm\" alt=\"B\" />",
+         "<area shape=\"rect\" coords=\"0,0,5,5\" href=\"n.htm\" alt=\"\" />"},
+    };
+    for (const Case& c : cases) {
+        ReadPage read = Read(page);
+        ASSERT_EQ(read.maps.size(), 1u);
+        SetUrl(*read.maps[0], 2, "c.htm");
+        read.maps[0]->AppendArea(NewRect(5, "n.htm"));
+        const std::string want = "<map name=m>\n<AREA SHAPE=RECT COORDS=\"0,0,9,9\" HREF=\"a.htm\" ALT=\"A\" >\n" +
+                                 std::string(c.changed) + "\n" + c.added + "\n</map>\n";
+        EXPECT_EQ(WriteBackMaps(page, read.All(), c.style), want) << HtmlStyleCaption(c.style);
+    }
+}
+
 TEST(MapWriteBack, LongPolygonKeepsEveryPointWhenItsHrefChanges)
 {
     std::string coords;
