@@ -74,5 +74,13 @@ enum Command : int {
     CMD_RECENT_FILE_LAST = 4107,
     CMD_REMOVE_MISSING_RECENT_FILES = 4108,
     CMD_REDO = 4012,                   // "&Redo" in the map window's "&Edit" (its "&Undo" is CMD_UNDO)
+
+    // The map window's "&View": zoom steps, the levels, fit, and the area list.
+    CMD_ZOOM_IN = 4020,         // "Zoom &In"
+    CMD_ZOOM_OUT = 4021,        // "Zoom &Out"
+    CMD_ZOOM_LEVEL_FIRST = 4022,   // "&25 %" ... "1&600 %": one per zoom level, smallest first
+    CMD_ZOOM_LEVEL_LAST = 4028,
+    CMD_ZOOM_FIT = 4029,        // "&Fit in Window"
+    CMD_VIEW_AREA_LIST = 4030,  // "Area &List"
 };
 

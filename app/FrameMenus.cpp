@@ -109,6 +109,24 @@ const std::vector<MenuEntry> mapMenuTail{
     End(),
 };
 
+// The map window's zoom: each level, the steps between them, fitting the picture to the
+// window, and the area list beside the windows.
+const std::vector<MenuEntry> mapViewMenu{
+    Popup("&View"),
+    Item(CMD_ZOOM_IN, "Zoom &In\tCtrl++"),
+    Item(CMD_ZOOM_OUT, "Zoom &Out\tCtrl+-"),
+    Separator(),
+    Item(CMD_ZOOM_LEVEL_FIRST + 0, "&25 %"),
+    Item(CMD_ZOOM_LEVEL_FIRST + 1, "&50 %"),
+    Item(CMD_ZOOM_LEVEL_FIRST + 2, "&100 %\tCtrl+0"),
+    Item(CMD_ZOOM_LEVEL_FIRST + 3, "20&0 %"),
+    Item(CMD_ZOOM_LEVEL_FIRST + 4, "&400 %"),
+    Item(CMD_ZOOM_LEVEL_FIRST + 5, "&800 %"),
+    Item(CMD_ZOOM_LEVEL_FIRST + 6, "1&600 %"),
+    Item(CMD_ZOOM_FIT, "&Fit in Window\tCtrl+9"),
+    End(),
+};
+
 const std::vector<MenuEntry> textMenuHead{
     Popup(QT_TRANSLATE_NOOP("FrameMenus", "&File"), STR_POPUP_FILE),
     Item(CMD_OPEN_TEXT_FILE, QT_TRANSLATE_NOOP("FrameMenus", "&Open Text File...\tCtrl+O")),
@@ -156,27 +174,26 @@ std::vector<MenuEntry> Joined(std::initializer_list<const std::vector<MenuEntry>
 std::vector<MenuEntry> TableOf(MenuKind kind) {
     switch (kind) {
     case MenuKind::Frame: return Joined({&frameMenu, &windowAndHelp});
-    case MenuKind::Map: return Joined({&mapMenuHead, &mapSaveMapTo, &mapMenuTail, &mapEditMenu, &windowAndHelp});
+    case MenuKind::Map:
+        return Joined({&mapMenuHead, &mapSaveMapTo, &mapMenuTail, &mapEditMenu, &mapViewMenu, &windowAndHelp});
     case MenuKind::Text: return Joined({&textMenuHead, &saveMapTo, &textMenuTail, &windowAndHelp});
     }
     return {};
 }
 
-// The "&Window" popup of the "edithtm" menu sits at position 3, the map window's at 2 (after its
-// "&Edit"), the frame's at 1.
-int WindowPopupPosition(MenuKind kind) {
-    switch (kind) {
-    case MenuKind::Text: return 3;
-    case MenuKind::Map: return 2;
-    case MenuKind::Frame: break;
-    }
-    return 1;
-}
-
 // Keys that run a command besides the one its menu text shows.
 QList<QKeySequence> AlternateKeys(int command) {
     if (command == CMD_REDO) return {QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
+    // Where "+" is a shifted key, Ctrl with the key that carries it (=) zooms in as well.
+    if (command == CMD_ZOOM_IN) return {QKeySequence(QStringLiteral("Ctrl+="))};
     return {};
+}
+
+// The popup that lists the open children, wherever its menu bar puts it.
+QMenu* WindowPopupOf(const QList<QMenu*>& popups) {
+    for (QMenu* popup : popups)
+        if (popup->title() == QLatin1String("&Window")) return popup;
+    return nullptr;
 }
 
 }  // namespace
@@ -232,7 +249,7 @@ void FrameMenus::Build(MenuKind kind, QWidget* owner) const {
         case EntryKind::End: open.pop_back(); break;
         }
     }
-    set.windowPopup = set.popups.value(WindowPopupPosition(kind));
+    set.windowPopup = WindowPopupOf(set.popups);
     QMenu* windowPopup = set.windowPopup;
     connect(windowPopup, &QMenu::aboutToShow, this, [this, windowPopup] { FillWindowList(windowPopup); });
     for (QMenu* popup : set.popups) {

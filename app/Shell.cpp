@@ -176,6 +176,10 @@ void SetStatusText(const QString& text) {
     if (MdiFrame* frame = TheFrame()) frame->Status()->SetMessage(text);
 }
 
+void SetViewPanes(const QString& zoom, const QString& position, const QString& size) {
+    if (MdiFrame* frame = TheFrame()) frame->Status()->SetViewPanes(zoom, position, size);
+}
+
 QString StatusText() { return TheFrame() != nullptr ? TheFrame()->Status()->PaneText() : QString(); }
 
 // The first six characters of the class name, compared case-sensitively.

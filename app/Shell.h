@@ -65,6 +65,9 @@ QString GetFileVersionText();
 // Status line pane 101.
 void SetStatusText(const QString& text);
 QString StatusText();
+// The view panes 102 to 104 (a map window's zoom, pointer position and the size being shaped);
+// empty texts clear them.
+void SetViewPanes(const QString& zoom, const QString& position, const QString& size);
 // Enables the toolbar buttons that depend on the open windows.
 void RefreshToolbar();
 // Checks the tool button of the tool (1 rectangle, 2 circle, 3 polygon; 0 counts as 1); any other

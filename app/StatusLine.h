@@ -1,6 +1,7 @@
 #pragma once
-// The status line along the bottom of the frame: pane 101 for messages and menu help, then three
-// panes that stay empty, all drawn sunken.
+// The status line along the bottom of the frame: pane 101 for messages and menu help, then the
+// three view panes 102 to 104 a map window fills (zoom, pointer position, size being shaped),
+// all drawn sunken.
 
 #include <QStatusBar>
 
@@ -23,7 +24,13 @@ public:
     // What pane 101 shows now.
     QString PaneText() const;
 
+    // Panes 102, 103 and 104.
+    void SetViewPanes(const QString& zoom, const QString& position, const QString& size);
+    // What pane number (101 to 104) shows now; empty for another number.
+    QString PaneText(int number) const;
+
 private:
     QLabel* messagePane_;
+    QLabel* viewPanes_[3] = {};
     QString message_;
 };

@@ -6,6 +6,7 @@
 #include "editor/EditHistory.h"
 #include "editor/EditorHost.h"
 #include "editor/MapEditor.h"
+#include "editor/PictureView.h"
 #include "model/AppSettings.h"
 #include "model/MapDocument.h"
 
@@ -68,7 +69,7 @@ void PasteArea(MapEditor& editor)
     if (held == nullptr || !editor.HasPicture())
         return;
     const MapWindowState& state = editor.State();
-    const Point q{state.lastMouse.x + state.hScrollPos, state.lastMouse.y + state.vScrollPos};
+    const Point q = ClientToPicture(state, state.lastMouse);
     MapArea copy = *held;
     PlaceCopyAt(copy, q, editor.Map().imageBounds);
     editor.History().BeginStep(kPasteStepName);

@@ -1,5 +1,7 @@
 #include "editor/AreaHandles.h"
 
+#include "editor/ZoomScale.h"
+
 #include "model/MapArea.h"
 #include "platform/Region.h"
 
@@ -58,13 +60,13 @@ int32_t HandleNumber(const MapArea& area, int index)
     return 0;
 }
 
-int HandleIndexAt(const MapArea& area, Point p)
+int HandleIndexAt(const MapArea& area, Point p, int32_t percent)
 {
     const Region& shape = HandleShape();
     const int count = HandleCount(area);
     const Rect reach = shape.Box();
     for (int i = 0; i < count; ++i) {
-        const Point h = HandlePoint(area, i);
+        const Point h = PictureToContent(HandlePoint(area, i), percent);
         // A handle far off the picture (a page may put one near the 32-bit limits) is out of
         // reach before the difference could overflow.
         const int64_t dx = int64_t{p.x} - h.x;
@@ -77,13 +79,13 @@ int HandleIndexAt(const MapArea& area, Point p)
     return -1;
 }
 
-bool IsOnHandle(const MapArea& area, Point p)
+bool IsOnHandle(const MapArea& area, Point p, int32_t percent)
 {
-    return HandleIndexAt(area, p) >= 0;
+    return HandleIndexAt(area, p, percent) >= 0;
 }
 
-int32_t HandleNumberAt(const MapArea& area, Point p)
+int32_t HandleNumberAt(const MapArea& area, Point p, int32_t percent)
 {
-    const int index = HandleIndexAt(area, p);
+    const int index = HandleIndexAt(area, p, percent);
     return index >= 0 ? HandleNumber(area, index) : 0;
 }

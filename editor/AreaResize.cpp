@@ -36,16 +36,17 @@ void MoveCircleSide(Rect& b, int32_t handle, Point p)
 
 }  // namespace
 
-void BeginResize(MapEditor& editor, Point p)
+void BeginResize(MapEditor& editor, Point pointerContent)
 {
     MapWindowState& state = editor.State();
     const MapArea* area = editor.SelectedArea();
     if (area == nullptr)
         return;
     state.marksShown = false;
-    state.drag.activeHandle = HandleNumberAt(*area, p);
+    state.drag.activeHandle = HandleNumberAt(*area, pointerContent, state.zoomPercent);
     state.drag.saved = *area;
-    state.drag.activeVertex = area->shape == AreaShape::Poly ? HandleIndexAt(*area, p) : -1;
+    state.drag.activeVertex =
+        area->shape == AreaShape::Poly ? HandleIndexAt(*area, pointerContent, state.zoomPercent) : -1;
     editor.History().BeginStep(kResizeStepName);
 }
 

@@ -7,6 +7,7 @@
 
 #include "editor/CursorKind.h"
 #include "editor/ScrollTypes.h"
+#include "editor/ViewReadout.h"
 #include "platform/Geometry.h"
 
 #include "model/MapArea.h"
@@ -33,6 +34,9 @@ public:
     virtual void UpdateNow() = 0;
 
     virtual void SetStatusText(const std::string& text) = 0;
+    // The status line's view panes (zoom, pointer position, size being shaped); sent when one
+    // of them changes.
+    virtual void ShowReadout(const ViewReadout& readout) = 0;
     virtual MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                                       MessageIcon icon, MessageButtons buttons) = 0;
 

@@ -9,7 +9,8 @@ bool HitsArea(const MapEditor& editor, size_t index, Point p)
     const MapArea& area = editor.Map().Areas()[index];
     if (area.HasGeometry() && editor.Views()[index].region.Contains(p))
         return true;
-    return IsOnHandle(area, p);
+    const MapWindowState& state = editor.State();
+    return IsOnHandle(area, state.pointerContent, state.zoomPercent);
 }
 
 void HoverHitTest(MapEditor& editor, Point p)

@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "editor/AreaCommands.h"
 #include "editor/EditorHost.h"
+#include "editor/ZoomScale.h"
 #include "model/AppSettings.h"
 #include "model/MapDocument.h"
 
@@ -164,6 +165,9 @@ bool MapEditor::Command(int id, int highWord)
         return true;
     case CMD_POPUP_COPY: host_.PostToSelf(PostedRequest::CopyArea); return true;
     case CMD_POPUP_PASTE: host_.PostToSelf(PostedRequest::PasteArea); return true;
+    case CMD_ZOOM_IN: ZoomStep(1); return true;
+    case CMD_ZOOM_OUT: ZoomStep(-1); return true;
+    case CMD_ZOOM_FIT: FitInWindow(); return true;
     case CMD_RELOAD_IMAGE: LoadPicture(Map().imageFile, PictureSource::ReloadCommand); return true;
     case CMD_SELECT_TOOL: {
         // The toolbar numbers its tools from 0; anything else leaves the tool as it is.
@@ -173,6 +177,14 @@ bool MapEditor::Command(int id, int highWord)
         appSettings.currentTool = static_cast<int32_t>(state_.tool);
         return true;
     }
-    default: return false;
+    default: break;
     }
+    if (id >= CMD_ZOOM_LEVEL_FIRST && id <= CMD_ZOOM_LEVEL_LAST) {
+        const std::span<const int32_t> levels = ZoomLevels();
+        const size_t level = size_t(id - CMD_ZOOM_LEVEL_FIRST);
+        if (level < levels.size())
+            ZoomTo(levels[level]);
+        return true;
+    }
+    return false;
 }

@@ -19,6 +19,7 @@
 #include "editor/MapWindowState.h"
 #include "editor/OverlayPainter.h"
 #include "editor/ScrollTypes.h"
+#include "editor/ViewReadout.h"
 #include "image/DisplayDevice.h"
 #include "image/Picture.h"
 #include "image/PictureStatus.h"
@@ -75,6 +76,8 @@ public:
     void LeftButtonUp(Point client);
     void LeftButtonDoubleClick(Point client);
     void RightButtonDown(Point client);
+    // The pointer left the client area: the position pane empties.
+    void MouseLeft();
 
     // Keys: a typed character (Ctrl+C is 3, Ctrl+V 22) and the Delete key's release.
     void Character(int code);
@@ -103,6 +106,16 @@ public:
     void Scroll(ScrollAxis axis, ScrollAction action, int thumbPosition = 0);
     // The visible part of the picture with the overlay (white where there is no picture).
     void Paint(DrawTarget& target);
+
+    // Zoom (ZoomScale). The picture point under anchor (client coordinates; the client's
+    // centre when none) stays where it is, as far as the scroll ranges allow. percent is
+    // kept within the zoom limits.
+    int32_t ZoomPercent() const { return state_.zoomPercent; }
+    void ZoomTo(int32_t percent, std::optional<Point> anchor = std::nullopt);
+    // To the next level above (steps > 0) or below (steps < 0).
+    void ZoomStep(int steps, std::optional<Point> anchor = std::nullopt);
+    // The largest zoom that shows the whole picture in the client, from its origin.
+    void FitInWindow();
 
     // The picture at creation, from imageFile (none named counts as missing). A picture that
     // fails to load keeps its name and leaves its reason in InitialFailure; no message is shown
@@ -133,6 +146,10 @@ private:
     void TakePicture(std::unique_ptr<Picture> loaded);
     void ReportPictureFailure(const std::string& path, const PictureStatus& status);
     void ApplyStem(PictureSource source);
+    // The work of a mouse move: the drag it continues, or the hover test.
+    void TrackPointer(Point client, bool leftDown);
+    // Tells the window what the view panes show, when anything of it changed.
+    void ShowReadout();
 
     MapDocument& document_;
     EditorHost& host_;
@@ -149,4 +166,7 @@ private:
     // here; they must not carry the floating vertex to that press's position.
     bool leftPressTaken_ = false;
     PictureStatus initialFailure_;
+    // The pointer is over the client area (since its last move there).
+    bool pointerInside_ = false;
+    std::optional<ViewReadout> shownReadout_;
 };

@@ -9,8 +9,16 @@
 
 void MapEditor::MouseMove(Point client, bool leftDown)
 {
+    TrackPointer(client, leftDown);
+    ShowReadout();
+}
+
+void MapEditor::TrackPointer(Point client, bool leftDown)
+{
     MapWindowState& state = state_;
     state.lastMouse = client;
+    state.pointerContent = ClientToContent(state, client);
+    pointerInside_ = Rect{0, 0, state.clientWidth, state.clientHeight}.Contains(client);
     if (!HasPicture())
         return;
     const Point p = ClientToPicture(state, client);
@@ -39,6 +47,7 @@ void MapEditor::LeftButtonDown(Point client, bool ctrl)
 {
     MapWindowState& state = state_;
     leftPressTaken_ = false;
+    state.pointerContent = ClientToContent(state, client);
     if (!HasPicture())
         return;
     const Point p = ClientToPicture(state, client);
@@ -59,10 +68,10 @@ void MapEditor::LeftButtonDown(Point client, bool ctrl)
     if (state.dragMode == DragMode::Drawing && state.drawing) {
         host_.CaptureMouse();
         leftPressTaken_ = AddVertex(*this, p);
-    } else if (area != nullptr && IsOnHandle(*area, p)) {
+    } else if (area != nullptr && IsOnHandle(*area, state.pointerContent, state.zoomPercent)) {
         host_.CaptureMouse();
         host_.SetCursor(CursorKind::Resizing);
-        BeginResize(*this, p);
+        BeginResize(*this, state.pointerContent);
         state.dragMode = DragMode::Resizing;
     } else if (area != nullptr) {
         host_.CaptureMouse();
@@ -72,6 +81,30 @@ void MapEditor::LeftButtonDown(Point client, bool ctrl)
     } else {
         BeginArea(*this, p);
     }
+    ShowReadout();
+}
+
+void MapEditor::MouseLeft()
+{
+    pointerInside_ = false;
+    ShowReadout();
+}
+
+void MapEditor::ShowReadout()
+{
+    ViewReadout readout;
+    readout.zoom = ZoomText(state_.zoomPercent);
+    const Point p = ClientToPicture(state_, state_.lastMouse);
+    if (pointerInside_ && IsInPicture(*picture_, p))
+        readout.position = PositionText(p);
+    if (state_.dragMode == DragMode::Drawing && state_.drawing)
+        readout.size = SizeText(AreaDrawnSoFar(*state_.drawing));
+    else if (state_.dragMode == DragMode::Resizing && SelectedArea() != nullptr)
+        readout.size = SizeText(*SelectedArea());
+    if (shownReadout_ == readout)
+        return;
+    shownReadout_ = readout;
+    host_.ShowReadout(readout);
 }
 
 void MapEditor::LeftButtonUp(Point client)
@@ -89,6 +122,7 @@ void MapEditor::LeftButtonUp(Point client)
     case DragMode::Resizing: EndResize(*this); break;
     case DragMode::None: break;
     }
+    ShowReadout();
 }
 
 void MapEditor::LeftButtonDoubleClick(Point)

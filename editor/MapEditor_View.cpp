@@ -5,6 +5,7 @@
 #include "editor/PicturePath.h"
 #include "editor/PictureSettings.h"
 #include "editor/PictureView.h"
+#include "editor/ZoomScale.h"
 #include "image/DrawTarget.h"
 #include "image/Picture.h"
 #include "model/ImageMap.h"
@@ -22,7 +23,7 @@ bool IsExistingFile(const std::string& path)
 
 void MapEditor::Resize(int clientWidth, int clientHeight)
 {
-    scroller_.Resize(clientWidth, clientHeight, picture_->Bounds());
+    scroller_.Resize(clientWidth, clientHeight, ContentBounds(picture_->Bounds(), state_.zoomPercent));
 }
 
 void MapEditor::Scroll(ScrollAxis axis, ScrollAction action, int thumbPosition)
@@ -37,6 +38,8 @@ void MapEditor::Paint(DrawTarget& target)
 
 void MapEditor::ReleasePicture()
 {
+    // A new picture starts at its natural size, as a freshly opened window shows it.
+    state_.zoomPercent = kActualSizePercent;
     scroller_.Reset();
     picture_->Free();
     // Bounds of a picture that is gone would still reach move limits and the size Map

@@ -39,12 +39,16 @@ struct MapWindowState {
     // Cursor current when the window was made; set back at the end of every drag.
     CursorKind savedCursor = CursorKind::Arrow;
 
-    // Scroll positions are the picture column/row shown at the client's left/top edge, and
-    // the amounts added to a client mouse position to reach picture coordinates.
+    // The view's zoom in percent (ZoomScale): 100 shows one picture pixel per screen pixel.
+    int32_t zoomPercent = 100;
+
+    // Scroll positions are the content column/row (the zoomed picture's; the picture's own at
+    // 100 %) shown at the client's left/top edge, and the amounts added to a client mouse
+    // position to reach content coordinates.
     int32_t hScrollPos = 0;
-    int32_t hScrollMax = 0;   // picture width at the last size change, 0 after a reset
+    int32_t hScrollMax = 0;   // content width at the last size change, 0 after a reset
     int32_t vScrollPos = 0;
-    int32_t vScrollMax = 0;   // picture height at the last size change, 0 after a reset
+    int32_t vScrollMax = 0;   // content height at the last size change, 0 after a reset
     int32_t clientWidth = 0;  // from the last size change
     int32_t clientHeight = 0;
 
@@ -64,6 +68,9 @@ struct MapWindowState {
 
     // Last pointer position seen in a mouse move, in client coordinates: where a paste lands.
     Point lastMouse;
+    // The same position in content coordinates (client plus scroll), taken at every mouse
+    // event: handles are hit on screen, where they keep their size at every zoom.
+    Point pointerContent;
 
     // Something is selected: the area being drawn, or an area of the list.
     bool HasSelection() const { return dragMode == DragMode::Drawing ? drawing.has_value() : selected >= 0; }

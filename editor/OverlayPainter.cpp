@@ -1,11 +1,15 @@
 #include "editor/OverlayPainter.h"
 
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 #include "editor/AreaHandles.h"
 #include "editor/AreaViews.h"
 #include "editor/DrawingTools.h"
 #include "editor/MapWindowState.h"
+#include "editor/ZoomScale.h"
+#include "editor/ZoomedCopy.h"
 #include "image/DrawBitmap.h"
 #include "image/Picture.h"
 #include "model/AppSettings.h"
@@ -21,8 +25,9 @@ bool Meets(const Rect& a, const Rect& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// The scratch bitmap's canvas, addressed in picture coordinates: origin is the picture pixel
-// at the bitmap's top-left corner, covered the picture rectangle the bitmap holds.
+// The scratch bitmap's canvas, addressed in content coordinates (picture coordinates at
+// 100 %): origin is the content pixel at the bitmap's top-left corner, covered the content
+// rectangle the bitmap holds.
 class OverlayCanvas {
 public:
     OverlayCanvas(Bitmap& bitmap, Point origin)
@@ -76,8 +81,38 @@ private:
     Rect covered_;
 };
 
+// The geometry of the map as the view shows it: at 100 % the views' own regions, zoomed the
+// areas scaled to content. Outlines keep their width in screen pixels at every zoom.
+class ContentGeometry {
+public:
+    explicit ContentGeometry(int32_t percent) : percent_(percent) {}
+
+    bool Zoomed() const { return percent_ != kActualSizePercent; }
+    Point At(Point picture) const { return Zoomed() ? PictureToContent(picture, percent_) : picture; }
+    // A box in content that holds every pixel of the picture box's region.
+    Rect BoxOf(const Rect& pictureBox) const
+    {
+        if (!Zoomed())
+            return pictureBox;
+        const Rect r = PictureToContent(pictureBox, percent_);
+        return Rect{r.left, r.top, r.right == INT32_MAX ? r.right : r.right + 1,
+                    r.bottom == INT32_MAX ? r.bottom : r.bottom + 1};
+    }
+    // The region to draw: pictureRegion itself at 100 %, else the scaled one built in holder.
+    const Region& RegionOf(const MapArea& area, const Region& pictureRegion, Region& holder) const
+    {
+        if (!Zoomed())
+            return pictureRegion;
+        holder = ContentArea(area, percent_).BuildRegion();
+        return holder;
+    }
+
+private:
+    int32_t percent_;
+};
+
 // Handle marks (when shown at all), hatch and inversion of the selected area.
-void DrawDecoration(OverlayCanvas& canvas, const MapArea& area, const Region& region)
+void DrawDecoration(OverlayCanvas& canvas, const ContentGeometry& view, const MapArea& area, const Region& region)
 {
     if (appSettings.drawHandles != 0) {
         const int count = HandleCount(area);
@@ -86,7 +121,7 @@ void DrawDecoration(OverlayCanvas& canvas, const MapArea& area, const Region& re
             // mark would cancel the other one out.
             if (area.shape == AreaShape::Poly && i >= 1 && area.points[size_t(i)] == area.points[size_t(i - 1)])
                 continue;
-            canvas.HandleMark(HandlePoint(area, i));
+            canvas.HandleMark(view.At(HandlePoint(area, i)));
         }
     }
     canvas.Hatch(region);
@@ -94,12 +129,24 @@ void DrawDecoration(OverlayCanvas& canvas, const MapArea& area, const Region& re
         canvas.Invert(region);
 }
 
-void DrawDrawnArea(OverlayCanvas& canvas, const DrawnArea& drawn)
+void DrawDrawnArea(OverlayCanvas& canvas, const ContentGeometry& view, const DrawnArea& drawn)
 {
-    if (drawn.region)
-        canvas.Outline(*drawn.region, drawn.frameWidth);
+    if (drawn.region) {
+        if (!view.Zoomed()) {
+            canvas.Outline(*drawn.region, drawn.frameWidth);
+        } else if (drawn.area.shape == AreaShape::Poly) {
+            // The open polygon's region runs through the floating vertex after the placed ones.
+            std::vector<Point> vertices;
+            for (int32_t i = 0; i <= drawn.pointCount && i < MapArea::MaxPoints; ++i)
+                vertices.push_back(view.At(drawn.vertices[size_t(i)]));
+            canvas.Outline(Region::FromPolygon(vertices.data(), int32_t(vertices.size())), drawn.frameWidth);
+        } else {
+            Region holder;
+            canvas.Outline(view.RegionOf(drawn.area, *drawn.region, holder), drawn.frameWidth);
+        }
+    }
     if (IsFirstEdgeShown(drawn))
-        canvas.Line(drawn.vertices[0], drawn.vertices[1], drawn.frameWidth);
+        canvas.Line(view.At(drawn.vertices[0]), view.At(drawn.vertices[1]), drawn.frameWidth);
 }
 
 }  // namespace
@@ -131,31 +178,41 @@ void OverlayPainter::Paint(DrawTarget& target, const Picture& picture, const Ima
         target.FillBackground(client);
         return;
     }
-    // The visible part of the picture, its copy widened left and up to a multiple of 8.
+    const ContentGeometry view(state.zoomPercent);
+    const int32_t contentWidth = ContentExtent(bitmap->Width(), state.zoomPercent);
+    const int32_t contentHeight = ContentExtent(bitmap->Height(), state.zoomPercent);
+    // The visible part of the content, its copy widened left and up to a multiple of 8.
     const Point origin{std::max(state.hScrollPos, 0) & ~7, std::max(state.vScrollPos, 0) & ~7};
-    const int32_t right = int32_t(std::min<int64_t>(int64_t{state.hScrollPos} + state.clientWidth, bitmap->Width()));
-    const int32_t bottom = int32_t(std::min<int64_t>(int64_t{state.vScrollPos} + state.clientHeight, bitmap->Height()));
+    const int32_t right = int32_t(std::min<int64_t>(int64_t{state.hScrollPos} + state.clientWidth, contentWidth));
+    const int32_t bottom = int32_t(std::min<int64_t>(int64_t{state.vScrollPos} + state.clientHeight, contentHeight));
     Bitmap* scratch = right > origin.x && bottom > origin.y && state.hScrollPos >= 0 && state.vScrollPos >= 0
                           ? ScratchFor(*bitmap, right - origin.x, bottom - origin.y)
                           : nullptr;
     if (scratch == nullptr) {
-        picture.Draw(target, client.left, client.top, client.Width(), client.Height(), state.hScrollPos,
-                     state.vScrollPos);
+        if (view.Zoomed())
+            target.FillBackground(client);
+        else
+            picture.Draw(target, client.left, client.top, client.Width(), client.Height(), state.hScrollPos,
+                         state.vScrollPos);
         return;
     }
-    Canvas(*scratch).CopyFrom(*bitmap, origin, scratch->Bounds());
+    if (view.Zoomed())
+        CopyZoomed(*scratch, *bitmap, origin, state.zoomPercent);
+    else
+        Canvas(*scratch).CopyFrom(*bitmap, origin, scratch->Bounds());
     OverlayCanvas canvas(*scratch, origin);
     const std::vector<MapArea>& areas = map.Areas();
+    Region holder;
     for (size_t i = 0; i < views.size() && i < areas.size(); ++i) {
-        if (Meets(views[i].box, canvas.Covered()))
-            canvas.Outline(views[i].region, views[i].frameWidth);
+        if (Meets(view.BoxOf(views[i].box), canvas.Covered()))
+            canvas.Outline(view.RegionOf(areas[i], views[i].region, holder), views[i].frameWidth);
     }
     if (state.dragMode == DragMode::Drawing) {
         if (state.drawing)
-            DrawDrawnArea(canvas, *state.drawing);
+            DrawDrawnArea(canvas, view, *state.drawing);
     } else if (state.marksShown && state.selected >= 0 && size_t(state.selected) < areas.size()) {
         const size_t i = size_t(state.selected);
-        DrawDecoration(canvas, areas[i], views[i].region);
+        DrawDecoration(canvas, view, areas[i], view.RegionOf(areas[i], views[i].region, holder));
     }
     DrawBitmap(target, *scratch, client.left, client.top, client.Width(), client.Height(),
                state.hScrollPos - origin.x, state.vScrollPos - origin.y);

@@ -1,14 +1,20 @@
 #include "editor/PictureView.h"
 
 #include "editor/MapWindowState.h"
+#include "editor/ZoomScale.h"
 #include "image/Picture.h"
 #include "model/FileNameOf.h"
 #include "model/HtmlMapReader.h"
 #include "model/ImageMap.h"
 
-Point ClientToPicture(const MapWindowState& state, Point client)
+Point ClientToContent(const MapWindowState& state, Point client)
 {
     return Point{client.x + state.hScrollPos, client.y + state.vScrollPos};
+}
+
+Point ClientToPicture(const MapWindowState& state, Point client)
+{
+    return ContentToPicture(ClientToContent(state, client), state.zoomPercent);
 }
 
 bool IsInPicture(const Picture& picture, Point p)

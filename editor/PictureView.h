@@ -12,6 +12,8 @@ class Picture;
 struct ImageMap;
 struct MapWindowState;
 
+// Client to content (the zoomed picture, scroll added) and to picture coordinates.
+Point ClientToContent(const MapWindowState& state, Point client);
 Point ClientToPicture(const MapWindowState& state, Point client);
 
 // Both far edges count as on the picture: (width, height) is inside. False without a picture.

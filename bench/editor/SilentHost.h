@@ -13,6 +13,7 @@ public:
     void CaptureMouse() override {}
     void ReleaseMouse() override {}
     void SetCursor(CursorKind) override {}
+    void ShowReadout(const ViewReadout&) override {}
     void Invalidate(bool) override {}
     void UpdateNow() override {}
     void SetStatusText(const std::string&) override {}

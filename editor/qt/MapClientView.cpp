@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "editor/qt/MapWindow.h"
 
@@ -30,3 +31,5 @@ void MapClientView::mouseMoveEvent(QMouseEvent* event) { window_.ClientMouseMove
 void MapClientView::mousePressEvent(QMouseEvent* event) { window_.ClientMousePress(*event); }
 void MapClientView::mouseReleaseEvent(QMouseEvent* event) { window_.ClientMouseRelease(*event); }
 void MapClientView::mouseDoubleClickEvent(QMouseEvent* event) { window_.ClientMouseDoubleClick(*event); }
+void MapClientView::wheelEvent(QWheelEvent* event) { window_.ClientWheel(*event); }
+void MapClientView::leaveEvent(QEvent*) { window_.ClientLeft(); }

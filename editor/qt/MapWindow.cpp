@@ -166,6 +166,12 @@ void MapWindow::ActivationChanged(bool active)
     if (active)
         view_->update();   // painted with the next paint, not at once: a page opening many windows activates each
     ChildWindow::ActivationChanged(active);
+    // The view panes belong to the active map window; another kind of window shows none.
+    active_ = active;
+    if (active)
+        ShowReadout(readout_);
+    else
+        SetViewPanes(QString(), QString(), QString());
     // The buttons of the last window that changed its tool would stay pressed; a drag here draws
     // this window's tool, so that is the one shown.
     if (active && editor_)

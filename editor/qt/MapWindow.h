@@ -24,6 +24,7 @@ class MapEditor;
 class QMouseEvent;
 class QPainter;
 class QScrollBar;
+class QWheelEvent;
 struct ImageMap;
 
 class MapWindow : public ChildWindow, public EditorHost, public MapObserver {
@@ -63,6 +64,9 @@ public:
     void ClientMousePress(const QMouseEvent& event);
     void ClientMouseRelease(const QMouseEvent& event);
     void ClientMouseDoubleClick(const QMouseEvent& event);
+    // Ctrl+wheel zooms about the pointer; any other wheel is left to the window.
+    void ClientWheel(QWheelEvent& event);
+    void ClientLeft();
 
     // "Open &Image File...": asks for a picture and loads it.
     void OpenImageFile();
@@ -80,6 +84,7 @@ public:
     void Invalidate(bool erase) override;
     void UpdateNow() override;
     void SetStatusText(const std::string& text) override;
+    void ShowReadout(const ViewReadout& readout) override;
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
                               MessageButtons buttons) override;
     void SetScrollBar(ScrollAxis axis, const ScrollBarSetting& setting) override;
@@ -126,4 +131,7 @@ private:
     // The editor holds the mouse (an open polygon, a drag); otherwise every move brings the
     // window's own arrow back, as a window whose class cursor is the arrow shows it.
     bool captured_ = false;
+    // The window is the active child: its view panes are the ones the status line shows.
+    bool active_ = false;
+    ViewReadout readout_;
 };

@@ -89,6 +89,14 @@ void MapWindow::UpdateNow() { view_->repaint(); }
 
 void MapWindow::SetStatusText(const std::string& text) { ::SetStatusText(QString::fromStdString(text)); }
 
+void MapWindow::ShowReadout(const ViewReadout& readout)
+{
+    readout_ = readout;
+    if (active_)
+        SetViewPanes(QString::fromStdString(readout.zoom), QString::fromStdString(readout.position),
+                     QString::fromStdString(readout.size));
+}
+
 MessageAnswer MapWindow::ShowMessage(const std::string& text, const std::string& caption,
                                      MessageIcon icon, MessageButtons buttons)
 {

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "editor/CursorKind.h"
 #include "editor/MapEditor.h"
@@ -57,18 +58,35 @@ void MapWindow::ClientMouseDoubleClick(const QMouseEvent& event)
         editor_->LeftButtonDoubleClick(ClientPoint(event));
 }
 
+void MapWindow::ClientWheel(QWheelEvent& event)
+{
+    const int delta = event.angleDelta().y();
+    if (!editor_ || !event.modifiers().testFlag(Qt::ControlModifier) || delta == 0) {
+        event.ignore();
+        return;
+    }
+    const QPoint at = event.position().toPoint();
+    editor_->ZoomStep(delta > 0 ? 1 : -1, Point{at.x(), at.y()});
+    event.accept();
+}
+
+void MapWindow::ClientLeft()
+{
+    if (editor_)
+        editor_->MouseLeft();
+}
+
 void MapWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!editor_ || !event->modifiers().testFlag(Qt::ControlModifier)) {
         ChildWindow::keyPressEvent(event);
         return;
     }
-    if (event->key() == Qt::Key_C)
-        editor_->Character(kCtrlC);
-    else if (event->key() == Qt::Key_V)
-        editor_->Character(kCtrlV);
-    else
-        ChildWindow::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_C: editor_->Character(kCtrlC); break;
+    case Qt::Key_V: editor_->Character(kCtrlV); break;
+    default: ChildWindow::keyPressEvent(event); break;
+    }
 }
 
 // The Delete key acts when it is let go; the releases of its auto-repeat are not let-gos.

@@ -27,6 +27,7 @@ public:
     void Invalidate(bool erase) override { log.push_back(erase ? "invalidate erase" : "invalidate"); }
     void UpdateNow() override { log.push_back("update"); }
     void SetStatusText(const std::string& text) override { status = text; }
+    void ShowReadout(const ViewReadout& shown) override { readout = shown; }
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
                               MessageButtons buttons) override
     {
@@ -63,6 +64,7 @@ public:
     bool captured = false;
     CursorKind cursor = CursorKind::Arrow;
     std::string status;
+    ViewReadout readout;
     std::vector<ShownMessage> messages;
     MessageAnswer answer = MessageAnswer::Yes;
     std::map<ScrollAxis, ScrollBarSetting> bars;
