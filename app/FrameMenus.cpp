@@ -112,18 +112,18 @@ const std::vector<MenuEntry> mapMenuTail{
 // The map window's zoom: each level, the steps between them, fitting the picture to the
 // window, and the area list beside the windows.
 const std::vector<MenuEntry> mapViewMenu{
-    Popup("&View"),
-    Item(CMD_ZOOM_IN, "Zoom &In\tCtrl++"),
-    Item(CMD_ZOOM_OUT, "Zoom &Out\tCtrl+-"),
+    Popup(QT_TRANSLATE_NOOP("FrameMenus", "&View")),
+    Item(CMD_ZOOM_IN, QT_TRANSLATE_NOOP("FrameMenus", "Zoom &In\tCtrl++")),
+    Item(CMD_ZOOM_OUT, QT_TRANSLATE_NOOP("FrameMenus", "Zoom &Out\tCtrl+-")),
     Separator(),
-    Item(CMD_ZOOM_LEVEL_FIRST + 0, "&25 %"),
-    Item(CMD_ZOOM_LEVEL_FIRST + 1, "&50 %"),
-    Item(CMD_ZOOM_LEVEL_FIRST + 2, "&100 %\tCtrl+0"),
-    Item(CMD_ZOOM_LEVEL_FIRST + 3, "20&0 %"),
-    Item(CMD_ZOOM_LEVEL_FIRST + 4, "&400 %"),
-    Item(CMD_ZOOM_LEVEL_FIRST + 5, "&800 %"),
-    Item(CMD_ZOOM_LEVEL_FIRST + 6, "1&600 %"),
-    Item(CMD_ZOOM_FIT, "&Fit in Window\tCtrl+9"),
+    Item(CMD_ZOOM_LEVEL_FIRST + 0, QT_TRANSLATE_NOOP("FrameMenus", "&25 %")),
+    Item(CMD_ZOOM_LEVEL_FIRST + 1, QT_TRANSLATE_NOOP("FrameMenus", "&50 %")),
+    Item(CMD_ZOOM_LEVEL_FIRST + 2, QT_TRANSLATE_NOOP("FrameMenus", "&100 %\tCtrl+0")),
+    Item(CMD_ZOOM_LEVEL_FIRST + 3, QT_TRANSLATE_NOOP("FrameMenus", "20&0 %")),
+    Item(CMD_ZOOM_LEVEL_FIRST + 4, QT_TRANSLATE_NOOP("FrameMenus", "&400 %")),
+    Item(CMD_ZOOM_LEVEL_FIRST + 5, QT_TRANSLATE_NOOP("FrameMenus", "&800 %")),
+    Item(CMD_ZOOM_LEVEL_FIRST + 6, QT_TRANSLATE_NOOP("FrameMenus", "1&600 %")),
+    Item(CMD_ZOOM_FIT, QT_TRANSLATE_NOOP("FrameMenus", "&Fit in Window\tCtrl+9")),
     End(),
 };
 
@@ -189,12 +189,6 @@ QList<QKeySequence> AlternateKeys(int command) {
     return {};
 }
 
-// The popup that lists the open children, wherever its menu bar puts it.
-QMenu* WindowPopupOf(const QList<QMenu*>& popups) {
-    for (QMenu* popup : popups)
-        if (popup->title() == QLatin1String("&Window")) return popup;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -233,6 +227,8 @@ void FrameMenus::Build(MenuKind kind, QWidget* owner) const {
         case EntryKind::Popup: {
             auto* menu = new QMenu(Shown(entry.text), open.empty() ? owner : open.back());
             if (entry.number != 0) menu->menuAction()->setStatusTip(StringTableText(entry.number));
+            // The popup that lists the open children, wherever its menu bar puts it.
+            if (entry.number == STR_POPUP_WINDOW) set.windowPopup = menu;
             if (open.empty()) set.popups << menu;
             else open.back()->addMenu(menu);
             open.push_back(menu);
@@ -249,7 +245,6 @@ void FrameMenus::Build(MenuKind kind, QWidget* owner) const {
         case EntryKind::End: open.pop_back(); break;
         }
     }
-    set.windowPopup = WindowPopupOf(set.popups);
     QMenu* windowPopup = set.windowPopup;
     connect(windowPopup, &QMenu::aboutToShow, this, [this, windowPopup] { FillWindowList(windowPopup); });
     for (QMenu* popup : set.popups) {

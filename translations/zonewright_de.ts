@@ -179,6 +179,22 @@
         <translation>&amp;Kartenaktionen</translation>
     </message>
     <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>Ver&amp;größern	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>Ver&amp;kleinern	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Fit in Window	Ctrl+9</source>
+        <translation>An &amp;Fenster anpassen	Ctrl+9</translation>
+    </message>
+    <message>
         <source>&amp;Open Html File...</source>
         <translation>HTML-Datei ö&amp;ffnen...</translation>
     </message>

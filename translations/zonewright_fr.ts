@@ -179,6 +179,22 @@
         <translation>Actions de &amp;carte</translation>
     </message>
     <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>Zoom &amp;avant	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>Zoom a&amp;rrière	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Fit in Window	Ctrl+9</source>
+        <translation>A&amp;juster à la fenêtre	Ctrl+9</translation>
+    </message>
+    <message>
         <source>&amp;Open Html File...</source>
         <translation>&amp;Ouvrir un fichier HTML...</translation>
     </message>

@@ -62,7 +62,7 @@ TEST(Translations, FrenchIsBuiltInAndKeepsTheKeys) {
     {
         ScriptedPrompts prompts;
         std::unique_ptr<MdiFrame> frame = MakeTestFrame();
-        EXPECT_EQ(BarTitles(*frame, MenuKind::Map), (QStringList{"&Fichier", "É&dition", "Fe&nêtre", "&Aide"}));
+        EXPECT_EQ(BarTitles(*frame, MenuKind::Map), (QStringList{"&Fichier", "É&dition", "Affic&hage", "Fe&nêtre", "&Aide"}));
         QAction* saveAs = frame->Menus()->FindAction(MenuKind::Text, 3003);
         ASSERT_NE(saveAs, nullptr);
         EXPECT_EQ(saveAs->text(), "Enregistrer &sous...");
