@@ -11,6 +11,8 @@ void BeginMove(MapEditor& editor, Point p)
     MapWindowState& state = editor.State();
     state.drag.anchor = p;
     state.marksShown = false;
+    if (const MapArea* area = editor.SelectedArea())
+        state.drag.saved = *area;   // where Escape puts it back
     editor.History().BeginStep(kMoveStepName);
 }
 

@@ -36,6 +36,16 @@ void EditHistory::EndStep()
     undone_.clear();
 }
 
+bool EditHistory::ContinueStep(const std::string& name)
+{
+    if (depth_ > 0 || done_.empty() || !undone_.empty() || done_.back().name != name)
+        return false;
+    open_ = std::move(done_.back());
+    done_.pop_back();
+    depth_ = 1;
+    return true;
+}
+
 void EditHistory::FoldInto(Step& step, const MapChange& change)
 {
     if (change.kind == MapChange::Kind::Geometry && !step.changes.empty()) {

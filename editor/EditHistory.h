@@ -24,6 +24,10 @@ public:
     // nothing is dropped; a new step forgets what could be redone.
     void BeginStep(const std::string& name);
     void EndStep();
+    // Opens the last step done again, so that what follows up to EndStep joins it (a run of
+    // nudges): only when it is named name, nothing is open and nothing was undone since.
+    // False, with nothing opened, otherwise.
+    bool ContinueStep(const std::string& name);
 
     bool CanUndo() const { return !done_.empty(); }
     bool CanRedo() const { return !undone_.empty(); }

@@ -52,6 +52,9 @@ const MapArea* MapEditor::SelectedArea() const
 
 void MapEditor::MapChanged(const MapChange& change)
 {
+    // Any other change between two nudges makes the second one a step of its own.
+    if (!nudging_)
+        nudgeRun_ = false;
     int32_t& selected = state_.selected;
     switch (change.kind) {
     case MapChange::Kind::Inserted:

@@ -15,6 +15,7 @@
 #include "editor/AreaViews.h"
 #include "editor/CursorKind.h"
 #include "editor/EditHistory.h"
+#include "editor/EditorKey.h"
 #include "editor/MapScroller.h"
 #include "editor/MapWindowState.h"
 #include "editor/OverlayPainter.h"
@@ -79,8 +80,17 @@ public:
     // The pointer left the client area: the position pane empties.
     void MouseLeft();
 
+    inline static const std::string kNudgeStepName = "Move Area";
+    static constexpr int32_t kNudgeStep = 1;
+    static constexpr int32_t kShiftNudgeStep = 10;
+
     // Keys: a typed character (Ctrl+C is 3, Ctrl+V 22) and the Delete key's release.
     void Character(int code);
+    // Arrows move the selected area 1 picture pixel (shift: 10) inside the picture's limits as
+    // a drag would, a run of them one step; Tab and Shift+Tab choose the next and previous
+    // area in the list's order; Escape abandons a drag, a resize or an area being drawn (a
+    // moved or resized area goes back). False when the key meant nothing here.
+    bool KeyPress(EditorKey key, bool shift);
     void DeleteKeyUp();
     // Posted requests coming back.
     void CopyRequested();
@@ -146,6 +156,9 @@ private:
     void TakePicture(std::unique_ptr<Picture> loaded);
     void ReportPictureFailure(const std::string& path, const PictureStatus& status);
     void ApplyStem(PictureSource source);
+    bool Nudge(int32_t dx, int32_t dy);
+    void ChooseNeighbour(int direction);
+    bool AbandonGesture();
     // The work of a mouse move: the drag it continues, or the hover test.
     void TrackPointer(Point client, bool leftDown);
     // Tells the window what the view panes show, when anything of it changed.
@@ -169,4 +182,8 @@ private:
     // The pointer is over the client area (since its last move there).
     bool pointerInside_ = false;
     std::optional<ViewReadout> shownReadout_;
+    // The last change of the map was a nudge: the next one joins its step.
+    bool nudgeRun_ = false;
+    bool nudging_ = false;
+    int32_t nudged_ = -1;   // the area the run moves
 };

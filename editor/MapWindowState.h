@@ -32,7 +32,7 @@ struct DragState {
     Point anchor;               // pointer position at the previous step of a move
     int32_t activeHandle = 0;   // Rect or Circle handle being dragged (1 to 4), 0 for none
     int32_t activeVertex = -1;  // polygon vertex being dragged, -1 for none
-    MapArea saved;              // the geometry when the resize began
+    MapArea saved;              // the geometry when the move or resize began
 };
 
 struct MapWindowState {

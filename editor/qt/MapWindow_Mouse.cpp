@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <optional>
 
 #include "editor/CursorKind.h"
 #include "editor/MapEditor.h"
@@ -76,9 +77,44 @@ void MapWindow::ClientLeft()
         editor_->MouseLeft();
 }
 
+namespace {
+
+std::optional<EditorKey> EditorKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return EditorKey::Left;
+    case Qt::Key_Right: return EditorKey::Right;
+    case Qt::Key_Up: return EditorKey::Up;
+    case Qt::Key_Down: return EditorKey::Down;
+    case Qt::Key_Tab: return EditorKey::Tab;
+    case Qt::Key_Backtab: return EditorKey::BackTab;
+    case Qt::Key_Escape: return EditorKey::Escape;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// Tab and Shift+Tab choose areas: the window keeps the focus.
+bool MapWindow::focusNextPrevChild(bool)
+{
+    return false;
+}
+
 void MapWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!editor_ || !event->modifiers().testFlag(Qt::ControlModifier)) {
+    if (!editor_) {
+        ChildWindow::keyPressEvent(event);
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers == Qt::NoModifier) {
+        const std::optional<EditorKey> key = EditorKeyOf(event->key());
+        if (!key || !editor_->KeyPress(*key, event->modifiers().testFlag(Qt::ShiftModifier)))
+            ChildWindow::keyPressEvent(event);
+        return;
+    }
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
         ChildWindow::keyPressEvent(event);
         return;
     }

@@ -1,0 +1,74 @@
+// Keys: nudging the selected area, choosing areas in the list's order, abandoning a gesture.
+
+#include "editor/AreaMove.h"
+#include "editor/EditorHost.h"
+#include "editor/MapEditor.h"
+#include "model/ImageMap.h"
+#include "model/MapDocument.h"
+
+bool MapEditor::KeyPress(EditorKey key, bool shift)
+{
+    const int32_t step = shift ? kShiftNudgeStep : kNudgeStep;
+    switch (key) {
+    case EditorKey::Left: return Nudge(-step, 0);
+    case EditorKey::Right: return Nudge(step, 0);
+    case EditorKey::Up: return Nudge(0, -step);
+    case EditorKey::Down: return Nudge(0, step);
+    case EditorKey::Tab: ChooseNeighbour(1); return true;
+    case EditorKey::BackTab: ChooseNeighbour(-1); return true;
+    case EditorKey::Escape: return AbandonGesture();
+    }
+    return false;
+}
+
+bool MapEditor::Nudge(int32_t dx, int32_t dy)
+{
+    if (state_.dragMode != DragMode::None || SelectedArea() == nullptr)
+        return false;
+    // A run of nudges of one area, nothing else changed in between, is one step.
+    if (!(nudgeRun_ && nudged_ == state_.selected && history_.ContinueStep(kNudgeStepName)))
+        history_.BeginStep(kNudgeStepName);
+    nudging_ = true;
+    // The move a drag makes from the origin to (dx, dy), with its stop at the picture's edge.
+    state_.drag.anchor = Point{0, 0};
+    MoveAreaTo(*this, Point{dx, dy});
+    state_.drag.anchor = Point{};
+    nudging_ = false;
+    history_.EndStep();
+    nudgeRun_ = true;
+    nudged_ = state_.selected;
+    state_.marksShown = true;
+    host_.Invalidate(false);
+    return true;
+}
+
+void MapEditor::ChooseNeighbour(int direction)
+{
+    const size_t count = Map().Areas().size();
+    if (count == 0 || state_.dragMode != DragMode::None)
+        return;
+    const int64_t n = int64_t(count);
+    const int64_t from = state_.selected >= 0 ? state_.selected : (direction > 0 ? -1 : n);
+    SelectArea(size_t(((from + direction) % n + n) % n));
+}
+
+bool MapEditor::AbandonGesture()
+{
+    switch (state_.dragMode) {
+    case DragMode::None: return false;
+    case DragMode::Moving:
+    case DragMode::Resizing:
+        // Back where the gesture found it: the step then holds no change and is dropped.
+        if (SelectedArea() != nullptr)
+            document_.SetGeometry(size_t(state_.selected), state_.drag.saved);
+        break;
+    case DragMode::Drawing:
+        host_.SetStatusText(std::string());   // the polygon's hint goes with it
+        break;
+    }
+    AbandonDrag();
+    state_.marksShown = state_.selected >= 0;
+    host_.Invalidate(true);
+    ShowReadout();
+    return true;
+}
