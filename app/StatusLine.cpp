@@ -23,7 +23,7 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     messagePane_->setMinimumWidth(1);
     addWidget(messagePane_, 1);
     // Wide enough for "4000, 3000" and "1600 %" without the line jumping as the pointer moves.
-    const int viewPaneWidth = fontMetrics().averageCharWidth() * 12;
+    const int viewPaneWidth = fontMetrics().averageCharWidth() * 14;
     for (int number = 102; number <= 104; ++number) {
         QLabel* pane = NewPane(this, number);
         pane->setFixedWidth(viewPaneWidth);

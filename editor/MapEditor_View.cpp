@@ -24,6 +24,8 @@ bool IsExistingFile(const std::string& path)
 void MapEditor::Resize(int clientWidth, int clientHeight)
 {
     scroller_.Resize(clientWidth, clientHeight, ContentBounds(picture_->Bounds(), state_.zoomPercent));
+    // The zoom pane shows from the window's first size on, and after every picture load.
+    ShowReadout();
 }
 
 void MapEditor::Scroll(ScrollAxis axis, ScrollAction action, int thumbPosition)
