@@ -14,6 +14,7 @@
 #include "TestPictures.h"
 #include "editor/MapEditor.h"
 #include "editor/PictureView.h"
+#include "editor/MapWindowState.h"
 #include "image/BitmapDrawTarget.h"
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
@@ -112,6 +113,34 @@ void BM_PaintVisibleRectangleOfLargePicture(benchmark::State& state)
     Paint(state, window);
 }
 BENCHMARK(BM_PaintVisibleRectangleOfLargePicture)->Arg(10)->Arg(1000)->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The zoomed view copies its scratch from the picture pixel by pixel and scales the outlines
+// of the areas it shows: every zoom's cost follows the visible window (1000 x 800 client, at
+// 25 % the whole 1000 x 750 of a 4000 x 3000 picture), not the picture. Arguments: the zoom
+// in percent and the picture's width (height three quarters of it), 1 000 areas, the view
+// centred.
+void BM_PaintZoomed(benchmark::State& state)
+{
+    const int percent = int(state.range(0));
+    const int width = int(state.range(1));
+    const int height = width * 3 / 4;
+    Window window(width, height, 0, 0);
+    if (!window.loaded) {
+        state.SkipWithError("picture did not load");
+        return;
+    }
+    AddAreas(window.document, 1000);
+    window.editor.ZoomTo(percent, Point{0, 0});
+    const MapWindowState& view = window.editor.State();
+    window.editor.Scroll(ScrollAxis::Horizontal, ScrollAction::ThumbPosition, (view.hScrollMax - 1000) / 2);
+    window.editor.Scroll(ScrollAxis::Vertical, ScrollAction::ThumbPosition, (view.vScrollMax - 800) / 2);
+    Paint(state, window);
+    state.counters["zoom"] = percent;
+}
+BENCHMARK(BM_PaintZoomed)
+    ->Args({25, 4000})->Args({100, 4000})->Args({400, 4000})
+    ->Args({100, 2000})->Args({400, 2000})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
