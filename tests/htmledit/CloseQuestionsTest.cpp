@@ -164,6 +164,16 @@ TEST_F(CloseQuestions, CloseAllAsksNothingForMapsThePageWritesOrThatAreUnchanged
     EXPECT_NE(ReadFile(path).find("drawn.htm"), std::string::npos) << ReadFile(path);
 }
 
+TEST_F(CloseQuestions, AnUnchangedMapClosedByItselfAsksNothing) {
+    const std::string path = WriteFile("page.htm", kPage);
+    TextWindow* page = OpenTextWindowOnFile(path);
+    StandInMapWindow* map = AddMapWindow("nav", path, 1);  // as opened from its page
+    map->SubWindow()->close();
+    Settle(0);
+    EXPECT_TRUE(prompts_.Messages().empty());
+    EXPECT_EQ(ChildWindows(), QList<ChildWindow*>{page});
+}
+
 // Without auto-save the page's exchange writes nothing: its changed maps are asked about first,
 // then the page; Cancel on the page keeps the page and its maps.
 TEST_F(CloseQuestions, ClosingAPageWithoutAutoSaveAsksForItsChangedMapsThenItselfAndCancelKeepsAll) {
