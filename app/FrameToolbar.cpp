@@ -64,31 +64,31 @@ FrameToolbar::FrameToolbar(QWidget* parent) : QToolBar(parent), toolGroup_(new Q
     setIconSize(QSize(16, 16));
     toolGroup_->setExclusive(true);
 
-    AddButton(TB_NEW_MAP, IconPath("new-file"), true, false, "New Map");
-    AddButton(TB_OPEN_HTML_FILE, IconPath("open-file"), true, false, "Open Html File");
-    AddButton(TB_OPEN_IMAGE_FILE, IconPath("picture"), false, false, "Open Image File");
-    AddButton(TB_SAVE, IconPath("save"), false, false, "File Save...");
-    AddButton(TB_SAVE_AS, IconPath("save-as"), false, false, "File Save As...");
-    AddButton(TB_SAVE_TO_CLIPBOARD, IconPath("paste"), false, false, "Save to ClipBoard");
+    AddButton(TB_NEW_MAP, IconPath("new-file"), true, false, QT_TR_NOOP("New Map"));
+    AddButton(TB_OPEN_HTML_FILE, IconPath("open-file"), true, false, QT_TR_NOOP("Open Html File"));
+    AddButton(TB_OPEN_IMAGE_FILE, IconPath("picture"), false, false, QT_TR_NOOP("Open Image File"));
+    AddButton(TB_SAVE, IconPath("save"), false, false, QT_TR_NOOP("File Save..."));
+    AddButton(TB_SAVE_AS, IconPath("save-as"), false, false, QT_TR_NOOP("File Save As..."));
+    AddButton(TB_SAVE_TO_CLIPBOARD, IconPath("paste"), false, false, QT_TR_NOOP("Save to ClipBoard"));
     AddFixedGap(kNarrowGap);
-    AddButton(TB_UNDO, IconPath("undo"), false, false, "Undo");
-    AddButton(TB_REDO, IconPath("redo"), false, false, "Redo");
+    AddButton(TB_UNDO, IconPath("undo"), false, false, QT_TR_NOOP("Undo"));
+    AddButton(TB_REDO, IconPath("redo"), false, false, QT_TR_NOOP("Redo"));
     AddFixedGap(kNarrowGap);
-    AddButton(TB_MAP_PROPERTIES, IconPath("properties"), true, false, "Map Properties");
+    AddButton(TB_MAP_PROPERTIES, IconPath("properties"), true, false, QT_TR_NOOP("Map Properties"));
     addSeparator();
-    AddButton(TB_RECTANGLE, IconPath("rectangle"), true, true, "Rectangle");
-    AddButton(TB_CIRCLE, IconPath("circle"), true, true, "Circle");
-    AddButton(TB_POLYGON, IconPath("polygon"), true, true, "Polygon");
+    AddButton(TB_RECTANGLE, IconPath("rectangle"), true, true, QT_TR_NOOP("Rectangle"));
+    AddButton(TB_CIRCLE, IconPath("circle"), true, true, QT_TR_NOOP("Circle"));
+    AddButton(TB_POLYGON, IconPath("polygon"), true, true, QT_TR_NOOP("Polygon"));
     AddFixedGap(kNarrowGap);
     addSeparator();
-    AddButton(TB_HELP, IconPath("question"), true, false, "Help");
+    AddButton(TB_HELP, IconPath("question"), true, false, QT_TR_NOOP("Help"));
 }
 
 QAction* FrameToolbar::Button(int id) const { return buttons_.value(id, nullptr); }
 
 void FrameToolbar::AddButton(int id, const QString& icon, bool enabled, bool checkGroup, const char* toolTip) {
     // Read as PNG by name: an icon of unknown format would have Qt load every image plugin.
-    QAction* action = addAction(QIcon(QPixmap(icon, "PNG")), QString::fromUtf8(toolTip));
+    QAction* action = addAction(QIcon(QPixmap(icon, "PNG")), tr(toolTip));
     action->setData(id);
     action->setEnabled(enabled);
     if (checkGroup) {
@@ -112,8 +112,8 @@ void FrameToolbar::AddFixedGap(int width) {
 QString FrameToolbar::ToolTipFor(int id) const {
     const bool mapActive = ActiveChildIsMapWindowAnyCase();
     switch (id) {
-    case TB_SAVE: return mapActive ? QStringLiteral("Save Html File") : QStringLiteral("File Save...");
-    case TB_SAVE_AS: return mapActive ? QString() : QStringLiteral("File Save As...");
+    case TB_SAVE: return mapActive ? tr("Save Html File") : tr("File Save...");
+    case TB_SAVE_AS: return mapActive ? QString() : tr("File Save As...");
     case TB_UNDO:
     case TB_REDO: {
         // The step's name, as the menu shows it: "Undo Move Area".

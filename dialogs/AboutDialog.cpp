@@ -34,11 +34,11 @@ QFrame* SeparatorLine(QWidget* dialog) {
 }  // namespace
 
 AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint) {
-    setWindowTitle("About Zonewright");
+    setWindowTitle(tr("About Zonewright"));
 
     auto* caption = new RaisedCaption("Zonewright", this);
     caption->setObjectName("captionLabel");
-    auto* ticker = new TickerLabel("Zonewright - A Client Side Image Map Utility", this);
+    auto* ticker = new TickerLabel(tr("Zonewright - A Client Side Image Map Utility"), this);
     ticker->setObjectName("tickerLabel");
     auto* website = new QPushButton(StringTableText(STR_WEBSITE_BUTTON), this);
     website->setObjectName("websiteButton");
@@ -53,14 +53,14 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Custo
     layout->addWidget(caption);
     layout->addWidget(ticker);
     layout->addSpacing(12);
-    layout->addWidget(CentredText(QString("Version %1").arg(GetProductVersionText()), "versionLabel", this));
-    layout->addWidget(CentredText(QString("Build %1").arg(GetFileVersionText()), "buildLabel", this));
+    layout->addWidget(CentredText(tr("Version %1").arg(GetProductVersionText()), "versionLabel", this));
+    layout->addWidget(CentredText(tr("Build %1").arg(GetFileVersionText()), "buildLabel", this));
     layout->addWidget(SeparatorLine(this));
     layout->addWidget(CentredText(StringTableText(STR_MAKER_NOTICE), "noticeLabel", this));
     layout->addWidget(website);
-    layout->addWidget(CentredText(QString("Email: %1").arg(StringTableText(STR_EMAIL)), "emailLabel", this));
+    layout->addWidget(CentredText(tr("Email: %1").arg(StringTableText(STR_EMAIL)), "emailLabel", this));
     layout->addWidget(SeparatorLine(this));
-    AddOkCancelRow(layout, this, "OK", QString());
+    AddOkCancelRow(layout, this, tr("OK"), QString());
     // At least its own size, larger where the desktop's fonts need the room for every text.
     layout->activate();
     setFixedSize(layout->totalSizeHint().expandedTo(DialogUnitsToPixels(font(), 253, 207)));

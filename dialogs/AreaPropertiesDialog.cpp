@@ -37,23 +37,23 @@ void StoreIfNotEmpty(const QLineEdit* edit, MapArea& area, Setter setter) {
 
 AreaPropertiesDialog::AreaPropertiesDialog(const MapArea& area, QWidget* owner)
     : QDialog(owner, kPlainDialogFlags), area_(area) {
-    QString caption = "Area Properties";
-    if (area.GetShape() == AreaShape::Default) caption += " - Map Default";
+    QString caption = tr("Area Properties");
+    if (area.GetShape() == AreaShape::Default) caption += tr(" - Map Default");
     setWindowTitle(caption);
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    url_ = AddField(form, this, "urlEdit", "URL:", area.GetUrl());
-    alt_ = AddField(form, this, "altEdit", "ALT:", area.GetAlt());
-    target_ = AddField(form, this, "targetEdit", "Target:", area.GetTarget());
+    url_ = AddField(form, this, "urlEdit", tr("URL:"), area.GetUrl());
+    alt_ = AddField(form, this, "altEdit", tr("ALT:"), area.GetAlt());
+    target_ = AddField(form, this, "targetEdit", tr("Target:"), area.GetTarget());
     target_->setMinimumWidth(150);
     target_->setMaximumWidth(200);
-    title_ = AddField(form, this, "titleEdit", "Title (IE 4+):", area.GetTitle());
-    other_ = AddField(form, this, "otherEdit", "Other:", area.GetOther());
+    title_ = AddField(form, this, "titleEdit", tr("Title (IE 4+):"), area.GetTitle());
+    other_ = AddField(form, this, "otherEdit", tr("Other:"), area.GetOther());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    AddOkCancelRow(layout, this, "OK", "Cancel");
+    AddOkCancelRow(layout, this, tr("OK"), tr("Cancel"));
 }
 
 void AreaPropertiesDialog::accept() {

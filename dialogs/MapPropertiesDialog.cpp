@@ -79,16 +79,16 @@ bool PictureLoads(QWidget* dialog, const std::string& imageFile, const std::stri
 MapPropertiesDialog::MapPropertiesDialog(MapDocument& document, QWidget* owner)
     : QDialog(owner, kPlainDialogFlags), document_(document), map_(document.Record()) {
     const ImageMap& map = document.Map();
-    setWindowTitle("Map Properties");
+    setWindowTitle(tr("Map Properties"));
 
     name_ = MakeEdit(this, "nameEdit", map.name);
     imageFile_ = MakeEdit(this, "imageFileEdit", map.imageFile);
     htmlFile_ = MakeEdit(this, "htmlFileEdit", map.htmlFile);
     imageLocation_ = MakeEdit(this, "imageLocationEdit", map.imageLocation);
-    auto* imageButton = new QPushButton("Image File:", this);
+    auto* imageButton = new QPushButton(tr("Image File:"), this);
     imageButton->setObjectName("imageFileButton");
     imageButton->setAutoDefault(false);
-    auto* defaultAreaButton = new QPushButton("Set Default Map Area", this);
+    auto* defaultAreaButton = new QPushButton(tr("Set Default Map Area"), this);
     defaultAreaButton->setObjectName("defaultAreaButton");
     defaultAreaButton->setAutoDefault(false);
     imageSize_ = new QLabel(this);
@@ -98,23 +98,23 @@ MapPropertiesDialog::MapPropertiesDialog(MapDocument& document, QWidget* owner)
     missingFile_->setAlignment(Qt::AlignCenter);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(MakeRightLabel("Map Name:", this), 0, 0);
+    grid->addWidget(MakeRightLabel(tr("Map Name:"), this), 0, 0);
     grid->addWidget(name_, 0, 1, 1, 3);
     grid->addWidget(imageButton, 1, 0);
     grid->addWidget(imageFile_, 1, 1, 1, 3);
-    grid->addWidget(MakeRightLabel("Map Is In Html File:", this), 2, 0);
+    grid->addWidget(MakeRightLabel(tr("Map Is In Html File:"), this), 2, 0);
     grid->addWidget(htmlFile_, 2, 1, 1, 3);
-    grid->addWidget(MakeRightLabel("Html Image Loc:", this), 3, 0);
+    grid->addWidget(MakeRightLabel(tr("Html Image Loc:"), this), 3, 0);
     grid->addWidget(imageLocation_, 3, 1, 1, 3);
     grid->addWidget(defaultAreaButton, 4, 0, 1, 2);
-    grid->addWidget(new QLabel("Image Size: ", this), 4, 2, Qt::AlignRight);
+    grid->addWidget(new QLabel(tr("Image Size: "), this), 4, 2, Qt::AlignRight);
     grid->addWidget(imageSize_, 4, 3);
     grid->addWidget(missingFile_, 5, 0, 1, 4);
     grid->setColumnStretch(3, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    AddOkCancelRow(layout, this, "&OK", "&Cancel");
+    AddOkCancelRow(layout, this, tr("&OK"), tr("&Cancel"));
 
     for (QLineEdit* field : {name_, imageFile_, htmlFile_}) {
         field->installEventFilter(this);
@@ -130,7 +130,7 @@ MapPropertiesDialog::MapPropertiesDialog(MapDocument& document, QWidget* owner)
     openedName_ = map.name;
     openedImageFile_ = map.imageFile;
     openedHtmlFile_ = map.htmlFile;
-    if (!ImageFileExists(map)) missingFile_->setText("Can't find image file");
+    if (!ImageFileExists(map)) missingFile_->setText(tr("Can't find image file"));
 
     // The name field takes the focus when the dialog comes up, and that alone marks the name as
     // touched: a plain OK still has the map window retitle itself.
@@ -180,8 +180,8 @@ void MapPropertiesDialog::accept() {
         // Another picture invalidates every area drawn over the old one, so the user is asked
         // first.
         if (!SamePicture(imageText, map_.imageFile) &&
-            CurrentPrompts().MessageBox(this, "Changing the image will remove your selection areas. Continue?",
-                                        "Zonewright Information", PromptButtons::YesNo,
+            CurrentPrompts().MessageBox(this, tr("Changing the image will remove your selection areas. Continue?"),
+                                        tr("Zonewright Information"), PromptButtons::YesNo,
                                         PromptIcon::Question) == PromptAnswer::Yes) {
             // A polygon being drawn (the menu is reachable from the keyboard meanwhile) is in
             // no list: it stays the window's, and the reload puts it on the new picture.

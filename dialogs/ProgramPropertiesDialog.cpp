@@ -55,22 +55,22 @@ QComboBox* MakeStyleChoice(int32_t value, QWidget* dialog) {
 
 ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget* owner)
     : QDialog(owner, kPlainDialogFlags), settings_(settings) {
-    setWindowTitle("Zonewright Properties");
+    setWindowTitle(tr("Zonewright Properties"));
 
     htmlSuffix_ = new QLineEdit(ToQString(settings.htmlSuffix), this);
     htmlSuffix_->setObjectName("htmlSuffixEdit");
-    invertAreas_ = MakeCheckBox("Invert Map Areas", "invertAreasBox", settings.invertAreas, this);
+    invertAreas_ = MakeCheckBox(tr("Invert Map Areas"), "invertAreasBox", settings.invertAreas, this);
     invertAreas_->setEnabled(false);
-    autoSaveHtml_ = MakeCheckBox("Auto Save Html on Close", "autoSaveHtmlBox", settings.autoSaveHtml, this);
-    minimizeEditWindows_ = MakeCheckBox("Minimize Edit Window(s) on Open", "minimizeEditWindowsBox",
+    autoSaveHtml_ = MakeCheckBox(tr("Auto Save Html on Close"), "autoSaveHtmlBox", settings.autoSaveHtml, this);
+    minimizeEditWindows_ = MakeCheckBox(tr("Minimize Edit Window(s) on Open"), "minimizeEditWindowsBox",
                                         settings.minimizeEditWindows, this);
     borderSize_ = MakeNumericField("borderSizeField", 1, 3, settings.borderSize, this);
     minAreaSize_ = MakeNumericField("minAreaSizeField", 1, 10, settings.minAreaSize, this);
     htmlStyle_ = MakeStyleChoice(settings.htmlStyle, this);
-    reduceJpegColours_ = MakeCheckBox("Reduce JPEG pictures to 256 colours", "reduceJpegColoursBox",
+    reduceJpegColours_ = MakeCheckBox(tr("Reduce JPEG pictures to 256 colours"), "reduceJpegColoursBox",
                                       settings.reduceJpegColours, this);
-    auto* suffixLabel = new QLabel("Default Html Suffix:", this);
-    auto* minSizeLabel = new QLabel("Minimum Size of Selection Area (In Pixels):", this);
+    auto* suffixLabel = new QLabel(tr("Default Html Suffix:"), this);
+    auto* minSizeLabel = new QLabel(tr("Minimum Size of Selection Area (In Pixels):"), this);
     minSizeLabel->setWordWrap(true);
     minSizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The long label wraps within the width of the short ones, so the fields stay close to
@@ -83,17 +83,17 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget*
     grid->addWidget(invertAreas_, 1, 0, 1, 2);
     grid->addWidget(autoSaveHtml_, 2, 0, 1, 2);
     grid->addWidget(minimizeEditWindows_, 3, 0, 1, 2);
-    grid->addWidget(new QLabel("Area Border Size:", this), 4, 0);
+    grid->addWidget(new QLabel(tr("Area Border Size:"), this), 4, 0);
     grid->addWidget(borderSize_, 4, 1, Qt::AlignLeft);
     grid->addWidget(minSizeLabel, 5, 0);
     grid->addWidget(minAreaSize_, 5, 1, Qt::AlignLeft);
-    grid->addWidget(new QLabel("HTML style:", this), 6, 0);
+    grid->addWidget(new QLabel(tr("HTML style:"), this), 6, 0);
     grid->addWidget(htmlStyle_, 6, 1, Qt::AlignLeft);
     grid->addWidget(reduceJpegColours_, 7, 0, 1, 2);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    AddOkCancelRow(layout, this, "OK", "Cancel");
+    AddOkCancelRow(layout, this, tr("OK"), tr("Cancel"));
     // Nothing in the box gains from being stretched.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Zonewright</source>
+        <translation>Über Zonewright</translation>
+    </message>
+    <message>
+        <source>Zonewright - A Client Side Image Map Utility</source>
+        <translation>Zonewright - Ein Werkzeug für clientseitige Imagemaps</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <translation>Build %1</translation>
+    </message>
+    <message>
+        <source>Email: %1</source>
+        <translation>E-Mail: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AreaPopupMenu</name>
     <message>
         <source>&amp;Rectangle</source>
@@ -30,6 +57,76 @@
     <message>
         <source>Pr&amp;operties</source>
         <translation>Eigensc&amp;haften</translation>
+    </message>
+</context>
+<context>
+    <name>AreaPropertiesDialog</name>
+    <message>
+        <source>Area Properties</source>
+        <translation>Bereichseigenschaften</translation>
+    </message>
+    <message>
+        <source> - Map Default</source>
+        <translation> - Vorgabe der Karte</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>ALT:</source>
+        <translation>ALT:</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <source>Title (IE 4+):</source>
+        <translation>Titel (IE 4+):</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Weitere:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Use Right Mouse Button To End Polygon</source>
+        <translation>Mit der rechten Maustaste das Polygon abschließen</translation>
+    </message>
+    <message>
+        <source>Polygon Is Full (50 Points), Use Right Mouse Button To End Polygon</source>
+        <translation>Das Polygon ist voll (50 Punkte), mit der rechten Maustaste abschließen</translation>
+    </message>
+    <message>
+        <source>Area Size Error</source>
+        <translation>Bereich zu klein</translation>
+    </message>
+    <message>
+        <source>Area is smaller than minimum configured size, Discarding.</source>
+        <translation>Der Bereich ist kleiner als die eingestellte Mindestgröße und wird verworfen.</translation>
+    </message>
+    <message>
+        <source>Area is smaller than minimum configured size</source>
+        <translation>Der Bereich ist kleiner als die eingestellte Mindestgröße</translation>
+    </message>
+    <message>
+        <source>Changing the image will remove your selection areas. Continue?</source>
+        <translation>Ein anderes Bild entfernt Ihre Bereiche. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Zonewright Information</source>
+        <translation>Zonewright-Hinweis</translation>
     </message>
 </context>
 <context>
@@ -216,6 +313,163 @@
     </message>
 </context>
 <context>
+    <name>FrameToolbar</name>
+    <message>
+        <source>New Map</source>
+        <translation>Neue Karte</translation>
+    </message>
+    <message>
+        <source>Open Html File</source>
+        <translation>HTML-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>Bilddatei öffnen</translation>
+    </message>
+    <message>
+        <source>File Save...</source>
+        <translation>Datei speichern...</translation>
+    </message>
+    <message>
+        <source>File Save As...</source>
+        <translation>Datei speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save to ClipBoard</source>
+        <translation>In die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Map Properties</source>
+        <translation>Karteneigenschaften</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Save Html File</source>
+        <translation>HTML-Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>MapPropertiesDialog</name>
+    <message>
+        <source>Map Properties</source>
+        <translation>Karteneigenschaften</translation>
+    </message>
+    <message>
+        <source>Image File:</source>
+        <translation>Bilddatei:</translation>
+    </message>
+    <message>
+        <source>Set Default Map Area</source>
+        <translation>Vorgabebereich festlegen</translation>
+    </message>
+    <message>
+        <source>Map Name:</source>
+        <translation>Kartenname:</translation>
+    </message>
+    <message>
+        <source>Map Is In Html File:</source>
+        <translation>Karte steht in HTML-Datei:</translation>
+    </message>
+    <message>
+        <source>Html Image Loc:</source>
+        <translation>Bildpfad im HTML:</translation>
+    </message>
+    <message>
+        <source>Image Size: </source>
+        <translation>Bildgröße: </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Can't find image file</source>
+        <translation>Bilddatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Changing the image will remove your selection areas. Continue?</source>
+        <translation>Ein anderes Bild entfernt Ihre Bereiche. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Zonewright Information</source>
+        <translation>Zonewright-Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPropertiesDialog</name>
+    <message>
+        <source>Zonewright Properties</source>
+        <translation>Einstellungen von Zonewright</translation>
+    </message>
+    <message>
+        <source>Invert Map Areas</source>
+        <translation>Kartenbereiche invertieren</translation>
+    </message>
+    <message>
+        <source>Auto Save Html on Close</source>
+        <translation>HTML beim Schließen speichern</translation>
+    </message>
+    <message>
+        <source>Minimize Edit Window(s) on Open</source>
+        <translation>Textfenster beim Öffnen minimieren</translation>
+    </message>
+    <message>
+        <source>Reduce JPEG pictures to 256 colours</source>
+        <translation>JPEG-Bilder auf 256 Farben reduzieren</translation>
+    </message>
+    <message>
+        <source>Default Html Suffix:</source>
+        <translation>HTML-Endung:</translation>
+    </message>
+    <message>
+        <source>Minimum Size of Selection Area (In Pixels):</source>
+        <translation>Mindestgröße eines Bereichs (in Pixeln):</translation>
+    </message>
+    <message>
+        <source>Area Border Size:</source>
+        <translation>Randbreite der Bereiche:</translation>
+    </message>
+    <message>
+        <source>HTML style:</source>
+        <translation>HTML-Stil:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Free software by the Zonewright developers</source>
@@ -302,7 +556,7 @@
         <translation>Auflisten, was die Karte für manche Besucher unbrauchbar macht</translation>
     </message>
     <message>
-        <source>List what keeps the page&apos;s maps from working for every visitor</source>
+        <source>List what keeps the page's maps from working for every visitor</source>
         <translation>Auflisten, was die Karten der Seite für manche Besucher unbrauchbar macht</translation>
     </message>
 </context>

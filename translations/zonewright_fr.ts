@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Zonewright</source>
+        <translation>À propos de Zonewright</translation>
+    </message>
+    <message>
+        <source>Zonewright - A Client Side Image Map Utility</source>
+        <translation>Zonewright - Un outil pour cartes d'images côté client</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <translation>Build %1</translation>
+    </message>
+    <message>
+        <source>Email: %1</source>
+        <translation>Courriel : %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AreaPopupMenu</name>
     <message>
         <source>&amp;Rectangle</source>
@@ -30,6 +57,76 @@
     <message>
         <source>Pr&amp;operties</source>
         <translation>Propr&amp;iétés</translation>
+    </message>
+</context>
+<context>
+    <name>AreaPropertiesDialog</name>
+    <message>
+        <source>Area Properties</source>
+        <translation>Propriétés de la zone</translation>
+    </message>
+    <message>
+        <source> - Map Default</source>
+        <translation> - Zone par défaut</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL :</translation>
+    </message>
+    <message>
+        <source>ALT:</source>
+        <translation>ALT :</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Cible :</translation>
+    </message>
+    <message>
+        <source>Title (IE 4+):</source>
+        <translation>Titre (IE 4+) :</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Autres :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Use Right Mouse Button To End Polygon</source>
+        <translation>Terminez le polygone avec le bouton droit de la souris</translation>
+    </message>
+    <message>
+        <source>Polygon Is Full (50 Points), Use Right Mouse Button To End Polygon</source>
+        <translation>Le polygone est plein (50 points), terminez-le avec le bouton droit de la souris</translation>
+    </message>
+    <message>
+        <source>Area Size Error</source>
+        <translation>Zone trop petite</translation>
+    </message>
+    <message>
+        <source>Area is smaller than minimum configured size, Discarding.</source>
+        <translation>La zone est plus petite que la taille minimale réglée ; elle est abandonnée.</translation>
+    </message>
+    <message>
+        <source>Area is smaller than minimum configured size</source>
+        <translation>La zone est plus petite que la taille minimale réglée</translation>
+    </message>
+    <message>
+        <source>Changing the image will remove your selection areas. Continue?</source>
+        <translation>Changer d'image supprimera vos zones. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Zonewright Information</source>
+        <translation>Information Zonewright</translation>
     </message>
 </context>
 <context>
@@ -216,6 +313,163 @@
     </message>
 </context>
 <context>
+    <name>FrameToolbar</name>
+    <message>
+        <source>New Map</source>
+        <translation>Nouvelle carte</translation>
+    </message>
+    <message>
+        <source>Open Html File</source>
+        <translation>Ouvrir un fichier HTML</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>File Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>File Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Save to ClipBoard</source>
+        <translation>Dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Map Properties</source>
+        <translation>Propriétés de la carte</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Save Html File</source>
+        <translation>Enregistrer le fichier HTML</translation>
+    </message>
+</context>
+<context>
+    <name>MapPropertiesDialog</name>
+    <message>
+        <source>Map Properties</source>
+        <translation>Propriétés de la carte</translation>
+    </message>
+    <message>
+        <source>Image File:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>Set Default Map Area</source>
+        <translation>Définir la zone par défaut</translation>
+    </message>
+    <message>
+        <source>Map Name:</source>
+        <translation>Nom de la carte :</translation>
+    </message>
+    <message>
+        <source>Map Is In Html File:</source>
+        <translation>Carte dans le fichier HTML :</translation>
+    </message>
+    <message>
+        <source>Html Image Loc:</source>
+        <translation>Chemin de l'image en HTML :</translation>
+    </message>
+    <message>
+        <source>Image Size: </source>
+        <translation>Taille de l'image : </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Can't find image file</source>
+        <translation>Image introuvable</translation>
+    </message>
+    <message>
+        <source>Changing the image will remove your selection areas. Continue?</source>
+        <translation>Changer d'image supprimera vos zones. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Zonewright Information</source>
+        <translation>Information Zonewright</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPropertiesDialog</name>
+    <message>
+        <source>Zonewright Properties</source>
+        <translation>Préférences de Zonewright</translation>
+    </message>
+    <message>
+        <source>Invert Map Areas</source>
+        <translation>Inverser les zones</translation>
+    </message>
+    <message>
+        <source>Auto Save Html on Close</source>
+        <translation>Enregistrer le HTML à la fermeture</translation>
+    </message>
+    <message>
+        <source>Minimize Edit Window(s) on Open</source>
+        <translation>Réduire les fenêtres de texte à l'ouverture</translation>
+    </message>
+    <message>
+        <source>Reduce JPEG pictures to 256 colours</source>
+        <translation>Réduire les images JPEG à 256 couleurs</translation>
+    </message>
+    <message>
+        <source>Default Html Suffix:</source>
+        <translation>Extension HTML :</translation>
+    </message>
+    <message>
+        <source>Minimum Size of Selection Area (In Pixels):</source>
+        <translation>Taille minimale d'une zone (en pixels) :</translation>
+    </message>
+    <message>
+        <source>Area Border Size:</source>
+        <translation>Épaisseur du contour :</translation>
+    </message>
+    <message>
+        <source>HTML style:</source>
+        <translation>Style HTML :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Free software by the Zonewright developers</source>
@@ -239,7 +493,7 @@
     </message>
     <message>
         <source>Help commands</source>
-        <translation>Commandes de l&apos;aide</translation>
+        <translation>Commandes de l'aide</translation>
     </message>
     <message>
         <source>Save Map To..</source>
@@ -302,7 +556,7 @@
         <translation>Lister ce qui empêche la carte de servir à tous les visiteurs</translation>
     </message>
     <message>
-        <source>List what keeps the page&apos;s maps from working for every visitor</source>
+        <source>List what keeps the page's maps from working for every visitor</source>
         <translation>Lister ce qui empêche les cartes de la page de servir à tous les visiteurs</translation>
     </message>
 </context>

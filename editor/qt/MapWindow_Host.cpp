@@ -10,6 +10,7 @@
 #include "dialogs/AreaPropertiesDialog.h"
 #include "dialogs/MapPropertiesDialog.h"
 #include "editor/MapEditor.h"
+#include "editor/qt/CoreTexts.h"
 #include "editor/qt/MapClientView.h"
 #include "editor/qt/MapCursors.h"
 #include "editor/qt/MapWindow.h"
@@ -87,7 +88,7 @@ void MapWindow::Invalidate(bool) { view_->update(); }
 
 void MapWindow::UpdateNow() { view_->repaint(); }
 
-void MapWindow::SetStatusText(const std::string& text) { ::SetStatusText(QString::fromStdString(text)); }
+void MapWindow::SetStatusText(const std::string& text) { ::SetStatusText(CoreText(text)); }
 
 void MapWindow::ShowReadout(const ViewReadout& readout)
 {
@@ -103,8 +104,7 @@ MessageAnswer MapWindow::ShowMessage(const std::string& text, const std::string&
     const PromptButtons promptButtons =
         buttons == MessageButtons::YesNo ? PromptButtons::YesNo : PromptButtons::Ok;
     const MouseLentToModal lent(*view_, captured_);
-    return MessageAnswerFor(CurrentPrompts().MessageBox(this, QString::fromStdString(text),
-                                                        QString::fromStdString(caption),
+    return MessageAnswerFor(CurrentPrompts().MessageBox(this, CoreText(text), CoreText(caption),
                                                         promptButtons, PromptIconFor(icon)));
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/MdiFrame.h"
 #include "app/Translations.h"
+#include "dialogs/AboutDialog.h"
 #include "dialogs/AreaPopupMenu.h"
 #include "editor/MapWindowState.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -45,12 +46,14 @@ TEST(Translations, MenusAreInTheLanguageOfTheLocale) {
         MapWindowState map;
         QWidget owner;
         EXPECT_EQ(BuildAreaPopupMenu(map, &owner)->actions().first()->text(), "&Rechteck");
+        EXPECT_EQ(AboutDialog(nullptr).windowTitle(), "Über Zonewright");
     } else {
         EXPECT_EQ(BarTitles(*frame, MenuKind::Text),
                   (QStringList{"&File", "&Edit", "&Map Actions", "&Window", "&Help"}));
         EXPECT_EQ(FileItems(*frame, MenuKind::Frame),
                   (QStringList{"&New Map", "&Open Html File...", "Recent &Files", "&Properties...",
                                "&Log Bug_Enhancement", "E&xit"}));
+        EXPECT_EQ(AboutDialog(nullptr).windowTitle(), "About Zonewright");
     }
 }
 
