@@ -18,7 +18,7 @@ namespace {
 constexpr size_t FieldReadLimit = TextCapacity::Other - 1;
 
 QLineEdit* AddField(QFormLayout* form, QWidget* dialog, const char* objectName, const QString& label,
-                    const std::string& text) {
+                    std::string_view text) {
     auto* edit = new QLineEdit(ToQString(text), dialog);
     edit->setObjectName(objectName);
     edit->setMinimumWidth(300);

@@ -88,7 +88,7 @@ AreaShape ShapeOf(const HtmlAttribute* shape)
 void ApplyCoordinates(MapArea& area, std::string_view coords)
 {
     const std::vector<int32_t> values = ReadCoordinateList(coords);
-    area.points.clear();
+    area.points = {};
     area.radius = 0;
     area.bounds = Rect{};
     switch (area.shape) {
@@ -105,6 +105,8 @@ void ApplyCoordinates(MapArea& area, std::string_view coords)
         break;
     }
     case AreaShape::Poly:
+        // Room for exactly the points kept: a read area is kept as it is, often by the thousand.
+        area.points.reserve(std::min(values.size() / 2, kMaxPolygonPointsRead));
         for (size_t i = 0; i + 1 < values.size() && area.points.size() < kMaxPolygonPointsRead; i += 2)
             area.points.push_back(Point{values[i], values[i + 1]});
         break;

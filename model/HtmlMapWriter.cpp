@@ -82,7 +82,7 @@ std::optional<std::string> CoordinateText(const MapArea& area)
     if (area.shape == AreaShape::Default || area.shape == AreaShape::None)
         return std::nullopt;
     if (!area.source.coords.empty() && GeometryMatchesSource(area))
-        return area.source.coords;
+        return area.source.coords.str();
     std::string text;
     for (int32_t value : WrittenCoordinates(area)) {
         if (!text.empty())

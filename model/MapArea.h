@@ -6,11 +6,11 @@
 // else that writes them cuts with CutToCapacity.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/AreaShape.h"
+#include "model/CompactText.h"
 #include "model/PageSource.h"
 #include "platform/Geometry.h"
 #include "platform/Region.h"
@@ -20,11 +20,11 @@ struct MapArea {
     // first ones (its COORDS text, kept in source, still holds them all).
     static constexpr int32_t MaxPoints = 50;
 
-    std::string url;     // written as HREF
-    std::string alt;
-    std::string target;
-    std::string title;
-    std::string other;   // further attributes, written into the tag verbatim
+    CompactText url;     // written as HREF
+    CompactText alt;
+    CompactText target;
+    CompactText title;
+    CompactText other;   // further attributes, written into the tag verbatim
     AreaShape shape = AreaShape::None;
     Rect bounds;          // Rect as drawn or read (never reordered); Circle: its bounding square
     int32_t radius = 0;   // Circle as read; the writer works it out from bounds
@@ -44,11 +44,11 @@ struct MapArea {
     void SetTarget(std::string_view text);
     void SetTitle(std::string_view text);
     void SetOther(std::string_view text);
-    const std::string& GetUrl() const { return url; }
-    const std::string& GetAlt() const { return alt; }
-    const std::string& GetTarget() const { return target; }
-    const std::string& GetTitle() const { return title; }
-    const std::string& GetOther() const { return other; }
+    const CompactText& GetUrl() const { return url; }
+    const CompactText& GetAlt() const { return alt; }
+    const CompactText& GetTarget() const { return target; }
+    const CompactText& GetTitle() const { return title; }
+    const CompactText& GetOther() const { return other; }
 
     void SetShapeDefault() { shape = AreaShape::Default; }
     AreaShape GetShape() const { return shape; }

@@ -32,6 +32,9 @@ void MapDocument::Adopt(ImageMap&& handedOver)
 
 ImageMap MapDocument::Release() &&
 {
+    // A record built area by area holds up to twice the room its areas take; it is handed on to be
+    // kept (a page of a hundred thousand areas), so it keeps only their room.
+    map_.areas_.shrink_to_fit();
     return std::move(map_);
 }
 

@@ -5,14 +5,15 @@
 // otherwise.
 
 #include <cstddef>
-#include <string>
+
+#include "model/CompactText.h"
 
 struct AreaSource {
     // The AREA tag as the page holds it, '<' to '>'; empty for an area that did not come from a page.
-    std::string tag;
+    CompactText tag;
     // The COORDS value as written. It holds every point of a polygon and any text that is not a
     // number, so a change of another attribute writes the outline back as it was.
-    std::string coords;
+    CompactText coords;
 
     friend bool operator==(const AreaSource&, const AreaSource&) = default;
 };

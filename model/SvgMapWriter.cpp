@@ -220,7 +220,7 @@ void AppendLine(std::string_view line, std::string& out)
 void AppendArea(const Shape& shape, std::string& out)
 {
     const MapArea& area = *shape.area;
-    const std::string& label = area.alt.empty() ? area.title : area.alt;
+    const CompactText& label = area.alt.empty() ? area.title : area.alt;
     const std::string title = label.empty() ? std::string() : "<title>" + XmlEscapedHtmlValue(label) + "</title>";
     if (area.url.empty()) {
         AppendLine("<g>" + title + ShapeElement(shape) + "</g>", out);

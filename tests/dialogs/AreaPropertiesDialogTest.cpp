@@ -77,7 +77,7 @@ TEST(AreaPropertiesDialogTest, CaptionNamesOnlyTheDefaultArea) {
 struct StoreCase {
     const char* field;
     std::string typed;
-    std::string MapArea::*member;
+    CompactText MapArea::*member;
     std::string want;
 };
 
@@ -105,7 +105,7 @@ TEST(AreaPropertiesDialogTest, OkStoresEachFieldCutToItsCapacity) {
         Field(dialog, c.field)->setText(QString::fromStdString(c.typed));
         Click(dialog, "okButton");
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        const std::string& have = dialog.Edited().*c.member;
+        const CompactText& have = dialog.Edited().*c.member;
         EXPECT_EQ(have, c.want) << c.field << ": have " << have.size() << " bytes, want " << c.want.size();
     }
 }

@@ -43,7 +43,7 @@ protected:
     {
         std::vector<std::string> urls;
         for (const MapArea& area : document.Map().Areas())
-            urls.push_back(area.url);
+            urls.emplace_back(area.url);
         return urls;
     }
 

@@ -11,7 +11,7 @@ TEST(MapArea, SettersCutAtCapacityWithoutSplittingACharacter)
 {
     struct Case {
         void (MapArea::*set)(std::string_view);
-        const std::string& (MapArea::*get)() const;
+        const CompactText& (MapArea::*get)() const;
         size_t capacity;
     };
     const Case cases[] = {

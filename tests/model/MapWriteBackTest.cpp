@@ -94,7 +94,7 @@ void ExpectHrefEditStaysInItsTag(const std::string& page, size_t mapIndex, int a
 {
     ReadPage read = Read(page);
     const MapArea area = AreaOf(*read.maps[mapIndex], areaIndex);
-    const std::string tag = area.source.tag;
+    const std::string tag = area.source.tag.str();
     const PageMaps scan = ScanPageMaps(page);
     const ByteSpan span = scan.maps[mapIndex].areas[static_cast<size_t>(areaIndex - 1)];
     ASSERT_EQ(page.substr(span.begin, span.Size()), tag) << what;
