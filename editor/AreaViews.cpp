@@ -1,5 +1,7 @@
 #include "editor/AreaViews.h"
 
+#include "model/MoveElement.h"
+
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
 
@@ -35,6 +37,7 @@ void AreaViews::MapChanged(const MapChange& change)
         views_[change.index] = ViewOf(change.after, views_[change.index].frameWidth);
         break;
     case MapChange::Kind::Cleared: views_.clear(); break;
+    case MapChange::Kind::Moved: MoveElement(views_, change.index, change.to); break;
     case MapChange::Kind::Links:
     case MapChange::Kind::Header: break;
     }

@@ -77,6 +77,18 @@ void MapEditor::MapChanged(const MapChange& change)
             state_.marksShown = false;
         }
         break;
+    case MapChange::Kind::Moved: {
+        // The selection stays on its area wherever the area went.
+        const int32_t from = int32_t(change.index);
+        const int32_t to = int32_t(change.to);
+        if (selected == from)
+            selected = to;
+        else if (from < selected && selected <= to)
+            --selected;
+        else if (to <= selected && selected < from)
+            ++selected;
+        break;
+    }
     case MapChange::Kind::Geometry:
     case MapChange::Kind::Links:
     case MapChange::Kind::Header: break;

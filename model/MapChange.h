@@ -16,9 +16,11 @@ struct MapChange {
         Links,      // the area at index: its link attributes changed from before to after
         Cleared,    // every area went: cleared holds them in order
         Header,     // the header changed from headerBefore to headerAfter
+        Moved,      // the area at index (after) went to index to, the others closing up
     };
     Kind kind = Kind::Inserted;
     size_t index = 0;
+    size_t to = 0;   // Moved only
     MapArea before;
     MapArea after;
     std::vector<MapArea> cleared;

@@ -1,6 +1,6 @@
 #include "model/MapDocument.h"
 
-#include <algorithm>
+#include "model/MoveElement.h"
 
 #include "model/MapObserver.h"
 
@@ -116,6 +116,20 @@ void MapDocument::Replace(size_t index, MapArea changed, MapChange::Kind kind)
     Report(change);
 }
 
+void MapDocument::MoveArea(size_t from, size_t to)
+{
+    std::vector<MapArea>& areas = map_.areas_;
+    if (from >= areas.size() || to >= areas.size() || from == to)
+        return;
+    MapChange change;
+    change.kind = MapChange::Kind::Moved;
+    change.index = from;
+    change.to = to;
+    change.after = areas[from];
+    MoveElement(areas, from, to);
+    Report(change);
+}
+
 void MapDocument::ClearAreas()
 {
     if (map_.areas_.empty())
@@ -164,6 +178,7 @@ void MapDocument::Apply(const MapChange& change)
     case MapChange::Kind::Links: SetLinks(change.index, change.after); break;
     case MapChange::Kind::Cleared: ClearAreas(); break;
     case MapChange::Kind::Header: SetHeader(change.headerAfter); break;
+    case MapChange::Kind::Moved: MoveArea(change.index, change.to); break;
     }
 }
 
@@ -179,5 +194,6 @@ void MapDocument::Revert(const MapChange& change)
             AppendArea(area);
         break;
     case MapChange::Kind::Header: SetHeader(change.headerBefore); break;
+    case MapChange::Kind::Moved: MoveArea(change.to, change.index); break;
     }
 }

@@ -48,6 +48,9 @@ public:
     // The link attributes of links; the geometry stays. Nothing reported when nothing changes.
     void SetLinks(size_t index, const MapArea& links);
     void ClearAreas();
+    // The area at from goes to index to of the list, the areas between closing up: the order a
+    // browser tries them in. Out-of-range indexes and from == to change nothing.
+    void MoveArea(size_t from, size_t to);
     // Each field through the record's cutting setter. Nothing reported when nothing changes.
     void SetHeader(const MapHeader& header);
     // What the picture loaded gives; not a change of the map.

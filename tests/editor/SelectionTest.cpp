@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <tuple>
 
 #include "EditorFixture.h"
 #include "app/Commands.h"
@@ -270,6 +271,29 @@ TEST_F(SelectionTest, AreasAtTheEndsOfTheCoordinateRangeAreEditedWithoutOverflow
     document.ClearAreas();
     Hover({399, 299});
     EXPECT_EQ(Screen().Pixels(), bare) << "with every area gone the screen is the bare picture";
+}
+
+// A change of order takes the selection and the outlines with their areas: the selected area
+// stays selected, and hovering finds each area where it is drawn.
+TEST_F(SelectionTest, AMovedAreaKeepsItsSelectionAndItsOutline)
+{
+    LoadPicture(200, 100);
+    for (int i = 0; i < 4; ++i)
+        document.AppendArea(MakeArea(AreaShape::Rect, Rect{10 + 40 * i, 10, 40 + 40 * i, 40}));
+    const std::vector<Rgb> before = Screen().Pixels();
+    editor->SelectArea(1);
+    const std::tuple<size_t, size_t, int32_t> moves[] = {{1, 3, 3}, {0, 3, 2}, {3, 0, 3}, {2, 1, 3}};
+    for (const auto& [from, to, selected] : moves) {
+        document.MoveArea(from, to);
+        EXPECT_EQ(State().selected, selected) << from << " to " << to;
+    }
+    EXPECT_EQ(Selected()->bounds, (Rect{50, 10, 80, 40}));
+    Hover({15, 15});
+    EXPECT_EQ(Selected()->bounds, (Rect{10, 10, 40, 40})) << "found where it is drawn";
+    document.RemoveArea(size_t(State().selected));
+    document.InsertArea(0, MakeArea(AreaShape::Rect, Rect{10, 10, 40, 40}));
+    Hover({199, 99});
+    EXPECT_EQ(Screen().Pixels(), before) << "the outlines are those of the same areas";
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ TEST(MapDocument, EveryChangeRevertsToTheEarlierValueAndAppliesAgain)
         {"clear", [](MapDocument& d) { d.ClearAreas(); }, MapChange::Kind::Cleared},
         {"header", [](MapDocument& d) { d.SetHeader(MapHeader{"other", "p.gif", "img/", "/x.htm"}); },
          MapChange::Kind::Header},
+        {"move down", [](MapDocument& d) { d.MoveArea(0, 2); }, MapChange::Kind::Moved},
+        {"move up", [](MapDocument& d) { d.MoveArea(2, 1); }, MapChange::Kind::Moved},
         {"default area created", [](MapDocument& d) { d.FindOrCreateDefaultArea(); }, MapChange::Kind::Inserted},
     };
     for (const auto& c : cases) {
@@ -129,6 +131,20 @@ TEST_F(MapDocumentTest, ReportsSayWhatWasReplaced)
     document.ClearAreas();
     EXPECT_EQ(observer.changes[2].cleared.size(), 2u);
     EXPECT_EQ(document.Map().AreaCount(), 0);
+}
+
+TEST_F(MapDocumentTest, MoveAreaChangesTheOrderAndNothingElse)
+{
+    document.MoveArea(0, 2);
+    EXPECT_EQ(Urls(), (std::vector<std::string>{"b.htm", "c.htm", "a.htm"}));
+    document.MoveArea(2, 0);
+    EXPECT_EQ(Urls(), (std::vector<std::string>{"a.htm", "b.htm", "c.htm"}));
+    const size_t reported = observer.changes.size();
+    document.MoveArea(1, 1);
+    document.MoveArea(3, 0);
+    document.MoveArea(0, 3);
+    EXPECT_EQ(observer.changes.size(), reported) << "a move that moves nothing is not reported";
+    EXPECT_EQ(Urls(), (std::vector<std::string>{"a.htm", "b.htm", "c.htm"}));
 }
 
 TEST_F(MapDocumentTest, SetLinksAndSetHeaderCutAtCapacity)
