@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/ChildWindow.h"
-#include "app/Prompts.h"
-#include "app/Shell.h"
 #include "model/ClosePlan.h"
 #include "model/ImageMap.h"
+#include "workspace/MapChild.h"
+#include "workspace/Prompts.h"
+#include "workspace/Workspace.h"
 
 namespace {
 
@@ -22,15 +22,8 @@ bool Holds(const Windows& windows, const ChildWindow* window) {
 }
 
 // The question is asked over the map it is about, so the user sees which one.
-void BringToFront(ChildWindow& window) {
-    QMdiSubWindow* sub = window.SubWindow();
-    if (sub == nullptr) return;
-    if (sub->isMinimized()) sub->showNormal();
-    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-}
-
 PromptAnswer AskToSaveMap(ChildWindow& window, const ImageMap& map) {
-    BringToFront(window);
+    window.Desk().BringToFront(window, true);
     const QString name = map.name.empty() ? window.Title() : QString::fromStdString(map.name);
     return CurrentPrompts().MessageBox(&window, QStringLiteral("Save changes to map %1?").arg(name),
                                        QStringLiteral("Zonewright"), PromptButtons::YesNoCancel,
@@ -39,8 +32,9 @@ PromptAnswer AskToSaveMap(ChildWindow& window, const ImageMap& map) {
 
 class CloseSequence {
 public:
-    CloseSequence(const QList<ChildWindow*>& windows, bool everyChild, std::function<void(bool)> ended)
-        : everyChild_(everyChild), ended_(std::move(ended)) {
+    CloseSequence(Workspace& workspace, const QList<ChildWindow*>& windows, bool everyChild,
+                  std::function<void(bool)> ended)
+        : workspace_(workspace), everyChild_(everyChild), ended_(std::move(ended)) {
         for (ChildWindow* window : windows) roots_ << window;
     }
 
@@ -57,6 +51,7 @@ private:
     // MDI area), then those closing with them.
     QList<ChildWindow*> Closing() const;
 
+    Workspace& workspace_;
     Windows roots_;
     bool everyChild_;
     std::function<void(bool)> ended_;
@@ -85,7 +80,7 @@ QList<ChildWindow*> CloseSequence::Closing() const {
         if (window != nullptr && !window->IsBeingDestroyed() && !closing.contains(window)) closing << window;
     };
     if (everyChild_) {
-        for (ChildWindow* child : ChildWindows()) add(child);
+        for (ChildWindow* child : workspace_.Windows()) add(child);
     } else {
         for (const QPointer<ChildWindow>& root : roots_) add(root.data());
     }
@@ -97,18 +92,20 @@ QList<ChildWindow*> CloseSequence::Closing() const {
 
 CloseOutcome CloseSequence::Run() {
     for (;;) {
-        QList<ChildWindow*> maps;
+        QList<MapChild*> maps;
         QList<ChildWindow*> pages;
         QList<ChildWindow*> others;  // map windows without a map: nothing to ask
         for (ChildWindow* window : Closing()) {
-            if (!window->IsMapWindow()) pages << window;
-            else (window->OwnedMap() != nullptr ? maps : others) << window;
+            auto* mapWindow = qobject_cast<MapChild*>(window);
+            if (mapWindow == nullptr) pages << window;
+            else if (mapWindow->OwnedMap() != nullptr) maps << mapWindow;
+            else others << window;
         }
 
         std::vector<ClosingPage> plannedPages;
         for (ChildWindow* page : pages) plannedPages.push_back(ClosingPage{Holds(prepared_, page)});
         std::vector<ClosingMap> plannedMaps;
-        for (ChildWindow* window : maps) {
+        for (MapChild* window : maps) {
             const ImageMap& map = *window->OwnedMap();
             ClosingMap planned;
             planned.changed = map.changedSinceWritten;
@@ -125,7 +122,9 @@ CloseOutcome CloseSequence::Run() {
         if (step.kind == CloseStep::Kind::CloseAll) {
             // Text windows first: one destroyed without its exchange having run still finds the
             // map windows of its page.
-            for (ChildWindow* window : pages + maps + others) window->DestroyWindow();
+            for (ChildWindow* window : pages) window->DestroyWindow();
+            for (ChildWindow* window : maps) window->DestroyWindow();
+            for (ChildWindow* window : others) window->DestroyWindow();
             return CloseOutcome::Closed;
         }
         if (step.kind == CloseStep::Kind::PreparePage) {
@@ -134,7 +133,7 @@ CloseOutcome CloseSequence::Run() {
             prepared_ << page;
             continue;
         }
-        ChildWindow* window = maps[qsizetype(step.index)];
+        MapChild* window = maps[qsizetype(step.index)];
         const PromptAnswer answer = AskToSaveMap(*window, *window->OwnedMap());
         if (answer == PromptAnswer::No) {
             answeredNo_ << window;
@@ -164,9 +163,10 @@ CloseOutcome CloseSequence::AfterSave(const QPointer<ChildWindow>& mapWindow) {
 
 }  // namespace
 
-CloseOutcome CloseWindows(const QList<ChildWindow*>& windows, bool everyChild, std::function<void(bool)> ended) {
+CloseOutcome CloseWindows(Workspace& workspace, const QList<ChildWindow*>& windows, bool everyChild,
+                          std::function<void(bool)> ended) {
     if (waiting) return CloseOutcome::Kept;
-    auto sequence = std::make_unique<CloseSequence>(windows, everyChild, std::move(ended));
+    auto sequence = std::make_unique<CloseSequence>(workspace, windows, everyChild, std::move(ended));
     const CloseOutcome outcome = sequence->Run();
     if (outcome == CloseOutcome::Waiting) waiting = std::move(sequence);
     return outcome;

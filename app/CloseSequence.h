@@ -13,6 +13,7 @@
 #include <functional>
 
 class ChildWindow;
+class Workspace;
 
 enum class CloseOutcome {
     Closed,   // every window of the close is gone
@@ -23,7 +24,7 @@ enum class CloseOutcome {
 // Closes windows and those closing with them; with everyChild, every child of the frame,
 // including those that open while the close runs (a new page written by a "Yes"). When the
 // close has to wait, ended is called with true (closed) or false (kept) once it ends.
-CloseOutcome CloseWindows(const QList<ChildWindow*>& windows, bool everyChild,
+CloseOutcome CloseWindows(Workspace& workspace, const QList<ChildWindow*>& windows, bool everyChild,
                           std::function<void(bool closed)> ended = {});
 
 // Whether a close is waiting for a map's save.

@@ -8,12 +8,12 @@
 #include <QMenu>
 #include <vector>
 
-#include "app/ChildWindow.h"
+#include "workspace/ChildWindow.h"
 #include "app/MoreWindowsDialog.h"
-#include "app/Commands.h"
 #include "app/RecentFiles.h"
-#include "app/Shell.h"
-#include "app/StringTable.h"
+#include "workspace/Commands.h"
+#include "workspace/StringTable.h"
+#include "workspace/Workspace.h"
 
 namespace {
 
@@ -192,8 +192,8 @@ QList<QKeySequence> AlternateKeys(int command) {
 
 }  // namespace
 
-FrameMenus::FrameMenus(QWidget* owner, Dispatch dispatch)
-    : QObject(owner), dispatch_(std::move(dispatch)), owner_(owner) {
+FrameMenus::FrameMenus(QWidget* owner, Workspace& workspace, Dispatch dispatch)
+    : QObject(owner), workspace_(workspace), dispatch_(std::move(dispatch)), owner_(owner) {
     Set(MenuKind::Frame);
 }
 
@@ -248,14 +248,14 @@ void FrameMenus::Build(MenuKind kind, QWidget* owner) const {
     QMenu* windowPopup = set.windowPopup;
     connect(windowPopup, &QMenu::aboutToShow, this, [this, windowPopup] { FillWindowList(windowPopup); });
     for (QMenu* popup : set.popups) {
-        connect(popup, &QMenu::aboutToShow, this, [popup] { ShowCommandStates(*popup); });
+        connect(popup, &QMenu::aboutToShow, this, [this, popup] { ShowCommandStates(*popup); });
         connect(popup, &QMenu::aboutToHide, this, [popup] { EnableCommandKeys(*popup); });
     }
 }
 
 // An item the active child greys is greyed while its menu is up, with the text the child gives.
-void FrameMenus::ShowCommandStates(QMenu& popup) {
-    ChildWindow* child = ActiveChild();
+void FrameMenus::ShowCommandStates(QMenu& popup) const {
+    ChildWindow* child = workspace_.ActiveWindow();
     for (QAction* action : popup.actions()) {
         if (action->menu() != nullptr || action->isSeparator()) continue;
         const std::optional<CommandShown> shown =
@@ -295,7 +295,7 @@ QAction* FrameMenus::NewItem(QMenu* menu, int command, const char* text) const {
 void FrameMenus::FillWindowList(QMenu* windowPopup) const {
     for (QAction* action : windowPopup->actions())
         if (action->property("windowList").toBool()) delete action;
-    const QList<ChildWindow*> children = ChildWindows();
+    const QList<ChildWindow*> children = workspace_.Windows();
     if (children.isEmpty()) return;
     QAction* separator = windowPopup->addSeparator();
     separator->setProperty("windowList", true);
@@ -316,17 +316,17 @@ void FrameMenus::FillWindowList(QMenu* windowPopup) const {
         action->setProperty("windowList", true);
         action->setData(command);
         action->setCheckable(true);
-        action->setChecked(child == ActiveChild());
+        action->setChecked(child == workspace_.ActiveWindow());
         connect(action, &QAction::triggered, this, [this, command] { dispatch_(command); });
         windowPopup->addAction(action);
     }
 }
 
 void FrameMenus::ChooseFromEveryWindow(QWidget* owner) const {
-    const QList<ChildWindow*> children = ChildWindows();
+    const QList<ChildWindow*> children = workspace_.Windows();
     QStringList titles;
     for (ChildWindow* child : children) titles << child->ShownTitle();
-    const int current = static_cast<int>(children.indexOf(ActiveChild()));
+    const int current = static_cast<int>(children.indexOf(workspace_.ActiveWindow()));
     const std::optional<int> chosen =
         chooser_ ? chooser_(owner, titles, current) : ChooseWindow(owner, titles, current);
     if (chosen && *chosen >= 0 && *chosen < titles.size() && CMD_WINDOW_LIST_FIRST + *chosen <= CMD_WINDOW_LIST_LAST)

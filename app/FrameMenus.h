@@ -14,6 +14,7 @@
 class QAction;
 class QMenu;
 class QWidget;
+class Workspace;
 
 enum class MenuKind { Frame, Map, Text };
 
@@ -28,7 +29,8 @@ public:
     // The Window menu lists this many children; "More Windows..." opens a list of all of them.
     static constexpr int kListedWindows = 9;
 
-    FrameMenus(QWidget* owner, Dispatch dispatch);
+    // The window lists show the windows of the workspace.
+    FrameMenus(QWidget* owner, Workspace& workspace, Dispatch dispatch);
 
     // The popups of the menu bar of that kind, left to right.
     const QList<QMenu*>& Popups(MenuKind kind) const;
@@ -52,10 +54,11 @@ private:
     QAction* NewItem(QMenu* menu, int command, const char* text) const;
     void FillWindowList(QMenu* windowPopup) const;
     void FillRecentFiles(QMenu* menu) const;
-    static void ShowCommandStates(QMenu& popup);
+    void ShowCommandStates(QMenu& popup) const;
     static void EnableCommandKeys(QMenu& popup);
     void ChooseFromEveryWindow(QWidget* owner) const;
 
+    Workspace& workspace_;
     Dispatch dispatch_;
     QWidget* owner_;
     WindowChooser chooser_;

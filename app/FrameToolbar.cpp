@@ -10,12 +10,14 @@
 #include <optional>
 #include <utility>
 
-#include "app/ChildWindow.h"
-#include "app/Commands.h"
-#include "app/Messages.h"
+#include <QMetaObject>
+
 #include "app/SettingsStore.h"
-#include "app/Shell.h"
 #include "model/AppSettings.h"
+#include "workspace/ChildWindow.h"
+#include "workspace/Commands.h"
+#include "workspace/MapChild.h"
+#include "workspace/Workspace.h"
 
 namespace {
 
@@ -52,12 +54,8 @@ int ToolOfButton(int id) {
 
 }  // namespace
 
-bool ActiveChildIsMapWindowAnyCase() {
-    ChildWindow* child = ActiveChild();
-    return child != nullptr && child->ClassName().compare(QLatin1String("OneMap"), Qt::CaseInsensitive) == 0;
-}
-
-FrameToolbar::FrameToolbar(QWidget* parent) : QToolBar(parent), toolGroup_(new QActionGroup(this)) {
+FrameToolbar::FrameToolbar(Workspace& workspace, Dispatch dispatch, QWidget* parent)
+    : QToolBar(parent), workspace_(workspace), dispatch_(std::move(dispatch)), toolGroup_(new QActionGroup(this)) {
     setObjectName(QStringLiteral("TopToolbar"));
     setMovable(false);
     setFloatable(false);
@@ -110,14 +108,14 @@ void FrameToolbar::AddFixedGap(int width) {
 }
 
 QString FrameToolbar::ToolTipFor(int id) const {
-    const bool mapActive = ActiveChildIsMapWindowAnyCase();
+    const bool mapActive = ActiveIsMapWindow();
     switch (id) {
     case TB_SAVE: return mapActive ? tr("Save Html File") : tr("File Save...");
     case TB_SAVE_AS: return mapActive ? QString() : tr("File Save As...");
     case TB_UNDO:
     case TB_REDO: {
         // The step's name, as the menu shows it: "Undo Move Area".
-        ChildWindow* child = ActiveChild();
+        ChildWindow* child = workspace_.ActiveWindow();
         const std::optional<CommandShown> shown =
             child != nullptr ? child->ShownCommand(id == TB_UNDO ? CMD_UNDO : CMD_REDO) : std::nullopt;
         if (shown && !shown->text.isEmpty()) return QString(shown->text).remove(QLatin1Char('&'));
@@ -175,9 +173,16 @@ void FrameToolbar::Press(int id) {
         action->setChecked(true);
         appSettings.currentTool = tool;
         SaveSettings();
-        SendCommand(FrameWindow(), MakeWParam(CMD_SELECT_TOOL, unsigned(tool - 1)));
+        dispatch_(CMD_SELECT_TOOL, tool - 1);
         return;
     }
-    const int command = CommandFor(id, ActiveChildIsMapWindowAnyCase(), ActiveChild() != nullptr);
-    if (command != 0) PostCommand(FrameWindow(), MakeWParam(unsigned(command), 0));
+    const int command = CommandFor(id, ActiveIsMapWindow(), workspace_.ActiveWindow() != nullptr);
+    if (command != 0) QMetaObject::invokeMethod(this, [this, command] { dispatch_(command, 0); }, Qt::QueuedConnection);
 }
+
+FrameToolbar::Dispatch FrameToolbar::ReplaceDispatch(Dispatch dispatch) {
+    std::swap(dispatch, dispatch_);
+    return dispatch;
+}
+
+bool FrameToolbar::ActiveIsMapWindow() const { return qobject_cast<MapChild*>(workspace_.ActiveWindow()) != nullptr; }

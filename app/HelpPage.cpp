@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "app/StringTable.h"
+#include "workspace/StringTable.h"
 
 QString HelpPagePath() { return HelpPagePathFrom(QCoreApplication::applicationDirPath()); }
 

@@ -10,12 +10,12 @@
 #include <QShortcut>
 #include <QStatusTipEvent>
 
-#include "app/ChildWindow.h"
-#include "app/Commands.h"
 #include "app/FrameToolbar.h"
-#include "app/Shell.h"
 #include "app/StatusLine.h"
 #include "model/AppSettings.h"
+#include "workspace/Commands.h"
+#include "workspace/MapChild.h"
+#include "workspace/TextChild.h"
 
 namespace {
 
@@ -32,39 +32,36 @@ QKeySequence CloseChildKey() { return QKeySequence(Qt::CTRL | Qt::Key_F4); }
 
 MdiFrame* TheFrame() { return theFrame; }
 
-MdiFrame::MdiFrame() {
+MdiFrame::MdiFrame(WindowFactories factories) : factories_(std::move(factories)) {
     theFrame = this;
     setObjectName(QStringLiteral("zonfrm"));
     setWindowTitle(QStringLiteral("Zonewright"));
 
     area_ = new QMdiArea(this);
-    area_->setObjectName(QStringLiteral("MDICLIENT"));
+    area_->setObjectName(QStringLiteral("windowArea"));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     connect(area_, &QMdiArea::subWindowActivated, this, &MdiFrame::ActiveSubWindowChanged);
     area_->viewport()->installEventFilter(this);
 
-    menus_ = new FrameMenus(this, [this](int command) { Command(MakeWParam(unsigned(command), 0), 0); });
+    menus_ = new FrameMenus(this, *this, [this](int command) { Command(command); });
     ShowMenu(MenuKind::Frame);
     BindMdiKeys();
 
-    toolbar_ = new FrameToolbar(this);
+    toolbar_ = new FrameToolbar(*this, [this](int command, int detail) { Command(command, detail); }, this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
     // The toolbar is part of the frame: no right-button menu that could hide it.
     setContextMenuPolicy(Qt::NoContextMenu);
     status_ = new StatusLine(this);
     setStatusBar(status_);
 
-    recountTimer_.setObjectName(QStringLiteral("timer503"));
+    recountTimer_.setObjectName(QStringLiteral("recountTimer"));
     recountTimer_.setSingleShot(true);
-    connect(&recountTimer_, &QTimer::timeout, this, [] {
-        CountChildWindows();
-        RefreshToolbar();
-    });
-    storedToolTimer_.setObjectName(QStringLiteral("timer504"));
+    connect(&recountTimer_, &QTimer::timeout, this, &MdiFrame::RecountAndRefresh);
+    storedToolTimer_.setObjectName(QStringLiteral("storedToolTimer"));
     storedToolTimer_.setSingleShot(true);
-    connect(&storedToolTimer_, &QTimer::timeout, this, [] { SetToolButtons(appSettings.currentTool); });
+    connect(&storedToolTimer_, &QTimer::timeout, this, [this] { SetToolButtons(appSettings.currentTool); });
 
     resize(800, 600);
 }
@@ -75,14 +72,6 @@ MdiFrame::~MdiFrame() {
     if (theFrame == this) theFrame = nullptr;
 }
 
-QTimer* MdiFrame::Timer(int id) {
-    switch (id) {
-    case 503: return &recountTimer_;
-    case 504: return &storedToolTimer_;
-    default: return nullptr;
-    }
-}
-
 ChildWindow* MdiFrame::ActiveChild() const {
     QMdiSubWindow* sub = area_->currentSubWindow();
     if (sub == nullptr || !area_->subWindowList().contains(sub)) return nullptr;
@@ -91,7 +80,7 @@ ChildWindow* MdiFrame::ActiveChild() const {
 }
 
 int MdiFrame::NextPlacementSlot() {
-    if (ChildWindows().isEmpty()) placedChildren_ = 0;
+    if (Windows().isEmpty()) placedChildren_ = 0;
     return placedChildren_++;
 }
 
@@ -99,12 +88,6 @@ bool MdiFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         status_->ShowMenuHelp(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
-    }
-    if (event->type() >= QEvent::User && event->type() <= QEvent::MaxUser) {
-        if (auto* message = dynamic_cast<WindowMessage*>(event)) {
-            HandleMessage(*message);
-            return true;
-        }
     }
     return QMainWindow::event(event);
 }
@@ -157,31 +140,6 @@ void MdiFrame::CloseActiveChild() {
     else child->close();
 }
 
-void MdiFrame::HandleMessage(const WindowMessage& message) {
-    switch (int(message.type())) {
-    case WM_COMMAND_EVENT: Command(message.wParam(), message.lParam()); break;
-    case UM_CHILDCLOSED: recountTimer_.start(kRecountDelayMs); break;
-    case UM_CHILDCREATED:
-        CountChildWindows();
-        RefreshToolbar();
-        break;
-    case UM_OPENTEXTFORMAP: {
-        // The map window may have gone between posting and now; its map went with it.
-        auto* map = message.lParamAs<ImageMap>();
-        if (IsLiveMap(map)) OpenTextWindowForMap(map);
-        break;
-    }
-    default: break;
-    }
-}
-
-bool MdiFrame::IsLiveMap(const ImageMap* map) const {
-    if (map == nullptr) return false;
-    for (ChildWindow* child : ChildWindows())
-        if (child->OwnedMap() == map) return true;
-    return false;
-}
-
 void MdiFrame::ActiveSubWindowChanged() {
     ChildWindow* now = ActiveChild();
     if (now == activeChild_) return;
@@ -189,11 +147,8 @@ void MdiFrame::ActiveSubWindowChanged() {
     activeChild_ = now;
     if (before != nullptr && !before->IsBeingDestroyed()) before->ActivationChanged(false);
     MenuKind kind = MenuKind::Frame;
-    if (now != nullptr) {
-        const QString className = now->ClassName();
-        if (className == QLatin1String("OneMap")) kind = MenuKind::Map;
-        else if (className == QLatin1String("EditHtm")) kind = MenuKind::Text;
-    }
+    if (qobject_cast<MapChild*>(now) != nullptr) kind = MenuKind::Map;
+    else if (qobject_cast<TextChild*>(now) != nullptr) kind = MenuKind::Text;
     ShowMenu(kind);
     if (now != nullptr) now->ActivationChanged(true);
 }
@@ -249,12 +204,12 @@ void MdiFrame::RecordFrameRect() {
 
 // A close that waits for a map's save comes back here once it has closed every child.
 void MdiFrame::closeEvent(QCloseEvent* event) {
-    if (!ChildWindows().isEmpty()) {
+    if (!Windows().isEmpty()) {
         const QPointer<MdiFrame> self(this);
         const CloseOutcome outcome = CloseAllChildren([self](bool closed) {
             if (closed && self) self->close();
         });
-        if (outcome != CloseOutcome::Closed || !ChildWindows().isEmpty()) {
+        if (outcome != CloseOutcome::Closed || !Windows().isEmpty()) {
             event->ignore();
             return;
         }

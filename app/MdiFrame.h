@@ -1,15 +1,19 @@
 #pragma once
-// The frame window ("zonfrm"): a QMainWindow whose central widget is the MDI area, with the menu
-// of the active child's kind, the toolbar along the top and the status line along the bottom. It
-// handles its own commands and forwards every other one to the active child, unchanged.
+// The frame window ("zonfrm"): a QMainWindow whose central widget is the window area, with the
+// menu of the active child's kind, the toolbar along the top and the status line along the bottom.
+// It handles its own commands and forwards every other one to the active child, unchanged. It is
+// the Workspace of its children: it makes them with the factories it was given and answers their
+// questions about each other.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
 #include <QTimer>
 
+#include "app/CloseSequence.h"
 #include "app/FrameMenus.h"
-#include "app/Messages.h"
+#include "workspace/WindowFactories.h"
+#include "workspace/Workspace.h"
 
 class ChildWindow;
 class FrameToolbar;
@@ -19,11 +23,11 @@ class StatusLine;
 struct ImageMap;
 struct Rect;
 
-class MdiFrame : public QMainWindow {
+class MdiFrame : public QMainWindow, public Workspace {
     Q_OBJECT
 
 public:
-    MdiFrame();
+    explicit MdiFrame(WindowFactories factories);
     ~MdiFrame() override;
 
     QMdiArea* Area() const { return area_; }
@@ -31,10 +35,7 @@ public:
     StatusLine* Status() const { return status_; }
     FrameMenus* Menus() const { return menus_; }
     MenuKind ShownMenu() const { return shownMenu_; }
-    // Timer 503 or 504, for whoever needs to see whether it runs.
-    QTimer* Timer(int id);
-
-    // The active MDI child, or none. While another top-level window (a dialog) has the focus the
+    // The active child, or none. While another top-level window (a dialog) has the focus the
     // child that was active stays the active one.
     ChildWindow* ActiveChild() const;
 
@@ -43,16 +44,42 @@ public:
     // in the top-left corner.
     int NextPlacementSlot();
 
+    // The number of windows the toolbar goes by, as last counted (a text window counts twice).
     int WindowCount() const { return windowCount_; }
-    void SetWindowCount(int count) { windowCount_ = count; }
+    // Counts the windows inside the area again and keeps the number.
+    int CountWindows();
 
-    // WM_COMMAND from a menu or the toolbar (lParam 0) or a control notification (ignored).
-    void Command(WParam wParam, LParam lParam);
+    // A command of a menu or the toolbar; detail is the tool of CMD_SELECT_TOOL, else 0.
+    void Command(int id, int detail = 0);
+
+    // "Close &All": closes every child, asking first where work would be lost (CloseWindows).
+    // ended is called as CloseWindows says when the close has to wait.
+    CloseOutcome CloseAllChildren(std::function<void(bool closed)> ended = {});
 
     // Puts the frame's outer rectangle at the stored one, before the frame is first shown.
     void MoveToStoredRect(const Rect& rect);
-    // Timer 504: 300 ms from now the stored tool's button is checked.
+    // 300 ms from now the stored tool's button is checked: by then the window manager has shown
+    // the toolbar, and the check is not lost to its first layout.
     void StartStoredToolTimer();
+
+    // Workspace
+    QWidget* FrameWidget() override { return this; }
+    ChildWindow* ActiveWindow() const override { return ActiveChild(); }
+    QList<ChildWindow*> Windows() const override;
+    MapChild* OpenMapWindow(ImageMap* map, QWidget* owner) override;
+    TextChild* OpenTextWindow(ImageMap* map, bool minimize) override;
+    void OpenTextWindowLater(MapChild& mapWindow) override;
+    void OpenPage(const QString& path, QWidget* owner) override;
+    TextChild* TextWindowOfPage(const std::string& path) const override;
+    QList<MapChild*> MapWindowsOfPage(const std::string& path) const override;
+    void BringToFront(ChildWindow& window, bool restore) override;
+    void CloseWindow(ChildWindow& window) override;
+    void FileOpened(const QString& path) override;
+    void WindowClosed() override;
+    void RefreshToolbar() override;
+    void SetToolButtons(int tool) override;
+    void SetStatusText(const QString& text) override;
+    void SetViewPanes(const QString& zoom, const QString& position, const QString& size) override;
 
 signals:
     // The frame accepted a close: its children are gone and the program should end.
@@ -66,7 +93,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void HandleMessage(const WindowMessage& message);
+    QList<ChildWindow*> ChildrenTopFirst() const;
+    void AddToArea(ChildWindow& child);
+    void RecountAndRefresh();
     void BindMdiKeys();
     void ActivateNextChild();
     void ActivatePreviousChild();
@@ -75,14 +104,13 @@ private:
     void ActiveSubWindowChanged();
     void ShowMenu(MenuKind kind);
     void RecordFrameRect();
-    void ForwardToActiveChild(WParam wParam, LParam lParam);
+    void ForwardToActiveChild(int id, int detail);
     void OpenHtmlFile();
     void LogBugEnhancement();
     void OpenHelpContents();
     void Cascade();
     void Tile();
     void ArrangeIcons();
-    bool IsLiveMap(const ImageMap* map) const;
 
     QMdiArea* area_;
     FrameToolbar* toolbar_;
@@ -92,12 +120,14 @@ private:
     QPointer<ChildWindow> activeChild_;
     int windowCount_ = 0;
     int placedChildren_ = 0;
-    QTimer recountTimer_;    // 503
-    QTimer storedToolTimer_; // 504
+    WindowFactories factories_;
+    // A window that went is counted out a little later, once its sub-window has left the area.
+    QTimer recountTimer_;
+    QTimer storedToolTimer_;
     // The outer size asked for by the stored rectangle, applied again once the window manager's
     // frame margins are known (they are not before the first show).
     QSize pendingOuterSize_;
 };
 
-// The frame of this process, or none.
+// The frame of this process, or none; for the tests, which drive the frame from outside.
 MdiFrame* TheFrame();

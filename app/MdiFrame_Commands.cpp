@@ -6,26 +6,22 @@
 #include <QUrlQuery>
 #include <algorithm>
 
-#include "app/ChildFactory.h"
-#include "app/ChildWindow.h"
-#include "app/Commands.h"
 #include "app/HelpPage.h"
 #include "app/MdiFrame.h"
 #include "app/MdiPlacement.h"
-#include "app/Prompts.h"
 #include "app/RecentFiles.h"
-#include "app/Shell.h"
-#include "app/StringTable.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/ProgramPropertiesDialog.h"
+#include "workspace/ChildWindow.h"
+#include "workspace/ChoosePage.h"
+#include "workspace/Commands.h"
+#include "workspace/Prompts.h"
+#include "workspace/StringTable.h"
+#include "workspace/VersionText.h"
 
-void MdiFrame::Command(WParam wParam, LParam lParam) {
-    if (lParam != 0) return;
-    switch (int(LowWord(wParam))) {
-    case CMD_NEW_MAP:
-        CreateMapWindow(area_, nullptr);
-        PostMessage(this, UM_CHILDCREATED);
-        break;
+void MdiFrame::Command(int id, int detail) {
+    switch (id) {
+    case CMD_NEW_MAP: OpenMapWindow(nullptr, area_); break;
     case CMD_OPEN_HTML_FILE: OpenHtmlFile(); break;
     case CMD_PROPERTIES: ShowProgramProperties(this); break;
     case CMD_LOG_BUG: LogBugEnhancement(); break;
@@ -38,21 +34,20 @@ void MdiFrame::Command(WParam wParam, LParam lParam) {
     case CMD_ABOUT: ShowAboutBox(this); break;
     case CMD_REMOVE_MISSING_RECENT_FILES: RemoveMissingRecentFiles(); break;
     default:
-        if (const int command = int(LowWord(wParam)); command >= CMD_RECENT_FILE_FIRST && command <= CMD_RECENT_FILE_LAST)
-            OpenRecentFile(command - CMD_RECENT_FILE_FIRST, this);
+        if (id >= CMD_RECENT_FILE_FIRST && id <= CMD_RECENT_FILE_LAST)
+            OpenRecentFile(*this, id - CMD_RECENT_FILE_FIRST, this);
         else
-            ForwardToActiveChild(wParam, lParam);
+            ForwardToActiveChild(id, detail);
         break;
     }
 }
 
 // A window-list number then activates the chosen child, after the active one has seen it.
-void MdiFrame::ForwardToActiveChild(WParam wParam, LParam lParam) {
-    if (ChildWindow* child = ActiveChild()) SendMessage(child, WM_COMMAND_EVENT, wParam, lParam);
-    const int command = int(LowWord(wParam));
-    if (command < CMD_WINDOW_LIST_FIRST || command > CMD_WINDOW_LIST_LAST) return;
-    const QList<ChildWindow*> children = ChildWindows();
-    const int index = command - CMD_WINDOW_LIST_FIRST;
+void MdiFrame::ForwardToActiveChild(int id, int detail) {
+    if (ChildWindow* child = ActiveChild()) child->HandleCommand(id, detail);
+    if (id < CMD_WINDOW_LIST_FIRST || id > CMD_WINDOW_LIST_LAST) return;
+    const QList<ChildWindow*> children = Windows();
+    const int index = id - CMD_WINDOW_LIST_FIRST;
     if (index >= children.size()) return;
     if (QMdiSubWindow* sub = children.at(index)->SubWindow()) {
         if (sub->isMinimized()) sub->showNormal();
@@ -61,8 +56,8 @@ void MdiFrame::ForwardToActiveChild(WParam wParam, LParam lParam) {
 }
 
 void MdiFrame::OpenHtmlFile() {
-    const std::optional<QString> path = ChooseHtmlFile(this);
-    if (path) OpenMapsOfHtmlFile(*path, this);
+    const std::optional<QString> path = ChooseHtmlFile(*this, this);
+    if (path) OpenPage(*path, this);
 }
 
 void MdiFrame::LogBugEnhancement() {

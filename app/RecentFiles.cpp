@@ -3,11 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/ChildFactory.h"
-#include "app/ChildWindow.h"
 #include "app/RecentFilesStore.h"
-#include "app/Shell.h"
 #include "image/ImageFileKind.h"
+#include "workspace/MapChild.h"
+#include "workspace/Workspace.h"
 
 void NoteRecentFile(const QString& path) {
     if (path.isEmpty()) return;
@@ -23,13 +22,13 @@ QStringList RecentFilePaths() {
     return paths;
 }
 
-void OpenRecentFile(int index, QWidget* owner) {
+void OpenRecentFile(Workspace& workspace, int index, QWidget* owner) {
     const QStringList paths = RecentFilePaths();
     if (index < 0 || index >= paths.size() || !QFileInfo(paths.at(index)).isFile()) return;
     const QString path = paths.at(index);
     if (DetectImageFileKind(path.toStdString()) == ImageFileKind::None) {
-        OpenMapsOfHtmlFile(path, owner);
-    } else if (ChildWindow* window = CreateMapWindow(MdiClient(), nullptr)) {
+        workspace.OpenPage(path, owner);
+    } else if (MapChild* window = workspace.OpenMapWindow(nullptr, owner)) {
         // A new map with the picture, as New Map and then Open Image File would make it.
         window->LoadPictureFile(path);
     }

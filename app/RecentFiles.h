@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QWidget;
+class Workspace;
 
 // A page or picture the user opened: first in the list from now on. Kept as an absolute path.
 void NoteRecentFile(const QString& path);
@@ -13,6 +14,6 @@ void NoteRecentFile(const QString& path);
 QStringList RecentFilePaths();
 // Opens entry index (0 the newest) as it was opened: a picture in a new map window, a page as
 // "Open Html File" opens it. An entry whose file is gone opens nothing.
-void OpenRecentFile(int index, QWidget* owner);
+void OpenRecentFile(Workspace& workspace, int index, QWidget* owner);
 // Drops the entries whose files no longer exist.
 void RemoveMissingRecentFiles();

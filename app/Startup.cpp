@@ -8,13 +8,13 @@
 #include "editor/AreaClipboard.h"
 #include "model/AppSettings.h"
 
-std::unique_ptr<MdiFrame> StartUp() {
+std::unique_ptr<MdiFrame> StartUp(WindowFactories factories) {
     appSettings = AppSettings{};
     ClearAreaClipboard();
     LoadSettings();
     appSettings.drawHandles = 1;
 
-    auto frame = std::make_unique<MdiFrame>();
+    auto frame = std::make_unique<MdiFrame>(std::move(factories));
     if (!appSettings.frameRect.IsEmpty()) frame->MoveToStoredRect(appSettings.frameRect);
     frame->StartStoredToolTimer();
     return frame;

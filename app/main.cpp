@@ -5,9 +5,10 @@
 #include <QSessionManager>
 
 #include "app/MdiFrame.h"
-#include "app/Shell.h"
+#include "app/ProgramWindows.h"
 #include "app/Startup.h"
 #include "app/Translations.h"
+#include "workspace/VersionText.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,13 +18,14 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("zonewright"));
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/zonewright/icons/zonewright.png"), "PNG")));
 
-    std::unique_ptr<MdiFrame> frame = StartUp();
+    std::unique_ptr<MdiFrame> frame = StartUp(ProgramWindowFactories());
     QObject::connect(frame.get(), &MdiFrame::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // The session ending closes the children as a close of the frame does; one that stays open
     // keeps the session from ending.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, frame.get(), [](QSessionManager& manager) {
+    MdiFrame* shown = frame.get();
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, shown, [shown](QSessionManager& manager) {
         // A close that has to wait for a map's save goes on; the session does not end meanwhile.
-        if (CloseAllChildren() != CloseOutcome::Closed) manager.cancel();
+        if (shown->CloseAllChildren() != CloseOutcome::Closed) manager.cancel();
     });
     frame->show();
 

@@ -7,8 +7,9 @@
 #include <QVBoxLayout>
 #include <qdrawutil.h>
 
-#include "app/Shell.h"
-#include "app/StringTable.h"
+#include "workspace/Prompts.h"
+#include "workspace/VersionText.h"
+#include "workspace/StringTable.h"
 #include "dialogs/CenterWindow.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogUnits.h"

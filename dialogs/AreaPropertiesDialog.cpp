@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/Shell.h"
+#include "workspace/Prompts.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogText.h"
 #include "dialogs/PlainDialog.h"

@@ -1,6 +1,6 @@
 #include "dialogs/ImageFilePrompt.h"
 
-#include "app/Prompts.h"
+#include "workspace/Prompts.h"
 
 std::optional<QString> AskForImageFile(QWidget* owner, const std::string& startFolder) {
     FileDialogRequest request;

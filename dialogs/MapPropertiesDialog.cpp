@@ -5,16 +5,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <system_error>
 
-#include "app/ChildWindow.h"
-#include "app/Commands.h"
-#include "app/Messages.h"
-#include "app/Prompts.h"
-#include "app/Shell.h"
 #include "dialogs/AreaPropertiesDialog.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogText.h"
@@ -26,6 +22,8 @@
 #include "model/ImageMap.h"
 #include "model/MapDocument.h"
 #include "model/TextLimits.h"
+#include "workspace/MapChild.h"
+#include "workspace/Prompts.h"
 
 namespace {
 
@@ -196,8 +194,14 @@ void MapPropertiesDialog::accept() {
     header.htmlFile = FieldText(htmlFile_, TextCapacity::Path);
     header.imageLocation = FieldText(imageLocation_, TextCapacity::Path);
     document_.SetHeader(header);
-    if (reload) PostCommand(map_.window, CMD_RELOAD_IMAGE);
-    if (map_.headerChanges != 0) PostMessage(map_.window, UM_MAPNAMECHANGED);
+    // The map's own window reloads and retitles itself once the dialog has gone; a window gone
+    // by then is not called.
+    if (auto* mapWindow = qobject_cast<MapChild*>(map_.window)) {
+        if (reload)
+            QMetaObject::invokeMethod(mapWindow, [mapWindow] { mapWindow->ReloadPicture(); }, Qt::QueuedConnection);
+        if (map_.headerChanges != 0)
+            QMetaObject::invokeMethod(mapWindow, [mapWindow] { mapWindow->MapNameChanged(); }, Qt::QueuedConnection);
+    }
     // A field merely visited has marked the header too, which is enough to retitle the window
     // but must not make the next copy write the IMG header again: pasted over the old block it
     // would show the picture twice on the page.

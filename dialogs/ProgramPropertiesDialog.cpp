@@ -8,7 +8,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/Shell.h"
+#include "workspace/Prompts.h"
 #include "dialogs/CenterWindow.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogText.h"

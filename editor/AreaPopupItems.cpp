@@ -1,6 +1,6 @@
 #include "editor/AreaPopupItems.h"
 
-#include "app/Commands.h"
+#include "editor/EditorCommands.h"
 #include "editor/AreaClipboard.h"
 #include "editor/MapWindowState.h"
 

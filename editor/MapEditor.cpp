@@ -1,6 +1,6 @@
 #include "editor/MapEditor.h"
 
-#include "app/Commands.h"
+#include "editor/EditorCommands.h"
 #include "editor/AreaCommands.h"
 #include "editor/EditorHost.h"
 #include "editor/ZoomScale.h"

@@ -1,20 +1,15 @@
 #include "htmledit/HtmlMapOpener.h"
 
-#include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QString>
 
-#include "app/ChildFactory.h"
-#include "app/ChildWindow.h"
-#include "app/Prompts.h"
-#include "app/RecentFiles.h"
-#include "app/Shell.h"
 #include "editor/PictureProblemReport.h"
-#include "htmledit/MapExchange.h"
 #include "model/FileNameOf.h"
 #include "model/HtmlMapReader.h"
 #include "model/ImageMap.h"
+#include "workspace/MapChild.h"
+#include "workspace/Prompts.h"
+#include "workspace/TextChild.h"
+#include "workspace/Workspace.h"
 
 namespace {
 
@@ -22,9 +17,9 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // A new map window takes the reader's record over (it adopts the areas and destroys the record);
 // without a window the record goes with its areas.
-MapWindowCreator WindowCreator(QWidget* owner) {
-    return [owner](std::unique_ptr<ImageMap> map) {
-        if (CreateMapWindow(owner, map.get()) != nullptr) map.release();
+MapWindowCreator WindowCreator(Workspace& workspace, QWidget* owner) {
+    return [&workspace, owner](std::unique_ptr<ImageMap> map) {
+        if (workspace.OpenMapWindow(map.get(), owner) != nullptr) map.release();
     };
 }
 
@@ -35,31 +30,28 @@ void ShowPictureProblems(const PictureProblemReport& report, QWidget* owner) {
                                     PromptButtons::Ok, PromptIcon::Warning);
 }
 
-bool IsMapWindowOpen(const ImageMap& map) {
-    for (ChildWindow* window : MapWindowsOfFile(map.htmlFile)) {
-        const ImageMap* shown = window->OwnedMap();
-        if (shown != nullptr && SameMapOfPage(*shown, map)) return true;
-    }
-    return false;
-}
-
-void BringToFront(ChildWindow* window) {
-    QMdiSubWindow* sub = window != nullptr ? window->SubWindow() : nullptr;
-    if (sub == nullptr) return;
-    if (sub->isMinimized()) sub->showNormal();
-    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+// The map identity of the page: a map is open when a map window of its page shows the same MAP
+// element.
+auto MapWindowOpen(Workspace& workspace) {
+    return [&workspace](const ImageMap& map) {
+        for (MapChild* window : workspace.MapWindowsOfPage(map.htmlFile)) {
+            const ImageMap* shown = window->OwnedMap();
+            if (shown != nullptr && SameMapOfPage(*shown, map)) return true;
+        }
+        return false;
+    };
 }
 
 // What the reader could not do, said where the user sees it: an unreadable page in a box that names
 // the file and the reason, a page without maps in the status line, a page beyond the reader's
 // limits in a box that says what was left out.
-void ReportReading(const PageReadReport& report, const std::string& path, QWidget* owner) {
+void ReportReading(Workspace& workspace, const PageReadReport& report, const std::string& path, QWidget* owner) {
     const QString file = Text(path);
     if (!report) {
         CurrentPrompts().MessageBox(owner, QStringLiteral("Unable to read %1:\n%2").arg(file, Text(report.error)),
                                     QStringLiteral("Open Html File"), PromptButtons::Ok, PromptIcon::Warning);
     } else if (report.mapsRead == 0 && report.mapsLeftOut == 0) {
-        SetStatusText(QStringLiteral("No image maps found in %1").arg(Text(FileNameOf(path, true))));
+        workspace.SetStatusText(QStringLiteral("No image maps found in %1").arg(Text(FileNameOf(path, true))));
     } else if (report.mapsLeftOut > 0 || report.areasLeftOut > 0) {
         CurrentPrompts().MessageBox(
             owner,
@@ -74,33 +66,32 @@ void ReportReading(const PageReadReport& report, const std::string& path, QWidge
 
 }  // namespace
 
-std::string CanonicalPagePath(const QString& path) {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return (canonical.isEmpty() ? path : canonical).toStdString();
-}
-
 // "Open Html File" of a page already open is a Re-Load that opens only the maps whose windows
 // were closed since, and brings the page's windows to the front.
-void OpenMapsOfHtmlFile(const QString& chosen, QWidget* owner) {
+void OpenMapsOfHtmlFile(Workspace& workspace, const QString& chosen, QWidget* owner) {
     const std::string path = CanonicalPagePath(chosen);
-    ChildWindow* textWindow = FindChildByTitle("EditHtm", path);
+    TextChild* textWindow = workspace.TextWindowOfPage(path);
     PictureProblemReport pictures;
     if (textWindow == nullptr) {
-        const PageReadReport report = OpenMapsFromHtmlFile(path, WindowCreator(owner));
-        ReportReading(report, path, owner);
-        if (report) NoteRecentFile(Text(path));
+        const PageReadReport report = OpenMapsFromHtmlFile(path, WindowCreator(workspace, owner));
+        ReportReading(workspace, report, path, owner);
+        if (report) workspace.FileOpened(Text(path));
     } else {
-        const std::vector<ChildWindow*> before = MapWindowsOfFile(path);
-        ReportReading(ReloadMapsFromHtmlFile(path, WindowCreator(owner), IsMapWindowOpen), path, owner);
-        NoteRecentFile(Text(path));
-        BringToFront(textWindow);
-        for (ChildWindow* window : before) BringToFront(window);
+        const QList<MapChild*> before = workspace.MapWindowsOfPage(path);
+        ReportReading(workspace,
+                      ReloadMapsFromHtmlFile(path, WindowCreator(workspace, owner), MapWindowOpen(workspace)), path,
+                      owner);
+        workspace.FileOpened(Text(path));
+        workspace.BringToFront(*textWindow, true);
+        for (MapChild* window : before) workspace.BringToFront(*window, true);
     }
     ShowPictureProblems(pictures, owner);
 }
 
-void ReloadMapWindowsFromFile(const std::string& path, QWidget* owner) {
+void ReloadMapWindowsFromFile(Workspace& workspace, const std::string& path, QWidget* owner) {
     PictureProblemReport pictures;
-    ReportReading(ReloadMapsFromHtmlFile(path, WindowCreator(owner), IsMapWindowOpen), path, owner);
+    ReportReading(workspace,
+                  ReloadMapsFromHtmlFile(path, WindowCreator(workspace, owner), MapWindowOpen(workspace)), path,
+                  owner);
     ShowPictureProblems(pictures, owner);
 }

@@ -4,18 +4,11 @@
 #include <memory>
 
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTimer>
 
-#include "app/ChildWindow.h"
-#include "app/Prompts.h"
-#include "app/Shell.h"
 #include "htmledit/HtmlMapOpener.h"
 #include "htmledit/PageWriteBack.h"
 #include "htmledit/SystemClipboard.h"
@@ -26,33 +19,26 @@
 #include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
+#include "workspace/MapChild.h"
+#include "workspace/Prompts.h"
+#include "workspace/Workspace.h"
 
 namespace {
 
-// The pauses between the steps of "File" (timers 501 and 502 of the map window). The steps are
-// all on this thread and bringing a window to the front is immediate, so a short pause keeps the
-// order and lets the user see the text window come up before its text changes.
+// The pauses between the steps of "File". The steps are all on this thread and bringing a window
+// to the front is immediate, so a short pause keeps the order and lets the user see the text
+// window come up before its text changes.
 constexpr int kExchangeStepMs = 100;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// window itself while it is an open child, none once it has gone (it is compared, not followed).
-ChildWindow* OpenChild(const ChildWindow* window) {
-    if (window == nullptr) return nullptr;
-    for (ChildWindow* child : ChildWindows()) {
-        if (child == window && !child->IsBeingDestroyed()) return child;
-    }
-    return nullptr;
+// The text window of the exchange while it is open and still the map's; none otherwise.
+TextWindow* StillLinked(const QPointer<TextWindow>& textWindow, const ImageMap& map) {
+    if (!textWindow || textWindow->IsBeingDestroyed() || map.textWindow != textWindow.data()) return nullptr;
+    return textWindow.data();
 }
 
-void BringToFront(ChildWindow& window) {
-    if (QMdiSubWindow* sub = window.SubWindow()) {
-        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-        sub->raise();
-    }
-}
-
-void TitleWithHtmlFile(ChildWindow& mapWindow, const ImageMap& map) {
+void TitleWithHtmlFile(MapChild& mapWindow, const ImageMap& map) {
     mapWindow.SetTitle(Text(MapWindowTitle(map)));
     mapWindow.repaint();
 }
@@ -62,9 +48,9 @@ QString PasteRequest(const std::string& path) {
         .arg(Text(FileNameOf(path, true)));
 }
 
-bool HasAreas(const ImageMap& map) {
+bool HasAreas(MapChild& mapWindow, const ImageMap& map) {
     if (map.AreaCount() > 0) return true;
-    SetStatusText(QStringLiteral("No Selection Areas"));
+    mapWindow.Desk().SetStatusText(QStringLiteral("No Selection Areas"));
     return false;
 }
 
@@ -94,20 +80,20 @@ private:
 };
 using SharedSaveEnd = std::shared_ptr<SaveEnd>;
 
-// Timer 502: the paste, once the block is selected. The save is over once the text window has
-// handled the paste, which is queued behind it.
-void PasteStep(QPointer<ChildWindow> mapWindow, SharedSaveEnd end) {
+// The third step: the paste, once the block is selected, queued to the text window. The save is
+// over once the text window has handled the paste, which is queued behind it.
+void PasteStep(const QPointer<MapChild>& mapWindow, const QPointer<TextWindow>& textWindow, SharedSaveEnd end) {
     if (!mapWindow || mapWindow->IsBeingDestroyed() || mapWindow->OwnedMap() == nullptr) return;
-    ChildWindow* textWindow = OpenChild(mapWindow->OwnedMap()->textWindow);
-    if (textWindow == nullptr) return;
-    PostMessage(textWindow, UM_PASTEMAPTEXT);
-    QTimer::singleShot(0, textWindow, [mapWindow, end] {
+    TextWindow* text = StillLinked(textWindow, *mapWindow->OwnedMap());
+    if (text == nullptr) return;
+    QMetaObject::invokeMethod(text, [text] { text->PasteLinkedMap(); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, text, [mapWindow, end] {
         end->Say(mapWindow && mapWindow->OwnedMap() != nullptr && !mapWindow->OwnedMap()->changedSinceWritten);
     });
 }
 
-// Timer 501: the copy and the selection of the old block, once the text window is in front.
-void SelectStep(QPointer<ChildWindow> mapWindow, SharedSaveEnd end) {
+// The second step: the copy and the selection of the old block, once the text window is in front.
+void SelectStep(const QPointer<MapChild>& mapWindow, const QPointer<TextWindow>& textWindow, SharedSaveEnd end) {
     if (!mapWindow || mapWindow->IsBeingDestroyed()) return;
     ImageMap* map = mapWindow->OwnedMap();
     if (map == nullptr) return;
@@ -115,28 +101,31 @@ void SelectStep(QPointer<ChildWindow> mapWindow, SharedSaveEnd end) {
     // page left a new map (or one whose picture was missing when the page was opened) pasting
     // whatever the clipboard held into the page, its own block never updated.
     if (CopyToClipboard(*map, false)) map->replaceBlock = 1;
-    SendMessage(OpenChild(map->textWindow), UM_SENDMAPTOTEXT);
-    QTimer::singleShot(kExchangeStepMs, mapWindow.data(), [mapWindow, end] { PasteStep(mapWindow, end); });
+    if (TextWindow* text = StillLinked(textWindow, *map)) text->SelectLinkedMapBlock();
+    QTimer::singleShot(kExchangeStepMs, mapWindow.data(),
+                       [mapWindow, textWindow, end] { PasteStep(mapWindow, textWindow, end); });
 }
 
 }  // namespace
 
-void SaveMapToClipboard(ChildWindow&, ImageMap& map) {
-    if (!HasAreas(map)) return;
+void SaveMapToClipboard(MapChild& mapWindow, ImageMap& map) {
+    if (!HasAreas(mapWindow, map)) return;
     CopyToClipboard(map, true);
 }
 
-void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map, std::function<void(bool)> saved) {
+void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)> saved) {
     const auto end = std::make_shared<SaveEnd>(std::move(saved));
-    if (!HasAreas(map)) return;
+    if (!HasAreas(mapWindow, map)) return;
+    Workspace& workspace = mapWindow.Desk();
 
-    // A map without a file has no text window, whatever a text window without a file is titled.
-    if (ChildWindow* tw = map.htmlFile.empty() ? nullptr : FindChildByTitle("EditHtm", map.htmlFile)) {
+    // A map without a file has no text window.
+    if (auto* tw = qobject_cast<TextWindow*>(workspace.TextWindowOfPage(map.htmlFile))) {
         map.textWindow = tw;
-        BringToFront(*tw);
-        SendMessage(tw, UM_LINKTEXTWINDOW, 0, reinterpret_cast<LParam>(&map));
-        QPointer<ChildWindow> guard(&mapWindow);
-        QTimer::singleShot(kExchangeStepMs, &mapWindow, [guard, end] { SelectStep(guard, end); });
+        workspace.BringToFront(*tw, false);
+        tw->LinkForExchange(map);
+        const QPointer<MapChild> guard(&mapWindow);
+        const QPointer<TextWindow> text(tw);
+        QTimer::singleShot(kExchangeStepMs, &mapWindow, [guard, text, end] { SelectStep(guard, text, end); });
         return;
     }
 
@@ -144,13 +133,13 @@ void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map, std::function<void(boo
     const std::optional<std::string> chosen = SaveHtmlFileDialog(&mapWindow, std::string(), false);
     if (!chosen) return;
 
-    if (ChildWindow* tw2 = FindChildByTitle("EditHtm", *chosen)) {
+    if (auto* tw2 = qobject_cast<TextWindow*>(workspace.TextWindowOfPage(*chosen))) {
         map.textWindow = tw2;
         map.SetHtmlFile(*chosen);
-        BringToFront(*tw2);
+        workspace.BringToFront(*tw2, false);
         CopyToClipboard(map, true);
         TitleWithHtmlFile(mapWindow, map);
-        SendMessage(tw2, UM_LINKTEXTWINDOW, 0, reinterpret_cast<LParam>(&map));
+        tw2->LinkForExchange(map);
         CurrentPrompts().MessageBox(&mapWindow, PasteRequest(*chosen), QStringLiteral("New Map Save"));
         return;
     }
@@ -161,25 +150,11 @@ void SaveMapToFile(ChildWindow& mapWindow, ImageMap& map, std::function<void(boo
         map.newTextMode = NewTextMode::LoadAndAskToPaste;
         CopyToClipboard(map, true);
     }
-    // The title the map reader and Re-Load look for, now that the map has a file.
+    // The title names the page, now that the map has one.
     TitleWithHtmlFile(mapWindow, map);
-    const bool opened = CreateTextWindow(&map, false) != nullptr;
+    const bool opened = workspace.OpenTextWindow(&map, false) != nullptr;
     // A new page holds the map now; an existing file waits for the user to paste it.
     end->Say(opened && !exists && !map.changedSinceWritten);
-}
-
-std::vector<ChildWindow*> MapWindowsOfFile(const std::string& path) {
-    std::vector<ChildWindow*> found;
-    if (path.empty()) return found;
-    const QString file = Text(path);
-    for (ChildWindow* child : ChildWindows()) {
-        if (child->IsBeingDestroyed() || !child->IsMapWindow()) continue;
-        const ImageMap* map = child->OwnedMap();
-        if (map != nullptr && Text(map->htmlFile).compare(file, Qt::CaseInsensitive) == 0) {
-            found.push_back(child);
-        }
-    }
-    return found;
 }
 
 void SelectMapBlock(TextWindow& textWindow) {
@@ -200,9 +175,9 @@ bool AutoSaveHtml(const TextWindowRecord& record) {
 
 namespace {
 
-std::vector<ImageMap*> MapsOf(const std::vector<ChildWindow*>& windows) {
+std::vector<ImageMap*> MapsOf(const QList<MapChild*>& windows) {
     std::vector<ImageMap*> maps;
-    for (ChildWindow* window : windows) {
+    for (MapChild* window : windows) {
         if (ImageMap* map = window->OwnedMap()) maps.push_back(map);
     }
     return maps;
@@ -210,11 +185,11 @@ std::vector<ImageMap*> MapsOf(const std::vector<ChildWindow*>& windows) {
 
 }  // namespace
 
-std::vector<ChildWindow*> WriteMapsInOnClose(TextWindow& textWindow) {
-    std::vector<ChildWindow*> kept;
+std::vector<MapChild*> WriteMapsInOnClose(TextWindow& textWindow) {
+    std::vector<MapChild*> kept;
     TextWindowRecord* record = textWindow.Record();
     if (record == nullptr || !AutoSaveHtml(*record)) return kept;
-    const std::vector<ChildWindow*> windows = MapWindowsOfFile(record->path);
+    const QList<MapChild*> windows = textWindow.Desk().MapWindowsOfPage(record->path);
     std::vector<ImageMap*> notFound;
     std::vector<ImageMap*> declined;
     int written = WriteMapsIntoText(textWindow, MapsOf(windows), notFound, declined);
@@ -223,7 +198,7 @@ std::vector<ChildWindow*> WriteMapsInOnClose(TextWindow& textWindow) {
     // clipboard held into the page.
     for (ImageMap* map : notFound) {
         if (!CopyToClipboard(*map, false)) continue;
-        record->map = map;
+        textWindow.LinkMap(map);
         textWindow.ScrollToStartWithoutSelection();
         const size_t at = CaretOffset(textWindow);
         textWindow.PasteMapText();
@@ -231,9 +206,8 @@ std::vector<ChildWindow*> WriteMapsInOnClose(TextWindow& textWindow) {
         EmptyClipboard();
         ++written;
     }
-    record->pastedCount += written;
-    record->map = nullptr;
-    for (ChildWindow* window : windows) {
+    textWindow.LinkMap(nullptr);
+    for (MapChild* window : windows) {
         if (std::find(declined.begin(), declined.end(), window->OwnedMap()) != declined.end()) kept.push_back(window);
     }
     // The flag stays set until the save clears it, so a save that fails still leaves the text
@@ -246,9 +220,9 @@ std::vector<ChildWindow*> WriteMapsInOnClose(TextWindow& textWindow) {
 void ClosingExchange(TextWindow& textWindow) {
     TextWindowRecord* record = textWindow.Record();
     if (record == nullptr) return;
-    const std::vector<ChildWindow*> kept = WriteMapsInOnClose(textWindow);
-    record->map = nullptr;
-    for (ChildWindow* mapWindow : MapWindowsOfFile(record->path)) {
+    const std::vector<MapChild*> kept = WriteMapsInOnClose(textWindow);
+    textWindow.LinkMap(nullptr);
+    for (MapChild* mapWindow : textWindow.Desk().MapWindowsOfPage(record->path)) {
         // A new map the user would not put over the page's map of its name stays open.
         if (std::find(kept.begin(), kept.end(), mapWindow) == kept.end()) mapWindow->DestroyWindow();
     }
@@ -256,8 +230,9 @@ void ClosingExchange(TextWindow& textWindow) {
 
 void UnlinkMapWindows(TextWindow& textWindow) {
     const std::string path = textWindow.Path();
-    for (ChildWindow* child : ChildWindows()) {
-        ImageMap* map = child->OwnedMap();
+    for (ChildWindow* child : textWindow.Desk().Windows()) {
+        auto* mapWindow = qobject_cast<MapChild*>(child);
+        ImageMap* map = mapWindow != nullptr ? mapWindow->OwnedMap() : nullptr;
         if (map == nullptr) continue;
         const bool sameFile = !path.empty() && Text(map->htmlFile).compare(Text(path), Qt::CaseInsensitive) == 0;
         // Also a map linked while the window showed another file (before a Save As).
@@ -271,16 +246,15 @@ void ReloadMaps(TextWindow& textWindow) {
     const std::string path = record->path;
     // An unchanged text is the file as it stands: it is not written again.
     if (!path.empty() && textWindow.IsModified()) textWindow.SaveAndReport(path);
-    // The map windows about to open find the text window of their page by its title, which must
-    // not keep a "*" the save has just made untrue.
+    // The title must not keep a "*" the save has just made untrue.
     textWindow.RefreshTitle();
 
     const PromptAnswer answer = CurrentPrompts().MessageBox(
         &textWindow, QStringLiteral("Do you wish to Reload ALL maps?"), QStringLiteral("Map Reload"),
         PromptButtons::YesNo, PromptIcon::Question);
     if (answer == PromptAnswer::Yes) {
-        record->map = nullptr;
-        for (ChildWindow* mapWindow : MapWindowsOfFile(path)) mapWindow->DestroyWindow();
+        textWindow.LinkMap(nullptr);
+        for (MapChild* mapWindow : textWindow.Desk().MapWindowsOfPage(path)) mapWindow->DestroyWindow();
     }
-    ReloadMapWindowsFromFile(path, FrameWindow());
+    ReloadMapWindowsFromFile(textWindow.Desk(), path, textWindow.Desk().FrameWidget());
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ChildWindow.h"
-#include "app/Prompts.h"
+#include "workspace/MapChild.h"
+#include "workspace/Prompts.h"
 #include "htmledit/PageEditing.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
@@ -55,7 +55,7 @@ std::optional<MapWriteBack> EditFor(TextWindow& window, std::string_view text, c
 }  // namespace
 
 void ShowWrittenState(const ImageMap& map) {
-    if (map.window != nullptr) map.window->RefreshChangedMark();
+    if (auto* mapWindow = qobject_cast<MapChild*>(map.window)) mapWindow->RefreshChangedMark();
 }
 
 size_t CaretOffset(TextWindow& window) {

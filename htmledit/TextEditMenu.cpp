@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "app/Prompts.h"
-#include "app/Shell.h"
+#include "workspace/Prompts.h"
+#include "workspace/Workspace.h"
 #include "htmledit/TextWindow.h"
 #include "model/FileNameOf.h"
 #include "model/ImageMap.h"
@@ -123,7 +123,7 @@ FileWriteResult SaveTextFile(const std::string& path, TextWindow& window) {
     }
     const std::string bytes = EncodeText(text, record->encoding);
 
-    SetStatusText(QStringLiteral("Saving data into %1")
+    window.Desk().SetStatusText(QStringLiteral("Saving data into %1")
                       .arg(QString::fromStdString(FileNameOf(path, true))));
     const FileWriteResult result = WriteFileAtomically(QString::fromStdString(path), {bytes});
     // Only a file written becomes the window's: its title, the next Save and the map windows of
@@ -132,7 +132,7 @@ FileWriteResult SaveTextFile(const std::string& path, TextWindow& window) {
         record->path = path;
         window.SetModified(false);
     }
-    SetStatusText(QString());
+    window.Desk().SetStatusText(QString());
     return result;
 }
 

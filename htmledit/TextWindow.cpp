@@ -7,9 +7,6 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "app/ChildFactory.h"
-#include "app/Prompts.h"
-#include "app/Shell.h"
 #include "htmledit/EditControl.h"
 #include "htmledit/EditFilter.h"
 #include "htmledit/MapExchange.h"
@@ -22,6 +19,8 @@
 #include "model/FileNameOf.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
+#include "workspace/Prompts.h"
+#include "workspace/Workspace.h"
 
 namespace {
 
@@ -29,8 +28,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-TextWindow::TextWindow(ImageMap* map) : record_(std::make_unique<TextWindowRecord>()) {
-    record_->window = this;
+TextWindow::TextWindow(Workspace& workspace, ImageMap* map)
+    : TextChild(workspace), record_(std::make_unique<TextWindowRecord>()) {
     record_->settings = &appSettings;
 
     // Every paste, by key, menu, middle button or drop, passes the edit filter first.
@@ -42,7 +41,6 @@ TextWindow::TextWindow(ImageMap* map) : record_(std::make_unique<TextWindowRecor
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit_);
-    record_->edit = edit_;
     SetTitle(QStringLiteral("HTML Edit"));
 
     if (map != nullptr) FillFromMap(*map);
@@ -57,10 +55,8 @@ TextWindow::TextWindow(ImageMap* map) : record_(std::make_unique<TextWindowRecor
 
 TextWindow::~TextWindow() = default;
 
-QString TextWindow::ClassName() const { return QStringLiteral("EditHtm"); }
-
 void TextWindow::FillFromMap(ImageMap& map) {
-    record_->map = &map;
+    LinkMap(&map);
     if (!map.htmlFile.empty()) record_->path = map.htmlFile;
     const auto loadPath = [this] {
         SetTitle(Text(record_->path));
@@ -97,18 +93,14 @@ void TextWindow::AskForPaste() {
 
 std::string TextWindow::Path() const { return record_ ? record_->path : std::string(); }
 
-ImageMap* TextWindow::LinkedMap() {
-    if (!record_ || record_->map == nullptr) return nullptr;
-    // The map dies with its window; a link that outlived it must not be followed.
-    for (ChildWindow* child : ChildWindows()) {
-        if (!child->IsBeingDestroyed() && child->OwnedMap() == record_->map) return record_->map;
-    }
-    record_->map = nullptr;
-    return nullptr;
+// The map dies with its window; a link that outlived it is not followed.
+ImageMap* TextWindow::LinkedMap() const {
+    if (!record_ || !record_->mapWindow || record_->mapWindow->IsBeingDestroyed()) return nullptr;
+    return record_->mapWindow->OwnedMap();
 }
 
 void TextWindow::LinkMap(ImageMap* map) {
-    if (record_) record_->map = map;
+    if (record_) record_->mapWindow = map != nullptr ? qobject_cast<MapChild*>(map->window) : nullptr;
 }
 
 bool TextWindow::IsModified() const { return edit_->document()->isModified(); }
@@ -133,7 +125,7 @@ bool TextWindow::SaveAndReport(const std::string& path) {
 // The position comes in the coordinates of the control's viewport, as for every scroll area.
 void TextWindow::RunEditMenu(const QPoint& position) {
     const std::optional<int> command = RunTextEditMenu(*edit_, edit_->viewport()->mapToGlobal(position));
-    if (command && record_) HandleCommand(*command, WParam(*command), 0);
+    if (command && record_) HandleCommand(*command);
 }
 
 // The control announces the paste to the filter itself (EditControl).
@@ -170,11 +162,11 @@ void TextWindow::Undo() {
 
 void TextWindow::ActivationChanged(bool active) {
     if (active) RefreshTitle();
-    ChildWindow::ActivationChanged(active);
+    TextChild::ActivationChanged(active);
 }
 
 void TextWindow::resizeEvent(QResizeEvent* event) {
-    ChildWindow::resizeEvent(event);
+    TextChild::resizeEvent(event);
     if (QMdiSubWindow* sub = SubWindow(); sub != nullptr && sub->isMaximized()) RefreshTitle();
 }
 
@@ -182,7 +174,7 @@ bool TextWindow::CloseRequested() { return PrepareToClose(); }
 
 QList<ChildWindow*> TextWindow::WindowsClosingWithIt() const {
     QList<ChildWindow*> closing;
-    for (ChildWindow* window : MapWindowsOfFile(Path()))
+    for (MapChild* window : Desk().MapWindowsOfPage(Path()))
         if (!keptOpen_.contains(window)) closing << window;
     return closing;
 }
@@ -219,7 +211,5 @@ void TextWindow::WindowDestroying() {
     edit_->removeEventFilter(filter_);
     UnlinkMapWindows(*this);
     record_.reset();
-    PostMessage(FrameWindow(), UM_CHILDCLOSED);
+    Desk().WindowClosed();
 }
-
-ChildWindow* NewTextWindow(ImageMap* map) { return new TextWindow(map); }

@@ -8,25 +8,27 @@
 #include <memory>
 #include <string>
 
-#include "app/ChildWindow.h"
 #include "htmledit/TextWindowRecord.h"
+#include "workspace/TextChild.h"
 
 class EditFilter;
 class QPlainTextEdit;
 class QPoint;
+struct ImageMap;
 
-class TextWindow : public ChildWindow {
+// The steps of a map window's "File" as they reach the text window.
+enum class ExchangeStep { Link, Select, Paste };
+
+class TextWindow : public TextChild {
     Q_OBJECT
 
 public:
     // map: the map that asked for the window, or none. Its newTextMode says how the text is filled:
     // load htmlFile; build a new page holding the map; load htmlFile and ask for the map to be pasted.
-    explicit TextWindow(ImageMap* map);
+    TextWindow(Workspace& workspace, ImageMap* map);
     ~TextWindow() override;
 
-    QString ClassName() const override;
-    void HandleCommand(int id, WParam wParam, LParam lParam) override;
-    bool HandleMessage(WindowMessage& message) override;
+    void HandleCommand(int id, int detail = 0) override;
     void ActivationChanged(bool active) override;
     // A close that takes this window runs its closing exchange's writing and asks its question.
     bool CloseRequested() override;
@@ -38,11 +40,24 @@ public:
     // The record, or none once the window is being destroyed.
     TextWindowRecord* Record() { return record_.get(); }
     QPlainTextEdit* Edit() const { return edit_; }
-    std::string Path() const;
+    std::string Path() const override;
 
-    // The linked map while its map window is still open; a map whose window has gone is forgotten.
-    ImageMap* LinkedMap();
+    // The linked map while its map window is still open; none once that window has gone.
+    ImageMap* LinkedMap() const;
+    // Links the map through its window (ImageMap::window); none unlinks.
     void LinkMap(ImageMap* map);
+
+    // The steps of a map window's "File" (see SaveMapToFile), each called by the map exchange:
+    // the map is linked, the caret goes to the start and a minimised window is restored; ...
+    void LinkForExchange(ImageMap& map);
+    // ... the linked map's old block is selected, when its text is on the clipboard; ...
+    void SelectLinkedMapBlock();
+    // ... and the clipboard's text goes over it (or in at the caret).
+    void PasteLinkedMap();
+    // Each of the three announces itself first (ExchangeStepReached), for whoever follows the
+    // exchange.
+    // Links to the first map window of the page still open, if any.
+    void MapWindowClosed() override;
 
     bool IsModified() const;
     void SetModified(bool modified);
@@ -81,6 +96,9 @@ public:
     // written into the text since.
     bool PrepareToClose();
 
+signals:
+    void ExchangeStepReached(ExchangeStep step);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -97,10 +115,6 @@ private:
     bool AskToSaveChanges();
     // The path chosen with the save dialog; empty when cancelled.
     std::string ChooseSavePath(const std::string& initialName);
-
-    void OnLinkTextWindow(ImageMap* map);
-    void OnPasteMapText();
-    void OnMapClosed();
 
     std::unique_ptr<TextWindowRecord> record_;
     QPlainTextEdit* edit_ = nullptr;

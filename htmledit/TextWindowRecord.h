@@ -1,21 +1,17 @@
 #pragma once
 // What an HTML text window knows besides its text, which lives only in the edit control.
 
-#include <cstdint>
+#include <QPointer>
 #include <string>
 
 #include "model/TextEncoding.h"
+#include "workspace/MapChild.h"
 
-class QPlainTextEdit;
-class TextWindow;
 struct AppSettings;
-struct ImageMap;
 
 struct TextWindowRecord {
-    ImageMap* map = nullptr;            // the linked map; not owned, checked before each use
-    QPlainTextEdit* edit = nullptr;     // the edit control, a child of window
-    TextWindow* window = nullptr;
-    int32_t pastedCount = 0;            // maps written into the text by the closing exchange
+    // The window of the linked map; it may close at any time, and the link then reads none.
+    QPointer<MapChild> mapWindow;
     AppSettings* settings = nullptr;
     std::string path;                   // the HTML file shown; empty until the window has one
     // The encoding the file was read in, kept when it is saved (see SaveTextFile).

@@ -1,16 +1,16 @@
 // The commands of the "edithtm" menu that reach the text window.
 #include <QPlainTextEdit>
 
-#include "app/Commands.h"
-#include "app/RecentFiles.h"
-#include "app/Shell.h"
-#include "app/ChildWindow.h"
 #include "htmledit/MapExchange.h"
 #include "htmledit/TextFileIo.h"
 #include "htmledit/TextWindow.h"
 #include "model/ImageMap.h"
+#include "workspace/ChoosePage.h"
+#include "workspace/Commands.h"
+#include "workspace/MapChild.h"
+#include "workspace/Workspace.h"
 
-void TextWindow::HandleCommand(int id, WParam, LParam) {
+void TextWindow::HandleCommand(int id, int) {
     if (!record_) return;
     switch (id) {
         case CMD_OPEN_TEXT_FILE: OpenTextFile(); break;
@@ -31,7 +31,7 @@ void TextWindow::HandleCommand(int id, WParam, LParam) {
 }
 
 void TextWindow::OpenTextFile() {
-    const std::optional<QString> chosen = ChooseHtmlFile(this);
+    const std::optional<QString> chosen = ChooseHtmlFile(Desk(), this);
     if (!chosen) return;
     const std::string path = chosen->toStdString();
     const std::optional<LoadedTextFile> loaded = LoadTextFile(*edit_, path);
@@ -40,7 +40,7 @@ void TextWindow::OpenTextFile() {
     record_->encoding = loaded->encoding;
     record_->lineEnd = loaded->lineEnd;
     SetTitle(*chosen);
-    NoteRecentFile(*chosen);
+    Desk().FileOpened(*chosen);
 }
 
 std::string TextWindow::ChooseSavePath(const std::string& initialName) {
@@ -72,6 +72,5 @@ void TextWindow::CloseCommand() { RequestClose(); }
 void TextWindow::OpenLinkedMapProperties() {
     // The map's own window runs the dialog, so its changes come through the map's document as one
     // step of that window's history.
-    if (ImageMap* map = LinkedMap(); map != nullptr && map->window != nullptr)
-        map->window->HandleCommand(CMD_MAP_PROPERTIES, 0, 0);
+    if (record_ && record_->mapWindow && LinkedMap() != nullptr) record_->mapWindow->HandleCommand(CMD_MAP_PROPERTIES);
 }

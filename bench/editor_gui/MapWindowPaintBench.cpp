@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/MdiFrame.h"
+#include "app/ProgramWindows.h"
 #include "editor/MapEditor.h"
 #include "editor/PictureView.h"
 #include "editor/qt/MapClientView.h"
@@ -68,7 +70,9 @@ void BM_PaintVisibleRectangle(benchmark::State& state)
     static QTemporaryDir folder;
     SetDefaultSettings();
     appSettings.drawHandles = 1;
-    MapWindow window(nullptr);
+    // The frame is only the window's workspace here; the window is painted on its own.
+    MdiFrame frame(ProgramWindowFactories());
+    MapWindow window(frame, nullptr);
     window.resize(kClientWidth + 40, kClientHeight + 40);
     window.show();
     QCoreApplication::processEvents();

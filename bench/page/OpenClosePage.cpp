@@ -13,10 +13,9 @@
 #include <string>
 
 #include "ShownWindow.h"
-#include "app/ChildFactory.h"
-#include "app/Commands.h"
+#include "app/ProgramWindows.h"
+#include "workspace/Commands.h"
 #include "app/MdiFrame.h"
-#include "app/Shell.h"
 #include "app/Startup.h"
 #include "model/AppSettings.h"
 
@@ -56,17 +55,17 @@ int main(int argc, char* argv[])
         return 1;
     page.close();
 
-    std::unique_ptr<MdiFrame> frame = StartUp();
+    std::unique_ptr<MdiFrame> frame = StartUp(ProgramWindowFactories());
     frame->show();
     WaitUntilShown(*frame);
     appSettings.autoSaveHtml = 1;
 
     QElapsedTimer timer;
     timer.start();
-    OpenMapsOfHtmlFile(pagePath, frame.get());
+    frame->OpenPage(pagePath, frame.get());
     QApplication::processEvents();
     const qint64 opened = timer.restart();
-    frame->Command(MakeWParam(CMD_CLOSE_ALL, 0), 0);
+    frame->Command(CMD_CLOSE_ALL);
     QApplication::processEvents();
     const qint64 closed = timer.elapsed();
     std::printf("%d maps: opened in %lld ms, closed in %lld ms\n", args[2].toInt(), static_cast<long long>(opened),

@@ -9,6 +9,7 @@
 
 #include "ShownWindow.h"
 #include "app/MdiFrame.h"
+#include "app/ProgramWindows.h"
 #include "app/Startup.h"
 
 int main(int argc, char* argv[])
@@ -16,7 +17,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zonewright"));
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/zonewright/icons/zonewright.png"), "PNG")));
-    std::unique_ptr<MdiFrame> frame = StartUp();
+    std::unique_ptr<MdiFrame> frame = StartUp(ProgramWindowFactories());
     frame->show();
     WaitUntilShown(*frame);
     return 0;

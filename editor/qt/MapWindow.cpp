@@ -1,19 +1,23 @@
 #include "editor/qt/MapWindow.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QMetaObject>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 
-#include "app/Commands.h"
-#include "app/Shell.h"
 #include "editor/MapEditor.h"
 #include "editor/PictureView.h"
 #include "editor/qt/MapClientView.h"
 #include "htmledit/MapExchange.h"
 #include "model/ImageMap.h"
 #include "model/MapDocument.h"
+#include "workspace/Commands.h"
+#include "workspace/TextChild.h"
+#include "workspace/Workspace.h"
 
-MapWindow::MapWindow(ImageMap* handedOver)
+MapWindow::MapWindow(Workspace& workspace, ImageMap* handedOver) : MapChild(workspace)
 {
     Create(handedOver);
 }
@@ -25,8 +29,6 @@ MapWindow::~MapWindow()
     editor_.reset();
     document_.reset();
 }
-
-QString MapWindow::ClassName() const { return QStringLiteral("OneMap"); }
 
 ImageMap* MapWindow::Map() const { return document_ ? &document_->Record() : nullptr; }
 
@@ -61,15 +63,18 @@ void MapWindow::Create(ImageMap* handedOver)
     // A named picture that does not exist or fails to load leaves the map without one but
     // still titled and linked to its page, with its areas; the reason is reported.
     const InitialPicture picture = editor_->LoadInitialPicture();
-    if (picture == InitialPicture::Loaded)
-        SendNewSizeToChild(this);
+    if (picture == InitialPicture::Loaded) {
+        // The picture sets the scroll ranges: the window goes over its size again at once.
+        QResizeEvent resize(size(), size());
+        QCoreApplication::sendEvent(this, &resize);
+        update();
+    }
     else if (fromPage && !Map()->imageFile.empty())
         ReportInitialPicture();
     if (fromPage) {
         Retitle(PageTitle(*Map()));
-        PostMessage(FrameWindow(), UM_OPENTEXTFORMAP, 0, reinterpret_cast<LParam>(Map()));
+        Desk().OpenTextWindowLater(*this);
     }
-    CountChildWindows();
 }
 
 void MapWindow::BuildClientArea()
@@ -89,16 +94,19 @@ void MapWindow::BuildClientArea()
 
 void MapWindow::WindowDestroying()
 {
-    PostMessage(FrameWindow(), UM_CHILDCLOSED);
+    Desk().WindowClosed();
     if (!document_ || !editor_)
         return;
     SetCursor(editor_->State().savedCursor);
     // An open polygon keeps the mouse; the window going must give it back.
     ReleaseMouse();
-    ChildWindow* textWindow = Map()->textWindow;
+    auto* textWindow = qobject_cast<TextChild*>(Map()->textWindow);
     editor_.reset();   // the picture, the history and an area still being drawn
     document_.reset();
-    PostMessage(textWindow, UM_MAPCLOSED);
+    // Once this window is out of the way, so that the text window links to another map of the
+    // page; a text window gone by then is not called.
+    if (textWindow != nullptr)
+        QMetaObject::invokeMethod(textWindow, [textWindow] { textWindow->MapWindowClosed(); }, Qt::QueuedConnection);
 }
 
 void MapWindow::Retitle(const std::string& title)
@@ -106,17 +114,15 @@ void MapWindow::Retitle(const std::string& title)
     ChildWindow::SetTitle(QString::fromStdString(title));
 }
 
-bool MapWindow::HandleMessage(WindowMessage& message)
+void MapWindow::MapNameChanged()
 {
-    if (message.type() == UM_MAPNAMECHANGED) {
-        if (document_)
-            Retitle(PageTitle(*Map()));
-        return true;
-    }
-    return ChildWindow::HandleMessage(message);
+    if (document_)
+        Retitle(PageTitle(*Map()));
 }
 
-void MapWindow::HandleCommand(int id, WParam wParam, LParam lParam)
+void MapWindow::ReloadPicture() { HandleCommand(CMD_RELOAD_IMAGE); }
+
+void MapWindow::HandleCommand(int id, int detail)
 {
     if (!document_ || !editor_)
         return;
@@ -127,12 +133,12 @@ void MapWindow::HandleCommand(int id, WParam wParam, LParam lParam)
     case CMD_SAVE_MAP_TO_FILE: SaveMapToFile(*this, *Map()); return;
     case CMD_SAVE_MAP_TO_SVG: SaveMapToSvg(); return;
     case CMD_CHECK_MAP: CheckMap(); return;
-    case CMD_UNDO: editor_->Undo(); RefreshToolbar(); return;
-    case CMD_REDO: editor_->Redo(); RefreshToolbar(); return;
+    case CMD_UNDO: editor_->Undo(); Desk().RefreshToolbar(); return;
+    case CMD_REDO: editor_->Redo(); Desk().RefreshToolbar(); return;
     default: break;
     }
-    if (!editor_->Command(id, int(HighWord(wParam))))
-        ChildWindow::HandleCommand(id, wParam, lParam);
+    if (!editor_->Command(id, detail))
+        MapChild::HandleCommand(id, detail);
 }
 
 std::optional<CommandShown> MapWindow::ShownCommand(int command) const
@@ -157,7 +163,7 @@ void MapWindow::MapChanged(const MapChange&)
     toolbarRefreshPending_ = true;
     QTimer::singleShot(0, this, [this] {
         toolbarRefreshPending_ = false;
-        RefreshToolbar();
+        Desk().RefreshToolbar();
     });
 }
 
@@ -165,13 +171,13 @@ void MapWindow::ActivationChanged(bool active)
 {
     if (active)
         view_->update();   // painted with the next paint, not at once: a page opening many windows activates each
-    ChildWindow::ActivationChanged(active);
+    MapChild::ActivationChanged(active);
     // The view panes belong to the active map window; another kind of window shows none.
     active_ = active;
     if (active)
         ShowReadout(readout_);
     else
-        SetViewPanes(QString(), QString(), QString());
+        Desk().SetViewPanes(QString(), QString(), QString());
     // The buttons of the last window that changed its tool would stay pressed; a drag here draws
     // this window's tool, so that is the one shown.
     if (active && editor_)

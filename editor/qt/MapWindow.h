@@ -5,7 +5,7 @@
 // turns Qt events into the editor's calls and carries out what the editor asks of a window
 // (EditorHost).
 //
-// The sources are split by concern: MapWindow.cpp (life, messages, commands),
+// The sources are split by concern: MapWindow.cpp (life, calls from other windows, commands),
 // MapWindow_Host.cpp (what the editor asks of the window), MapWindow_Mouse.cpp (mouse and
 // keys), MapWindow_View.cpp (size, scroll bars, painting), MapWindow_Picture.cpp (picture
 // files: the open dialog and drops), MapWindow_Check.cpp (the checker and the SVG map).
@@ -14,9 +14,9 @@
 #include <QString>
 #include <memory>
 
-#include "app/ChildWindow.h"
 #include "editor/EditorHost.h"
 #include "model/MapObserver.h"
+#include "workspace/MapChild.h"
 
 class MapClientView;
 class MapDocument;
@@ -27,17 +27,15 @@ class QScrollBar;
 class QWheelEvent;
 struct ImageMap;
 
-class MapWindow : public ChildWindow, public EditorHost, public MapObserver {
+class MapWindow : public MapChild, public EditorHost, public MapObserver {
     Q_OBJECT
 
 public:
     // handedOver: the map prepared by the HTML map reader (taken over), or none for a new map.
-    explicit MapWindow(ImageMap* handedOver);
+    MapWindow(Workspace& workspace, ImageMap* handedOver);
     ~MapWindow() override;
 
-    QString ClassName() const override;
-    void HandleCommand(int id, WParam wParam, LParam lParam) override;
-    bool HandleMessage(WindowMessage& message) override;
+    void HandleCommand(int id, int detail = 0) override;
     void ActivationChanged(bool active) override;
     void WindowDestroying() override;
     // "&Undo" and "&Redo" name the step they would take back or bring back, greyed without one.
@@ -45,6 +43,8 @@ public:
     // A change of the map: the toolbar's undo and redo follow once the change's step is closed.
     void MapChanged(const MapChange& change) override;
     ImageMap* OwnedMap() const override;
+    void MapNameChanged() override;
+    void ReloadPicture() override;
     // "Save Map To > File", for a close that asked "Save changes to map?".
     void SaveMapBeforeClose(std::function<void(bool saved)> saved) override;
 

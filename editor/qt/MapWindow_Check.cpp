@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include "app/Prompts.h"
-#include "app/Shell.h"
+#include "workspace/Prompts.h"
+#include "workspace/Workspace.h"
 #include "check/MapChecker.h"
 #include "check/RecordFacts.h"
 #include "dialogs/FindingsDialog.h"
@@ -54,7 +54,7 @@ void MapWindow::SelectAreaNumber(size_t n)
 void MapWindow::SaveMapToSvg()
 {
     if (Map()->AreaCount() == 0) {
-        ::SetStatusText(QStringLiteral("No Selection Areas"));
+        Desk().SetStatusText(QStringLiteral("No Selection Areas"));
         return;
     }
     std::optional<std::string> file = MapSvgText(*Map(), SvgForm::File);
@@ -81,5 +81,5 @@ void MapWindow::SaveMapToSvg()
     }
     SystemClipboard clipboard;
     clipboard.SetText(MapSvgText(*Map(), SvgForm::Inline).value_or(std::string()));
-    ::SetStatusText(QStringLiteral("Map saved as %1; the inline SVG is on the clipboard").arg(QFileInfo(*chosen).fileName()));
+    Desk().SetStatusText(QStringLiteral("Map saved as %1; the inline SVG is on the clipboard").arg(QFileInfo(*chosen).fileName()));
 }

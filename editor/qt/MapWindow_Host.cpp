@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QScrollBar>
 
-#include "app/Prompts.h"
-#include "app/Shell.h"
 #include "dialogs/AreaPopupMenu.h"
 #include "dialogs/AreaPropertiesDialog.h"
 #include "dialogs/MapPropertiesDialog.h"
@@ -15,6 +13,8 @@
 #include "editor/qt/MapCursors.h"
 #include "editor/qt/MapWindow.h"
 #include "model/ImageMap.h"
+#include "workspace/Prompts.h"
+#include "workspace/Workspace.h"
 
 namespace {
 
@@ -88,13 +88,13 @@ void MapWindow::Invalidate(bool) { view_->update(); }
 
 void MapWindow::UpdateNow() { view_->repaint(); }
 
-void MapWindow::SetStatusText(const std::string& text) { ::SetStatusText(CoreText(text)); }
+void MapWindow::SetStatusText(const std::string& text) { Desk().SetStatusText(CoreText(text)); }
 
 void MapWindow::ShowReadout(const ViewReadout& readout)
 {
     readout_ = readout;
     if (active_)
-        SetViewPanes(QString::fromStdString(readout.zoom), QString::fromStdString(readout.position),
+        Desk().SetViewPanes(QString::fromStdString(readout.zoom), QString::fromStdString(readout.position),
                      QString::fromStdString(readout.size));
 }
 
@@ -112,19 +112,17 @@ void MapWindow::SetTitle(const std::string& title) { Retitle(title); }
 
 void MapWindow::BringFrameToFront()
 {
-    if (QWidget* frame = FrameWindow()) {
-        frame->raise();
-        frame->activateWindow();
-    }
+    QWidget* frame = Desk().FrameWidget();
+    frame->raise();
+    frame->activateWindow();
 }
 
 void MapWindow::ShowFrame()
 {
-    if (QWidget* frame = FrameWindow())
-        frame->show();
+    Desk().FrameWidget()->show();
 }
 
-void MapWindow::SetToolButtons(int toolNumber) { ::SetToolButtons(toolNumber); }
+void MapWindow::SetToolButtons(int toolNumber) { Desk().SetToolButtons(toolNumber); }
 
 // The request is carried out later, from the event loop, as a message posted to itself would
 // be; a window gone by then drops it.
@@ -161,12 +159,12 @@ void MapWindow::OpenMapProperties()
     editor_->History().EndStep();
 }
 
-// The chosen item comes back as a command with lParam 0, as a menu command does.
+// The chosen item runs as a menu command does, once the menu has closed.
 void MapWindow::OpenPopupMenu(Point clientPosition)
 {
     if (!editor_)
         return;
     const QPoint screen = view_->mapToGlobal(QPoint(clientPosition.x, clientPosition.y));
     if (const std::optional<int> command = RunAreaPopupMenu(editor_->State(), this, screen))
-        PostCommand(this, MakeWParam(unsigned(*command), 0));
+        QMetaObject::invokeMethod(this, [this, id = *command] { HandleCommand(id); }, Qt::QueuedConnection);
 }

@@ -8,7 +8,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/RecentFiles.h"
+#include "workspace/Workspace.h"
 #include "dialogs/ImageFilePrompt.h"
 #include "editor/MapEditor.h"
 #include "editor/PicturePath.h"
@@ -23,13 +23,13 @@ void MapWindow::OpenImageFile()
         return;
     if (const std::optional<QString> path = AskForImageFile(this, FolderForDialogs(*Map())))
         if (editor_->LoadPicture(path->toStdString(), PictureSource::OpenCommand))
-            NoteRecentFile(*path);
+            Desk().FileOpened(*path);
 }
 
 void MapWindow::LoadDroppedFile(const QString& path)
 {
     if (editor_ && editor_->LoadPicture(path.toStdString(), PictureSource::Drop))
-        NoteRecentFile(path);
+        Desk().FileOpened(path);
 }
 
 bool MapWindow::LoadPictureFile(const QString& path)

@@ -3,9 +3,8 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
-#include "app/ChildWindow.h"
-#include "app/Commands.h"
-#include "app/Shell.h"
+#include "workspace/ChildWindow.h"
+#include "workspace/Commands.h"
 #include "tests/app/TestChildWindow.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFrame.h"
@@ -21,7 +20,7 @@ protected:
 }  // namespace
 
 TEST_F(ChildWindowTest, CloseBoxAsksTheWindowAndARefusalKeepsItOpen) {
-    TestChildWindow* child = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("t"));
+    auto* child = AddTestText(QStringLiteral("t"));
     QPointer<QMdiSubWindow> sub = child->SubWindow();
     child->closeAllowed = false;
     sub->close();
@@ -29,38 +28,38 @@ TEST_F(ChildWindowTest, CloseBoxAsksTheWindowAndARefusalKeepsItOpen) {
     ASSERT_FALSE(sub.isNull()) << "a refused close must not delete the sub-window";
     EXPECT_EQ(child->closeRequests, 1);
     EXPECT_EQ(child->destroyingCalls, 0);
-    EXPECT_EQ(ChildWindows().size(), 1);
+    EXPECT_EQ(TheFrame()->Windows().size(), 1);
 
     child->closeAllowed = true;
     sub->close();
     EXPECT_EQ(child->destroyingCalls, 1);
-    EXPECT_TRUE(ChildWindows().isEmpty()) << "gone from the area at once";
+    EXPECT_TRUE(TheFrame()->Windows().isEmpty()) << "gone from the area at once";
     DrainEvents();
     EXPECT_TRUE(sub.isNull()) << "and deleted once the event loop has run";
 }
 
 TEST_F(ChildWindowTest, DestroyWindowRunsItsCleanUpOnceAndNeverAsks) {
-    TestChildWindow* child = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("m"));
+    auto* child = AddTestMap(QStringLiteral("m"));
     child->DestroyWindow();
     child->DestroyWindow();
     EXPECT_EQ(child->destroyingCalls, 1);
     EXPECT_EQ(child->closeRequests, 0);
     EXPECT_TRUE(child->IsBeingDestroyed());
-    EXPECT_EQ(ActiveChild(), nullptr);
+    EXPECT_EQ(TheFrame()->ActiveChild(), nullptr);
 }
 
 TEST_F(ChildWindowTest, ArrangeIconsLinesTheMinimisedWindowsUpAlongTheBottom) {
-    TestChildWindow* first = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("a"));
-    TestChildWindow* open = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("b"));
-    TestChildWindow* second = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("c"));
+    auto* first = AddTestMap(QStringLiteral("a"));
+    auto* open = AddTestMap(QStringLiteral("b"));
+    auto* second = AddTestText(QStringLiteral("c"));
     first->Minimize();
     second->Minimize();
     first->SubWindow()->move(200, 10);
     second->SubWindow()->move(50, 50);
     const QPoint openAt = open->SubWindow()->pos();
-    SendCommand(frame.get(), CMD_ARRANGE_ICONS);
+    frame->Command(CMD_ARRANGE_ICONS);
 
-    const int bottom = MdiClient()->viewport()->height();
+    const int bottom = TheFrame()->Area()->viewport()->height();
     const QRect a = first->SubWindow()->geometry();
     const QRect c = second->SubWindow()->geometry();
     EXPECT_EQ(a.topLeft(), QPoint(0, bottom - a.height()));
@@ -77,12 +76,12 @@ bool Inside(const QRect& outer, const QRect& inner) { return outer.contains(inne
 // New windows are staggered down and to the right, each inside the area: no window starts
 // partly outside it, and none hides the title bar of the one before.
 TEST_F(ChildWindowTest, NewWindowsAreStaggeredInsideTheArea) {
-    const QRect space = MdiClient()->viewport()->rect();
+    const QRect space = TheFrame()->Area()->viewport()->rect();
     QList<QRect> placed;
     for (int i = 0; i < 3; ++i) {
-        SendCommand(frame.get(), CMD_NEW_MAP);
+        frame->Command(CMD_NEW_MAP);
         DrainEvents();
-        placed << ChildWindows().last()->SubWindow()->geometry();
+        placed << TheFrame()->Windows().last()->SubWindow()->geometry();
     }
     for (int i = 0; i < placed.size(); ++i) {
         const QRect& r = placed[i];
@@ -99,21 +98,21 @@ TEST_F(ChildWindowTest, NewWindowsAreStaggeredInsideTheArea) {
 // Close All empties the area; the next window starts in the top-left corner again instead of
 // one step below the last of the closed ones. Closing one of several keeps the stagger going.
 TEST_F(ChildWindowTest, AfterCloseAllTheNextWindowStartsInTheCorner) {
-    for (int i = 0; i < 3; ++i) SendCommand(frame.get(), CMD_NEW_MAP);
+    for (int i = 0; i < 3; ++i) frame->Command(CMD_NEW_MAP);
     DrainEvents();
-    const QPoint third = ChildWindows().last()->SubWindow()->pos();
+    const QPoint third = TheFrame()->Windows().last()->SubWindow()->pos();
     ASSERT_NE(third, QPoint(0, 0));
-    SendCommand(frame.get(), CMD_CLOSE_ALL);
+    frame->Command(CMD_CLOSE_ALL);
     DrainEvents();
-    ASSERT_TRUE(ChildWindows().isEmpty());
-    SendCommand(frame.get(), CMD_NEW_MAP);
+    ASSERT_TRUE(TheFrame()->Windows().isEmpty());
+    frame->Command(CMD_NEW_MAP);
     DrainEvents();
-    ASSERT_EQ(ChildWindows().size(), 1);
-    const QPoint first = ChildWindows().first()->SubWindow()->pos();
+    ASSERT_EQ(TheFrame()->Windows().size(), 1);
+    const QPoint first = TheFrame()->Windows().first()->SubWindow()->pos();
     EXPECT_EQ(first, QPoint(0, 0)) << "have " << first.x() << "," << first.y() << ", want the corner";
-    SendCommand(frame.get(), CMD_NEW_MAP);
+    frame->Command(CMD_NEW_MAP);
     DrainEvents();
-    EXPECT_GT(ChildWindows().last()->SubWindow()->pos().y(), 0) << "the second one steps down as before";
+    EXPECT_GT(TheFrame()->Windows().last()->SubWindow()->pos().y(), 0) << "the second one steps down as before";
 }
 
 // Whatever the frame's size (maximised too) and however many windows came before, a new map or
@@ -138,23 +137,23 @@ TEST_F(ChildWindowTest, EveryNewWindowLiesInsideTheAreaAtAnyFrameSize) {
             frame->resize(c.frameSize);
         }
         DrainEvents();
-        const QRect space = MdiClient()->viewport()->rect();
+        const QRect space = TheFrame()->Area()->viewport()->rect();
         for (int i = 0; i < c.windows; ++i) {
             if (i % 3 == 2)
-                CreateTextWindow(nullptr, false);
+                TheFrame()->OpenTextWindow(nullptr, false);
             else
-                SendCommand(frame.get(), CMD_NEW_MAP);
+                frame->Command(CMD_NEW_MAP);
             DrainEvents();
-            ChildWindow* child = ChildWindows().last();
+            ChildWindow* child = TheFrame()->Windows().last();
             const QRect r = child->SubWindow()->geometry();
             EXPECT_TRUE(space.contains(r))
                 << "frame " << frame->width() << "x" << frame->height() << ", window " << i << " ("
-                << child->ClassName().toStdString() << ") at " << r.x() << "," << r.y() << " " << r.width() << "x"
+                << child->Title().toStdString() << ") at " << r.x() << "," << r.y() << " " << r.width() << "x"
                 << r.height() << ", area " << space.width() << "x" << space.height();
             EXPECT_GE(r.width(), space.width() / 2) << "window " << i;
             EXPECT_GE(r.height(), space.height() / 2) << "window " << i;
         }
-        CloseAllChildren();
+        TheFrame()->CloseAllChildren();
         DrainEvents();
     }
 }
@@ -162,21 +161,21 @@ TEST_F(ChildWindowTest, EveryNewWindowLiesInsideTheAreaAtAnyFrameSize) {
 // Cascading restores a maximised window, leaves minimised ones alone and gives every window a
 // usable size (the children's own size hints are tiny), above the row of minimised windows.
 TEST_F(ChildWindowTest, CascadeStaggersTheOpenWindowsAtAUsableSizeAboveTheIcons) {
-    TestChildWindow* iconic = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("iconic"));
-    QList<TestChildWindow*> open;
-    for (int i = 0; i < 8; ++i) open << AddTestChild(QStringLiteral("OneMap"), QStringLiteral("w%1").arg(i));
+    auto* iconic = AddTestMap(QStringLiteral("iconic"));
+    QList<TestMapWindow*> open;
+    for (int i = 0; i < 8; ++i) open << AddTestMap(QStringLiteral("w%1").arg(i));
     iconic->Minimize();
     open.last()->SubWindow()->showMaximized();
-    SendCommand(frame.get(), CMD_CASCADE);
+    frame->Command(CMD_CASCADE);
     DrainEvents();
 
-    const QRect space = MdiClient()->viewport()->rect();
+    const QRect space = TheFrame()->Area()->viewport()->rect();
     const QRect icon = iconic->SubWindow()->geometry();
     EXPECT_TRUE(iconic->IsMinimized());
     EXPECT_FALSE(open.last()->SubWindow()->isMaximized());
     EXPECT_EQ(open.first()->SubWindow()->pos(), QPoint(0, 0));
     EXPECT_GT(open[1]->SubWindow()->y(), 0);
-    for (TestChildWindow* child : open) {
+    for (TestMapWindow* child : open) {
         const QRect r = child->SubWindow()->geometry();
         const std::string where = child->Title().toStdString() + " at " + std::to_string(r.x()) + "," +
                                   std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
@@ -191,25 +190,25 @@ TEST_F(ChildWindowTest, CascadeStaggersTheOpenWindowsAtAUsableSizeAboveTheIcons)
 // Tiling shares the area among the open windows and, as the window system's own tiling does,
 // keeps the row of minimised windows uncovered.
 TEST_F(ChildWindowTest, TileSharesTheAreaAboveTheIcons) {
-    TestChildWindow* iconic = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("iconic"));
-    QList<TestChildWindow*> open;
-    for (int i = 0; i < 3; ++i) open << AddTestChild(QStringLiteral("OneMap"), QStringLiteral("w%1").arg(i));
+    auto* iconic = AddTestText(QStringLiteral("iconic"));
+    QList<TestMapWindow*> open;
+    for (int i = 0; i < 3; ++i) open << AddTestMap(QStringLiteral("w%1").arg(i));
     iconic->Minimize();
-    SendCommand(frame.get(), CMD_TILE);
+    frame->Command(CMD_TILE);
     DrainEvents();
 
-    const QRect space = MdiClient()->viewport()->rect();
+    const QRect space = TheFrame()->Area()->viewport()->rect();
     const QRect icon = iconic->SubWindow()->geometry();
     EXPECT_TRUE(iconic->IsMinimized());
     int covered = 0;
-    for (TestChildWindow* child : open) {
+    for (TestMapWindow* child : open) {
         const QRect r = child->SubWindow()->geometry();
         const std::string where = child->Title().toStdString() + " at " + std::to_string(r.x()) + "," +
                                   std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
                                   std::to_string(r.height());
         EXPECT_TRUE(space.contains(r)) << where;
         EXPECT_LE(r.bottom(), icon.top()) << where << " covers the minimised window at " << icon.y();
-        for (TestChildWindow* other : open) {
+        for (TestMapWindow* other : open) {
             if (other != child) {
                 EXPECT_FALSE(r.intersects(other->SubWindow()->geometry())) << where;
             }

@@ -10,9 +10,9 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 #include "app/MdiFrame.h"
-#include "app/Shell.h"
+#include "app/StatusLine.h"
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
 #include "tests/app/TestChildWindow.h"
@@ -23,8 +23,8 @@ namespace {
 
 class FrameCommands : public ::testing::Test {
 protected:
-    void Command(WParam wParam, LParam lParam = 0) {
-        SendMessage(frame.get(), WM_COMMAND_EVENT, wParam, lParam);
+    void Command(int id, int detail = 0) {
+        frame->Command(id, detail);
         DrainEvents();
     }
 
@@ -35,29 +35,29 @@ protected:
 }  // namespace
 
 TEST_F(FrameCommands, UnhandledCommandReachesOnlyTheActiveChildUnchanged) {
-    TestChildWindow* first = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("first"));
-    TestChildWindow* second = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("second"));
-    ASSERT_EQ(ActiveChild(), second);
+    auto* first = AddTestMap(QStringLiteral("first"));
+    auto* second = AddTestMap(QStringLiteral("second"));
+    ASSERT_EQ(TheFrame()->ActiveChild(), second);
 
     Command(CMD_MAP_PROPERTIES);
-    Command(MakeWParam(CMD_SELECT_TOOL, 2));
-    Command(CMD_CASCADE);                 // the frame's own
-    Command(CMD_SAVE_MAP_TO_FILE, 1234);  // a control notification, not a command
-    EXPECT_EQ(second->commands, (QList<WParam>{CMD_MAP_PROPERTIES, MakeWParam(CMD_SELECT_TOOL, 2)}));
+    Command(CMD_SELECT_TOOL, 2);
+    Command(CMD_CASCADE);  // the frame's own
+    EXPECT_EQ(second->commands,
+              (QList<ReceivedCommand>{{CMD_MAP_PROPERTIES, 0}, {CMD_SELECT_TOOL, 2}}));
     EXPECT_TRUE(first->commands.isEmpty());
 }
 
 // A window on its way out (destroyed, not yet deleted) is no longer the active child.
 TEST_F(FrameCommands, WithNoChildAnUnhandledCommandGoesNowhere) {
-    TestChildWindow* gone = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("gone"));
-    CloseAllChildren();
+    auto* gone = AddTestMap(QStringLiteral("gone"));
+    TheFrame()->CloseAllChildren();
     ASSERT_EQ(gone->destroyingCalls, 1);
-    SendMessage(frame.get(), WM_COMMAND_EVENT, CMD_SAVE_MAP_TO_CLIPBOARD, 0);
+    frame->Command(CMD_SAVE_MAP_TO_CLIPBOARD);
     EXPECT_TRUE(gone->commands.isEmpty()) << "have " << gone->commands.size() << " commands, want none";
-    EXPECT_EQ(ActiveChild(), nullptr);
+    EXPECT_EQ(TheFrame()->ActiveChild(), nullptr);
     DrainEvents();
     Command(CMD_SAVE_MAP_TO_CLIPBOARD);
-    EXPECT_TRUE(ChildWindows().isEmpty());
+    EXPECT_TRUE(TheFrame()->Windows().isEmpty());
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
@@ -72,36 +72,36 @@ TEST_F(FrameCommands, OpenHtmlFileCancelledDoesNothing) {
     EXPECT_EQ(asked.filters[0].name.toStdString(), "HTML files (*.htm *.html)");
     EXPECT_EQ(asked.filters[0].patterns.toStdString(), "*.htm;*.html");
     EXPECT_EQ(asked.defaultExtension.toStdString(), "htm");
-    EXPECT_TRUE(ChildWindows().isEmpty());
+    EXPECT_TRUE(TheFrame()->Windows().isEmpty());
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
 TEST_F(FrameCommands, WindowCountIsZeroWithNoChildAndTwoForOneTextWindow) {
-    EXPECT_EQ(CountChildWindows(), 0);
-    AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("page.htm"));
-    EXPECT_EQ(WindowCount(), 2) << "itself and its editor";
-    AddTestChild(QStringLiteral("OneMap"), QStringLiteral("map"));
-    EXPECT_EQ(WindowCount(), 3);
+    EXPECT_EQ(TheFrame()->CountWindows(), 0);
+    AddTestText(QStringLiteral("page.htm"));
+    EXPECT_EQ(TheFrame()->WindowCount(), 2) << "itself and its editor";
+    AddTestMap(QStringLiteral("map"));
+    EXPECT_EQ(TheFrame()->WindowCount(), 3);
 }
 
 TEST_F(FrameCommands, NewMapOpensAMapWindowTitledUntitled) {
     Command(CMD_NEW_MAP);
-    ASSERT_EQ(ChildWindows().size(), 1);
-    ChildWindow* map = ChildWindows().first();
-    EXPECT_EQ(map->ClassName().toStdString(), "OneMap");
+    ASSERT_EQ(TheFrame()->Windows().size(), 1);
+    ChildWindow* map = TheFrame()->Windows().first();
+    EXPECT_NE(qobject_cast<MapChild*>(map), nullptr);
     EXPECT_EQ(map->Title().toStdString(), "Untitled");
-    EXPECT_EQ(ActiveChild(), map);
-    EXPECT_EQ(WindowCount(), 1);
+    EXPECT_EQ(TheFrame()->ActiveChild(), map);
+    EXPECT_EQ(TheFrame()->WindowCount(), 1);
     EXPECT_EQ(frame->ShownMenu(), MenuKind::Map);
 }
 
 TEST_F(FrameCommands, MenusFollowTheActiveChildsKind) {
     EXPECT_EQ(frame->ShownMenu(), MenuKind::Frame);
     EXPECT_EQ(frame->menuBar()->actions().size(), 3);
-    TestChildWindow* text = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("t"));
+    auto* text = AddTestText(QStringLiteral("t"));
     EXPECT_EQ(frame->ShownMenu(), MenuKind::Text);
     EXPECT_EQ(frame->menuBar()->actions().size(), 5);
-    TestChildWindow* map = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("m"));
+    auto* map = AddTestMap(QStringLiteral("m"));
     EXPECT_EQ(frame->ShownMenu(), MenuKind::Map);
     EXPECT_EQ(text->activations, (QList<bool>{true, false}));
     EXPECT_EQ(map->activations, QList<bool>{true});
@@ -144,8 +144,8 @@ TEST_F(FrameCommands, MenuItemsCarryTheirNumbersTextsAndShortcuts) {
 }
 
 TEST_F(FrameCommands, WindowListNumbersTheChildrenAndActivatesTheChosenOne) {
-    TestChildWindow* first = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("first"));
-    TestChildWindow* second = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("second"));
+    auto* first = AddTestMap(QStringLiteral("first"));
+    auto* second = AddTestText(QStringLiteral("second"));
     QMenu* windowPopup = frame->Menus()->WindowPopup(MenuKind::Text);
     emit windowPopup->aboutToShow();
     QStringList listed;
@@ -154,14 +154,14 @@ TEST_F(FrameCommands, WindowListNumbersTheChildrenAndActivatesTheChosenOne) {
     EXPECT_EQ(listed, (QStringList{QStringLiteral("&1 first"), QStringLiteral("&2 second")}));
 
     Command(CMD_WINDOW_LIST_FIRST);
-    EXPECT_EQ(second->commands, QList<WParam>{CMD_WINDOW_LIST_FIRST}) << "the active child sees it first";
-    EXPECT_EQ(ActiveChild(), first);
+    EXPECT_EQ(second->commands, (QList<ReceivedCommand>{{CMD_WINDOW_LIST_FIRST, 0}})) << "the active child sees it first";
+    EXPECT_EQ(TheFrame()->ActiveChild(), first);
 }
 
 TEST_F(FrameCommands, WindowListShowsNineChildrenThenMoreWindowsWhichActivatesTheChosenOne) {
-    std::vector<TestChildWindow*> children;
+    std::vector<TestMapWindow*> children;
     for (int i = 1; i <= 12; ++i)
-        children.push_back(AddTestChild(QStringLiteral("OneMap"), QStringLiteral("map %1").arg(i)));
+        children.push_back(AddTestMap(QStringLiteral("map %1").arg(i)));
     QMenu* windowPopup = frame->Menus()->WindowPopup(MenuKind::Map);
     emit windowPopup->aboutToShow();
     QStringList listed;
@@ -184,7 +184,7 @@ TEST_F(FrameCommands, WindowListShowsNineChildrenThenMoreWindowsWhichActivatesTh
     });
     more->trigger();
     EXPECT_EQ(shown.size(), 12);
-    EXPECT_EQ(ActiveChild(), children[10]) << "the eleventh child, beyond the menu's nine";
+    EXPECT_EQ(TheFrame()->ActiveChild(), children[10]) << "the eleventh child, beyond the menu's nine";
     emit windowPopup->aboutToShow();
     emit windowPopup->aboutToShow();
     int items = 0;
@@ -193,15 +193,15 @@ TEST_F(FrameCommands, WindowListShowsNineChildrenThenMoreWindowsWhichActivatesTh
     EXPECT_EQ(items, 10) << "the list is built afresh each time";
 }
 
-TEST_F(FrameCommands, MenuHelpShowsTheStringTableTextInPane101AndThenTheMessageAgain) {
-    SetStatusText(QStringLiteral("Saving data into page.htm"));
+TEST_F(FrameCommands, MenuHelpShowsTheStringTableTextInTheMessagePaneAndThenTheMessageAgain) {
+    TheFrame()->SetStatusText(QStringLiteral("Saving data into page.htm"));
     frame->Menus()->FindAction(MenuKind::Frame, CMD_NEW_MAP)->showStatusText(frame.get());
-    EXPECT_EQ(StatusText().toStdString(), "Open a New Map Window");
+    EXPECT_EQ(TheFrame()->Status()->PaneText().toStdString(), "Open a New Map Window");
     frame->Menus()->Popups(MenuKind::Frame).first()->menuAction()->showStatusText(frame.get());
-    EXPECT_EQ(StatusText().toStdString(), "File operations");
+    EXPECT_EQ(TheFrame()->Status()->PaneText().toStdString(), "File operations");
     QStatusTipEvent closed{QString()};
     QCoreApplication::sendEvent(frame.get(), &closed);
-    EXPECT_EQ(StatusText().toStdString(), "Saving data into page.htm");
+    EXPECT_EQ(TheFrame()->Status()->PaneText().toStdString(), "Saving data into page.htm");
 }
 
 TEST_F(FrameCommands, HelpContentsOpensOurHelpPageAndPutsTheCursorBack) {
@@ -241,36 +241,49 @@ TEST_F(FrameCommands, ShowDialogViewReportsAViewThatCannotBeShown) {
     EXPECT_EQ(prompts.Messages().size(), 1u);
 }
 
-TEST_F(FrameCommands, TextWindowOfTheMapsFileIsFoundNotOpenedTwice) {
-    const QString path = QStringLiteral("/pages/site/index.htm");
-    // A modified text shows its path followed by "*": it is still the window of that file.
-    for (const QString& title : {path, path + QLatin1Char('*')}) {
+// A map window read from a page asks for the page's text window once it is up. The text window
+// is known by its path: its title, whatever it shows, plays no part.
+TEST_F(FrameCommands, TextWindowOfTheMapsPageIsFoundByItsPathNotOpenedTwice) {
+    const std::string path = "/pages/site/index.htm";
+    const QString page = QString::fromStdString(path);
+    for (const QString& title : {page, page + QLatin1Char('*'), QStringLiteral("HTML Edit")}) {
         SCOPED_TRACE(title.toStdString());
-        for (ChildWindow* child : ChildWindows()) child->DestroyWindow();
-        DrainEvents();
-        TestChildWindow* text = AddTestChild(QStringLiteral("EditHtm"), title);
-        AddTestChild(QStringLiteral("OneMap"), QStringLiteral("map - index.htm"));
         ImageMap map;
-        map.htmlFile = path.toStdString();
+        map.htmlFile = path;
+        auto* text = AddTestText(title);
+        text->path = path;
+        auto* mapWindow = AddTestMap(QStringLiteral("map - index.htm"));
+        mapWindow->map = &map;
 
         appSettings.minimizeEditWindows = 0;
-        OpenTextWindowForMap(&map);
-        EXPECT_EQ(ChildWindows().size(), 2);
+        frame->OpenTextWindowLater(*mapWindow);
+        DrainEvents();
+        EXPECT_EQ(TheFrame()->Windows().size(), 2);
         EXPECT_FALSE(text->IsMinimized());
 
         appSettings.minimizeEditWindows = 1;
-        OpenTextWindowForMap(&map);
-        EXPECT_EQ(ChildWindows().size(), 2);
+        frame->OpenTextWindowLater(*mapWindow);
+        EXPECT_FALSE(text->IsMinimized()) << "it waits for the event loop";
+        DrainEvents();
+        EXPECT_EQ(TheFrame()->Windows().size(), 2);
         EXPECT_TRUE(text->IsMinimized());
+
+        mapWindow->map = nullptr;
+        for (ChildWindow* child : TheFrame()->Windows()) child->DestroyWindow();
+        DrainEvents();
     }
 }
 
-TEST_F(FrameCommands, OpenTextForMapIsIgnoredWhenNoWindowOwnsTheMap) {
-    ImageMap orphan;
-    orphan.htmlFile = "/pages/gone.htm";
-    PostMessage(frame.get(), UM_OPENTEXTFORMAP, 0, LParam(&orphan));
+TEST_F(FrameCommands, TextWindowAskedForByAMapWindowThatWentMeanwhileIsNotOpened) {
+    ImageMap map;
+    map.htmlFile = "/pages/gone.htm";
+    auto* mapWindow = AddTestMap(QStringLiteral("gone - gone.htm"));
+    mapWindow->map = &map;
+    frame->OpenTextWindowLater(*mapWindow);
+    mapWindow->DestroyWindow();
     DrainEvents();
-    EXPECT_TRUE(ChildWindows().isEmpty());
+    EXPECT_TRUE(TheFrame()->Windows().isEmpty());
+    EXPECT_TRUE(prompts.Messages().empty());
 }
 
 TEST_F(FrameCommands, CtrlNIsBoundToNewMapWhileNoChildIsActive) {
@@ -278,55 +291,55 @@ TEST_F(FrameCommands, CtrlNIsBoundToNewMapWhileNoChildIsActive) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
     DrainEvents();
-    ASSERT_EQ(ChildWindows().size(), 1);
-    EXPECT_EQ(ChildWindows().first()->ClassName().toStdString(), "OneMap");
+    ASSERT_EQ(TheFrame()->Windows().size(), 1);
+    EXPECT_NE(qobject_cast<MapChild*>(TheFrame()->Windows().first()), nullptr);
 }
 
 TEST_F(FrameCommands, CtrlF6MovesToTheNextChildAndCtrlShiftF6Back) {
-    TestChildWindow* first = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("first"));
-    TestChildWindow* second = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("second"));
-    TestChildWindow* third = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("third"));
+    auto* first = AddTestMap(QStringLiteral("first"));
+    auto* second = AddTestText(QStringLiteral("second"));
+    auto* third = AddTestMap(QStringLiteral("third"));
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    ASSERT_EQ(ActiveChild(), third);
+    ASSERT_EQ(TheFrame()->ActiveChild(), third);
     const auto press = [](Qt::KeyboardModifiers modifiers) {
-        QTest::keyClick(ActiveChild(), Qt::Key_F6, modifiers);
+        QTest::keyClick(TheFrame()->ActiveChild(), Qt::Key_F6, modifiers);
         DrainEvents();
     };
     press(Qt::ControlModifier);
-    EXPECT_EQ(ActiveChild(), first) << "have " << ActiveChild()->Title().toStdString() << ", want first (wraps)";
+    EXPECT_EQ(TheFrame()->ActiveChild(), first) << "have " << TheFrame()->ActiveChild()->Title().toStdString() << ", want first (wraps)";
     press(Qt::ControlModifier);
-    EXPECT_EQ(ActiveChild(), second);
+    EXPECT_EQ(TheFrame()->ActiveChild(), second);
     EXPECT_EQ(frame->ShownMenu(), MenuKind::Text) << "the menu follows as on any activation";
     press(Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(ActiveChild(), first);
+    EXPECT_EQ(TheFrame()->ActiveChild(), first);
     EXPECT_TRUE(first->commands.isEmpty() && second->commands.isEmpty() && third->commands.isEmpty())
         << "the keys reach no child as commands";
 }
 
 TEST_F(FrameCommands, CtrlF4ClosesTheActiveChildThroughItsCloseQuestion) {
-    TestChildWindow* other = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("other"));
-    TestChildWindow* text = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("text"));
+    auto* other = AddTestMap(QStringLiteral("other"));
+    auto* text = AddTestText(QStringLiteral("text"));
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    ASSERT_EQ(ActiveChild(), text);
+    ASSERT_EQ(TheFrame()->ActiveChild(), text);
     text->closeAllowed = false;  // the user cancels the save question
     QTest::keyClick(text, Qt::Key_F4, Qt::ControlModifier);
     DrainEvents();
     EXPECT_EQ(text->closeRequests, 1) << "the window must be asked";
     EXPECT_EQ(text->destroyingCalls, 0);
-    ASSERT_EQ(ChildWindows().size(), 2) << "a refused close keeps the window";
+    ASSERT_EQ(TheFrame()->Windows().size(), 2) << "a refused close keeps the window";
 
     text->closeAllowed = true;
     QTest::keyClick(text, Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(text->closeRequests, 2);  // read before the event loop deletes the window
     DrainEvents();
-    EXPECT_EQ(ChildWindows(), QList<ChildWindow*>{other}) << "only the active child closes";
+    EXPECT_EQ(TheFrame()->Windows(), QList<ChildWindow*>{other}) << "only the active child closes";
     EXPECT_EQ(other->closeRequests, 0);
 }
 
 // The whole road of "Open Html File..." through the frame: one map window per map, each asking
-// (by a posted UM_OPENTEXTFORMAP) for the page's text window, which is opened once.
+// for the page's text window once it is up, which is opened once.
 TEST_F(FrameCommands, OpenHtmlFileOpensAMapWindowPerMapAndOneTextWindowOfThePage) {
     const QString sourceDir = QStringLiteral(ZW_TEST_SOURCE_DIR);
     const QString page = sourceDir + QStringLiteral("/examples/example.htm");
@@ -338,23 +351,23 @@ TEST_F(FrameCommands, OpenHtmlFileOpensAMapWindowPerMapAndOneTextWindowOfThePage
 
     QStringList maps;
     QList<ChildWindow*> texts;
-    for (ChildWindow* child : ChildWindows()) {
-        if (child->ClassName() == QLatin1String("OneMap")) maps << child->Title();
-        if (child->ClassName() == QLatin1String("EditHtm")) texts << child;
+    for (ChildWindow* child : TheFrame()->Windows()) {
+        if (qobject_cast<MapChild*>(child) != nullptr) maps << child->Title();
+        if (qobject_cast<TextChild*>(child) != nullptr) texts << child;
     }
     EXPECT_EQ(maps, (QStringList{QStringLiteral("shapes - example.htm"), QStringLiteral("landscape - example.htm")}));
     ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts[0]->Title(), page);
     EXPECT_TRUE(texts[0]->IsMinimized());
-    EXPECT_EQ(WindowCount(), 4);
-    CloseAllChildren();
+    EXPECT_EQ(TheFrame()->WindowCount(), 4);
+    TheFrame()->CloseAllChildren();
     DrainEvents();
 }
 
 TEST_F(FrameCommands, TitlesAreLiteralTextEvenWhereQtWouldSeeAModifiedMark) {
     const QString odd = QStringLiteral("/pages/[*]odd.htm*");
-    TestChildWindow* text = AddTestChild(QStringLiteral("EditHtm"), odd);
+    auto* text = AddTestText(odd);
     EXPECT_EQ(text->Title(), odd);
-    EXPECT_EQ(FindChildWindow(QStringLiteral("EditHtm"), odd), text);
-    EXPECT_EQ(FindChildWindow(QStringLiteral("OneMap"), odd), nullptr) << "the class must match too";
+    text->SetTitle(odd + QLatin1Char('*'));
+    EXPECT_EQ(text->Title(), odd + QLatin1Char('*'));
 }

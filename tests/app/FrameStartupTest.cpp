@@ -5,12 +5,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 #include "app/FrameToolbar.h"
 #include "app/MdiFrame.h"
 #include "app/RegistryKey.h"
 #include "app/SettingsStore.h"
-#include "app/Shell.h"
 #include "app/Startup.h"
 #include "editor/AreaClipboard.h"
 #include "model/AppSettings.h"
@@ -46,7 +45,7 @@ TEST(FrameStartup, EmptyStoreGivesTheDefaultsAndLeavesTheFrameWhereTheSystemPuts
     ScriptedPrompts prompts;
     EmptyTheStore();
     appSettings.drawHandles = 0;
-    std::unique_ptr<MdiFrame> frame = StartUp();
+    std::unique_ptr<MdiFrame> frame = StartUp(ProgramWindowFactories());
 
     EXPECT_EQ(appSettings, Defaults());
     EXPECT_EQ(appSettings.drawHandles, 1);
@@ -57,34 +56,34 @@ TEST(FrameStartup, EmptyStoreGivesTheDefaultsAndLeavesTheFrameWhereTheSystemPuts
     EXPECT_TRUE(prompts.Messages().empty()) << "no library to load, so no message";
 }
 
-TEST(FrameStartup, StoredRectangleIsAppliedBeforeShowingAndStoredToolIsCheckedByTimer504) {
+TEST(FrameStartup, StoredRectangleIsAppliedBeforeShowingAndStoredToolIsCheckedOnceShortlyAfter) {
     ScriptedPrompts prompts;
     AppSettings previous = Defaults();
     previous.frameRect = Rect{10, 20, 810, 620};
     previous.currentTool = 3;
     Store(previous);
-    std::unique_ptr<MdiFrame> frame = StartUp();
+    std::unique_ptr<MdiFrame> frame = StartUp(ProgramWindowFactories());
 
     EXPECT_EQ(frame->frameGeometry(), QRect(10, 20, 800, 600)) << "before the first show";
     QAction* polygon = frame->Toolbar()->Button(TB_POLYGON);
-    EXPECT_FALSE(polygon->isChecked()) << "the stored tool is shown by the timer, not at once";
-    EXPECT_TRUE(frame->Timer(504)->isActive());
-    EXPECT_EQ(frame->Timer(504)->interval(), 300);
+    EXPECT_FALSE(polygon->isChecked()) << "the stored tool is shown shortly after, not at once";
 
     frame->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return polygon->isChecked(); }, 2000));
     EXPECT_FALSE(frame->Toolbar()->Button(TB_RECTANGLE)->isChecked());
-    EXPECT_FALSE(frame->Timer(504)->isActive()) << "one-shot";
+    frame->SetToolButtons(1);
+    QTest::qWait(400);
+    EXPECT_TRUE(frame->Toolbar()->Button(TB_RECTANGLE)->isChecked()) << "the stored tool is checked once, not again";
 }
 
 TEST(FrameShutdown, ClosingTheFrameDestroysTheChildrenThenShutDownFreesTheClipboardAndSaves) {
     ScriptedPrompts prompts;
     EmptyTheStore();
-    std::unique_ptr<MdiFrame> frame = StartUp();
+    std::unique_ptr<MdiFrame> frame = StartUp(ProgramWindowFactories());
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    QPointer<TestChildWindow> text = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("t"));
-    QPointer<TestChildWindow> map = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("m"));
+    QPointer<TestTextWindow> text = AddTestText(QStringLiteral("t"));
+    QPointer<TestMapWindow> map = AddTestMap(QStringLiteral("m"));
     frame->move(30, 40);
     frame->resize(700, 500);
     DrainEvents();
@@ -101,7 +100,7 @@ TEST(FrameShutdown, ClosingTheFrameDestroysTheChildrenThenShutDownFreesTheClipbo
     EXPECT_EQ(text->destroyingCalls, 1);
     EXPECT_EQ(map->destroyingCalls, 1);
     EXPECT_TRUE(text->commands.isEmpty() && map->commands.isEmpty()) << "destroyed without being asked";
-    EXPECT_TRUE(ChildWindows().isEmpty());
+    EXPECT_TRUE(TheFrame()->Windows().isEmpty());
 
     ShutDown();
     EXPECT_TRUE(text.isNull() && map.isNull()) << "the windows are deleted by the end";
@@ -114,26 +113,26 @@ TEST(FrameShutdown, ClosingTheFrameDestroysTheChildrenThenShutDownFreesTheClipbo
 TEST(FrameShutdown, CloseThatLeavesAChildOpenIsAbandoned) {
     ScriptedPrompts prompts;
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
-    TestChildWindow* stubborn = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("t"));
-    stubborn->onDestroying = [] { AddTestChild(QStringLiteral("OneMap"), QStringLiteral("born late")); };
+    auto* stubborn = AddTestText(QStringLiteral("t"));
+    stubborn->onDestroying = [] { AddTestMap(QStringLiteral("born late")); };
     QSignalSpy closed(frame.get(), &MdiFrame::Closed);
 
     frame->close();
     EXPECT_EQ(closed.count(), 0);
     EXPECT_TRUE(frame->isVisible());
-    ASSERT_EQ(ChildWindows().size(), 1);
-    EXPECT_EQ(ChildWindows().first()->Title().toStdString(), "born late");
+    ASSERT_EQ(TheFrame()->Windows().size(), 1);
+    EXPECT_EQ(TheFrame()->Windows().first()->Title().toStdString(), "born late");
 }
 
 TEST(FrameShutdown, ExitCommandClosesTheFrameFromAnyMenu) {
     ScriptedPrompts prompts;
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
-    AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("t"));
+    AddTestText(QStringLiteral("t"));
     ASSERT_EQ(frame->ShownMenu(), MenuKind::Text);
     QSignalSpy closed(frame.get(), &MdiFrame::Closed);
     frame->Menus()->FindAction(MenuKind::Text, CMD_EXIT)->trigger();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_TRUE(ChildWindows().isEmpty());
+    EXPECT_TRUE(TheFrame()->Windows().isEmpty());
 }
 
 // Text windows go first, while the map windows of their files are still there for their closing
@@ -143,20 +142,20 @@ TEST(FrameShutdown, TextWindowsCloseFirstAndARefusalStopsTheClose) {
     ScriptedPrompts prompts;
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
     QStringList destroyed;
-    TestChildWindow* map = AddTestChild(QStringLiteral("OneMap"), QStringLiteral("m"));
-    TestChildWindow* text = AddTestChild(QStringLiteral("EditHtm"), QStringLiteral("t"));
-    AddTestChild(QStringLiteral("OneMap"), QStringLiteral("top"));  // the top window is a map
-    for (ChildWindow* child : ChildWindows()) {
-        auto* test = static_cast<TestChildWindow*>(child);
-        test->onDestroying = [&destroyed, test] { destroyed << test->Title(); };
-    }
+    auto* map = AddTestMap(QStringLiteral("m"));
+    auto* text = AddTestText(QStringLiteral("t"));
+    auto* top = AddTestMap(QStringLiteral("top"));  // the top window is a map
+    const auto record = [&destroyed](auto* test) { test->onDestroying = [&destroyed, test] { destroyed << test->Title(); }; };
+    record(map);
+    record(text);
+    record(top);
     QSignalSpy closed(frame.get(), &MdiFrame::Closed);
 
     text->closeAllowed = false;
     frame->close();
     EXPECT_EQ(closed.count(), 0);
     EXPECT_TRUE(destroyed.isEmpty()) << "have " << destroyed.join(QLatin1Char(',')).toStdString() << ", want none";
-    EXPECT_EQ(ChildWindows().size(), 3);
+    EXPECT_EQ(TheFrame()->Windows().size(), 3);
     EXPECT_EQ(map->closeRequests, 0) << "map windows are destroyed, never asked";
 
     text->closeAllowed = true;
@@ -164,7 +163,7 @@ TEST(FrameShutdown, TextWindowsCloseFirstAndARefusalStopsTheClose) {
     EXPECT_EQ(closed.count(), 1);
     ASSERT_EQ(destroyed.size(), 3);
     EXPECT_EQ(destroyed.first().toStdString(), "t");
-    EXPECT_TRUE(ChildWindows().isEmpty());
+    EXPECT_TRUE(TheFrame()->Windows().isEmpty());
 }
 
 // Only the normal state's rectangle is kept: the next start must not come up stretched over the

@@ -15,10 +15,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/ChildWindow.h"
-#include "app/Commands.h"
+#include "workspace/ChildWindow.h"
+#include "workspace/Commands.h"
 #include "app/MdiFrame.h"
-#include "app/Shell.h"
 #include "dialogs/AreaPopupMenu.h"
 #include "editor/MapWindowState.h"
 #include "htmledit/TextEditMenu.h"
@@ -81,7 +80,7 @@ protected:
 
 TEST_F(MenuKeys, NoMenuGivesOneKeyToTwoItems) {
     // Nine children fill the window list with its numbers 1 to 9.
-    for (int i = 0; i < 9; ++i) AddTestChild(QStringLiteral("OneMap"), QStringLiteral("map %1").arg(i));
+    for (int i = 0; i < 9; ++i) AddTestMap(QStringLiteral("map %1").arg(i));
     std::vector<ShownMenu> menus;
     const std::pair<MenuKind, const char*> kinds[] = {
         {MenuKind::Frame, "frame"}, {MenuKind::Map, "map window"}, {MenuKind::Text, "text window"}};
@@ -136,12 +135,12 @@ TEST_F(MenuKeys, EachKeyOfTheAreaPopupChoosesItsItem) {
 
 TEST_F(MenuKeys, TheMapWindowsFileMenuKeysOpenANewMapAndAPage) {
     ActivateFrame();
-    SendMessage(frame.get(), WM_COMMAND_EVENT, CMD_NEW_MAP, 0);
+    frame->Command(CMD_NEW_MAP);
     DrainEvents();
     ASSERT_EQ(frame->ShownMenu(), MenuKind::Map);
     EXPECT_EQ(frame->Menus()->FindAction(MenuKind::Map, CMD_NEW_MAP)->shortcut(), QKeySequence("Ctrl+N"));
     Press(QKeySequence("Ctrl+N"));
-    EXPECT_EQ(ChildWindows().size(), 2) << "Ctrl+N in a map window";
+    EXPECT_EQ(TheFrame()->Windows().size(), 2) << "Ctrl+N in a map window";
     Press(QKeySequence("Ctrl+O"));
     ASSERT_EQ(prompts.Files().size(), 1u) << "Ctrl+O in a map window";
     EXPECT_EQ(prompts.Files()[0].request.title, "Open HtmlFile");
@@ -151,7 +150,7 @@ TEST_F(MenuKeys, TheMapWindowsFileMenuKeysOpenANewMapAndAPage) {
 // own that asks for a name.
 TEST_F(MenuKeys, TheTextWindowsKeysDoWhatTheirItemsSay) {
     ActivateFrame();
-    ChildWindow* text = CreateTextWindow(nullptr, false);
+    ChildWindow* text = TheFrame()->OpenTextWindow(nullptr, false);
     ASSERT_NE(text, nullptr);
     DrainEvents();
     ASSERT_EQ(frame->ShownMenu(), MenuKind::Text);
@@ -172,5 +171,5 @@ TEST_F(MenuKeys, TheTextWindowsKeysDoWhatTheirItemsSay) {
 
     prompts.ClearRecords();
     Press(QKeySequence("Ctrl+N"));
-    EXPECT_EQ(ChildWindows().size(), 2) << "Ctrl+N (Map Actions > New Map) in a text window";
+    EXPECT_EQ(TheFrame()->Windows().size(), 2) << "Ctrl+N (Map Actions > New Map) in a text window";
 }

@@ -8,12 +8,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/ChildWindow.h"
-#include "app/Commands.h"
+#include "workspace/MapChild.h"
+#include "workspace/TextChild.h"
+
+#include "workspace/ChildWindow.h"
+#include "workspace/Commands.h"
 #include "app/MdiFrame.h"
 #include "app/RecentFiles.h"
 #include "app/RecentFilesStore.h"
-#include "app/Shell.h"
 #include "model/ImageMap.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFrame.h"
@@ -30,7 +32,7 @@ protected:
         return to;
     }
     void Command(int command) {
-        SendMessage(frame.get(), WM_COMMAND_EVENT, WParam(command), 0);
+        frame->Command(command);
         DrainEvents();
     }
     // The popup of that kind's File menu as it shows now: each entry's text and whether it can
@@ -79,7 +81,7 @@ TEST_F(RecentFiles, AGoneFileIsGreyedUntilRemovedAndTheOthersStay) {
     EXPECT_EQ(Shown(MenuKind::Frame), (QList<std::pair<QString, bool>>{
                                           {"&1 " + picture, true}, {"&2 " + page, false}, {"&Remove Missing Files", true}}));
     Command(CMD_RECENT_FILE_FIRST + 1);
-    EXPECT_TRUE(ChildWindows().isEmpty()) << "a gone file opens nothing";
+    EXPECT_TRUE(TheFrame()->Windows().isEmpty()) << "a gone file opens nothing";
     Command(CMD_REMOVE_MISSING_RECENT_FILES);
     EXPECT_EQ(RecentFilePaths(), QStringList{picture});
 }
@@ -92,16 +94,18 @@ TEST_F(RecentFiles, ChoosingAnEntryOpensAPageAsOpenHtmlFileAndAPictureInANewMapW
     NoteRecentFile(picture);
 
     Command(CMD_RECENT_FILE_FIRST);  // the picture
-    ASSERT_EQ(ChildWindows().size(), 1);
-    const ImageMap* map = ChildWindows().first()->OwnedMap();
+    ASSERT_EQ(TheFrame()->Windows().size(), 1);
+    auto* mapWindow = qobject_cast<MapChild*>(TheFrame()->Windows().first());
+    ASSERT_NE(mapWindow, nullptr);
+    const ImageMap* map = mapWindow->OwnedMap();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(QString::fromStdString(map->imageFile), picture);
     EXPECT_FALSE(map->imageBounds.IsEmpty()) << "the picture is loaded";
 
     Command(CMD_RECENT_FILE_FIRST + 1);  // the page
     int textWindows = 0;
-    for (ChildWindow* child : ChildWindows()) textWindows += child->ClassName() == QLatin1String("EditHtm");
+    for (ChildWindow* child : TheFrame()->Windows()) textWindows += qobject_cast<TextChild*>(child) != nullptr;
     EXPECT_EQ(textWindows, 1);
-    EXPECT_EQ(ChildWindows().size(), 4) << "the picture's window, the page's two maps and its text";
+    EXPECT_EQ(TheFrame()->Windows().size(), 4) << "the picture's window, the page's two maps and its text";
     EXPECT_EQ(RecentFilePaths().first(), page) << "opened again, the page is the newest";
 }

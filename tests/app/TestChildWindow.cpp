@@ -3,16 +3,26 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/Shell.h"
 #include "tests/support/TestFrame.h"
 
-TestChildWindow* AddTestChild(const QString& className, const QString& title) {
-    auto* child = new TestChildWindow(className, title);
-    QMdiSubWindow* sub = MdiClient()->addSubWindow(child);
+namespace {
+
+template <class Window>
+Window* AddToFrame(const QString& title) {
+    MdiFrame& frame = *TheFrame();
+    auto* child = new Window(frame, title);
+    QMdiSubWindow* sub = frame.Area()->addSubWindow(child);
     sub->resize(300, 200);
     sub->show();
-    MdiClient()->setActiveSubWindow(sub);
-    PostMessage(FrameWindow(), UM_CHILDCREATED);
+    frame.Area()->setActiveSubWindow(sub);
+    frame.CountWindows();
+    frame.RefreshToolbar();
     DrainEvents();
     return child;
 }
+
+}  // namespace
+
+TestMapWindow* AddTestMap(const QString& title) { return AddToFrame<TestMapWindow>(title); }
+
+TestTextWindow* AddTestText(const QString& title) { return AddToFrame<TestTextWindow>(title); }

@@ -1,20 +1,26 @@
 #pragma once
-// A child window of a chosen class name that records what reaches it, for the frame's tests.
+// Child windows of each kind that record what reaches them, for the frame's tests.
 
 #include <QList>
+#include <QPair>
 #include <functional>
+#include <string>
 
-#include "app/ChildWindow.h"
+#include "workspace/MapChild.h"
+#include "workspace/TextChild.h"
 
-class TestChildWindow : public ChildWindow {
+// A command as it reached a window: its number and its detail (the tool of CMD_SELECT_TOOL).
+using ReceivedCommand = QPair<int, int>;
+
+template <class Kind>
+class RecordingChild : public Kind {
 public:
-    TestChildWindow(QString className, const QString& title) : className_(std::move(className)) { SetTitle(title); }
+    RecordingChild(Workspace& workspace, const QString& title) : Kind(workspace) { this->SetTitle(title); }
 
-    QString ClassName() const override { return className_; }
-    void HandleCommand(int, WParam wParam, LParam) override { commands << wParam; }
+    void HandleCommand(int id, int detail) override { commands << ReceivedCommand(id, detail); }
     void ActivationChanged(bool active) override {
         activations << active;
-        ChildWindow::ActivationChanged(active);
+        Kind::ActivationChanged(active);
     }
     bool CloseRequested() override {
         ++closeRequests;
@@ -25,17 +31,31 @@ public:
         if (onDestroying) onDestroying();
     }
 
-    QList<WParam> commands;
+    QList<ReceivedCommand> commands;
     QList<bool> activations;
     int destroyingCalls = 0;
     int closeRequests = 0;
     bool closeAllowed = true;
     std::function<void()> onDestroying;
-
-private:
-    QString className_;
 };
 
-// Puts a test child into the frame's MDI area as the frame does with a new window, and lets the
-// frame count it.
-TestChildWindow* AddTestChild(const QString& className, const QString& title);
+// A map window showing the map it is given (none unless set; not owned).
+class TestMapWindow : public RecordingChild<MapChild> {
+public:
+    using RecordingChild::RecordingChild;
+    ImageMap* OwnedMap() const override { return this->IsBeingDestroyed() ? nullptr : map; }
+    ImageMap* map = nullptr;
+};
+
+// A text window of the page at path (none unless set).
+class TestTextWindow : public RecordingChild<TextChild> {
+public:
+    using RecordingChild::RecordingChild;
+    std::string Path() const override { return path; }
+    std::string path;
+};
+
+// Puts a test child into the frame's window area as the frame does with a new window, makes it
+// the active one and lets the frame count it.
+TestMapWindow* AddTestMap(const QString& title);
+TestTextWindow* AddTestText(const QString& title);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Shell.h"
-#include "app/VersionText.h"
+#include "workspace/VersionText.h"
 
 TEST(VersionText, ProgramVersionsReadAsShown) {
     EXPECT_EQ(GetProductVersionText().toStdString(), "1.0.01");

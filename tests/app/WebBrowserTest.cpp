@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/DesktopAccess.h"
-#include "app/DesktopEntry.h"
-#include "app/WebBrowser.h"
+#include "workspace/DesktopAccess.h"
+#include "workspace/DesktopEntry.h"
+#include "workspace/WebBrowser.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/StringTable.h"
+#include "workspace/StringTable.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/RaisedCaption.h"

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 #include "dialogs/AreaPopupMenu.h"
 #include "editor/AreaClipboard.h"
 #include "editor/MapWindowState.h"

@@ -16,11 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 #include "dialogs/MapPropertiesDialog.h"
 #include "model/ImageMap.h"
 #include "model/MapDocument.h"
 #include "tests/dialogs/DialogControls.h"
+#include "tests/support/LoneWorkspace.h"
 #include "tests/dialogs/RecordingMapWindow.h"
 #include "tests/support/ScriptedPrompts.h"
 
@@ -66,7 +67,8 @@ protected:
     QTemporaryDir folder;
     QString picturePath;
     ScriptedPrompts prompts;
-    RecordingMapWindow window;
+    LoneWorkspace workspace;
+    RecordingMapWindow window{workspace};
     MapDocument document;
     ImageMap& map = document.Record();   // the header and page flags the dialog reads and sets
 };
@@ -156,8 +158,8 @@ TEST_F(MapPropertiesDialogTest, OkAtOnceRetitlesWithoutReloadingTheSamePicture) 
     EXPECT_EQ(ShowMapProperties(&window, document), QDialog::Accepted);
     window.DeliverPosted();
     EXPECT_EQ(map.headerChanges, 0) << "an unchanged header is not written again by the next copy";
-    EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED));
-    EXPECT_FALSE(window.Received(CMD_RELOAD_IMAGE));
+    EXPECT_TRUE(window.Received(RecordingMapWindow::Call::MapNameChanged));
+    EXPECT_FALSE(window.Received(RecordingMapWindow::Call::ReloadPicture));
     EXPECT_TRUE(prompts.Messages().empty()) << "no question for the same picture";
     EXPECT_EQ(map.AreaCount(), 2);
     ASSERT_EQ(prompts.Dialogs().size(), 1u);
@@ -178,7 +180,7 @@ TEST_F(MapPropertiesDialogTest, OkKeepsTheChangeBitsOfTheFieldsWhoseValueChanged
     for (const auto& c : cases) {
         map.SetName("navmap");
         map.SetHtmlFile("/pages/index.html");
-        window.messages.clear();
+        window.calls.clear();
         MapPropertiesDialog dialog(document, nullptr);
         Field(dialog, "nameEdit")->setText("touched");
         Field(dialog, "nameEdit")->setText(c.name);
@@ -187,7 +189,7 @@ TEST_F(MapPropertiesDialogTest, OkKeepsTheChangeBitsOfTheFieldsWhoseValueChanged
         Click(dialog, "okButton");
         window.DeliverPosted();
         EXPECT_EQ(map.headerChanges, c.want) << c.name << " " << c.htmlFile;
-        EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED)) << c.name << " " << c.htmlFile;
+        EXPECT_TRUE(window.Received(RecordingMapWindow::Call::MapNameChanged)) << c.name << " " << c.htmlFile;
     }
 }
 
@@ -198,7 +200,7 @@ TEST_F(MapPropertiesDialogTest, OkOnANewMapAsksForTheReloadEvenWithoutAPicture) 
     Click(dialog, "okButton");
     window.DeliverPosted();
     EXPECT_EQ(map.imageFile, "");
-    EXPECT_TRUE(window.Received(CMD_RELOAD_IMAGE));
+    EXPECT_TRUE(window.Received(RecordingMapWindow::Call::ReloadPicture));
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
@@ -239,8 +241,8 @@ TEST_F(MapPropertiesDialogTest, AnsweringNoKeepsPictureAndAreasButStoresTheOther
     EXPECT_EQ(map.name, "renamed");
     EXPECT_EQ(map.htmlFile, "/pages/other.html");
     EXPECT_EQ(map.imageLocation, "pics/");
-    EXPECT_FALSE(window.Received(CMD_RELOAD_IMAGE));
-    EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED));
+    EXPECT_FALSE(window.Received(RecordingMapWindow::Call::ReloadPicture));
+    EXPECT_TRUE(window.Received(RecordingMapWindow::Call::MapNameChanged));
 }
 
 TEST_F(MapPropertiesDialogTest, AnsweringYesDropsTheAreasAndReloads) {
@@ -252,8 +254,8 @@ TEST_F(MapPropertiesDialogTest, AnsweringYesDropsTheAreasAndReloads) {
     window.DeliverPosted();
     EXPECT_EQ(map.imageFile, other.toStdString());
     EXPECT_EQ(map.AreaCount(), 0);
-    EXPECT_TRUE(window.Received(CMD_RELOAD_IMAGE));
-    EXPECT_TRUE(window.Received(UM_MAPNAMECHANGED));
+    EXPECT_TRUE(window.Received(RecordingMapWindow::Call::ReloadPicture));
+    EXPECT_TRUE(window.Received(RecordingMapWindow::Call::MapNameChanged));
 }
 
 // A file system that folds letter case shows one file under both spellings; a second hard link
@@ -271,7 +273,7 @@ TEST_F(MapPropertiesDialogTest, SamePictureInOtherLetterCaseCountsAsUnchanged) {
     EXPECT_TRUE(prompts.Messages().empty());
     EXPECT_EQ(map.imageFile, oldPicture);
     EXPECT_EQ(map.AreaCount(), 2);
-    EXPECT_FALSE(window.Received(CMD_RELOAD_IMAGE));
+    EXPECT_FALSE(window.Received(RecordingMapWindow::Call::ReloadPicture));
 }
 
 // Here letter case tells files apart: a picture whose name differs only in case is another
@@ -287,7 +289,7 @@ TEST_F(MapPropertiesDialogTest, AnotherFileDifferingOnlyInLetterCaseIsAnotherPic
     EXPECT_EQ(prompts.Messages()[0].text, ChangePictureQuestion);
     EXPECT_EQ(map.imageFile, otherCase.toStdString());
     EXPECT_EQ(map.AreaCount(), 0);
-    EXPECT_TRUE(window.Received(CMD_RELOAD_IMAGE));
+    EXPECT_TRUE(window.Received(RecordingMapWindow::Call::ReloadPicture));
 }
 
 // OK with a picture that would not load says why and keeps the dialog open: the map's picture,
@@ -320,7 +322,7 @@ TEST_F(MapPropertiesDialogTest, PictureThatWouldNotLoadIsNamedWithItsReasonAndCh
         EXPECT_EQ(map.imageFile, oldPicture);
         EXPECT_EQ(map.name, "navmap");
         EXPECT_EQ(map.AreaCount(), 2);
-        EXPECT_FALSE(window.Received(CMD_RELOAD_IMAGE));
+        EXPECT_FALSE(window.Received(RecordingMapWindow::Call::ReloadPicture));
         prompts.ClearRecords();
     }
 }
@@ -345,8 +347,7 @@ TEST_F(MapPropertiesDialogTest, CancelLeavesTheFieldsButKeepsTheChangeBits) {
     EXPECT_EQ(map.htmlFile, "/pages/index.html");
     EXPECT_EQ(map.name, "navmap");
     EXPECT_EQ(map.headerChanges, HeaderChange::HtmlFile | HeaderChange::MapName);
-    EXPECT_TRUE(window.commands.empty());
-    EXPECT_TRUE(window.messages.empty());
+    EXPECT_TRUE(window.calls.empty()) << "a cancelled dialog asks nothing of the map window";
 }
 
 TEST_F(MapPropertiesDialogTest, SetDefaultMapAreaAddsOneDefaultAreaEvenWhenCancelled) {

@@ -5,10 +5,6 @@
 
 void RecordingMapWindow::DeliverPosted() { QCoreApplication::sendPostedEvents(this); }
 
-bool RecordingMapWindow::Received(int command) const {
-    return std::find(commands.begin(), commands.end(), command) != commands.end();
-}
-
-bool RecordingMapWindow::Received(QEvent::Type message) const {
-    return std::find(messages.begin(), messages.end(), message) != messages.end();
+bool RecordingMapWindow::Received(Call call) const {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
 }

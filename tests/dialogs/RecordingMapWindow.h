@@ -1,27 +1,24 @@
 #pragma once
-// A stand-in for the map window that records the commands and messages posted to it, so the
-// tests can see what the dialogs ask of the map window without one being built.
+// A stand-in for the map window that records the calls the dialogs queue for it, so the tests can
+// see what a dialog asks of the map window without one being built.
 
-#include <QString>
 #include <vector>
 
-#include "app/ChildWindow.h"
+#include "workspace/MapChild.h"
 
-class RecordingMapWindow : public ChildWindow {
+class RecordingMapWindow : public MapChild {
     Q_OBJECT
 public:
-    QString ClassName() const override { return "OneMap"; }
-    void HandleCommand(int id, WParam, LParam) override { commands.push_back(id); }
-    bool HandleMessage(WindowMessage& message) override {
-        messages.push_back(message.type());
-        return true;
-    }
+    enum class Call { ReloadPicture, MapNameChanged };
 
-    // Delivers what was posted so far.
+    using MapChild::MapChild;
+    ImageMap* OwnedMap() const override { return nullptr; }
+    void ReloadPicture() override { calls.push_back(Call::ReloadPicture); }
+    void MapNameChanged() override { calls.push_back(Call::MapNameChanged); }
+
+    // Delivers what was queued for the window so far.
     void DeliverPosted();
-    bool Received(int command) const;
-    bool Received(QEvent::Type message) const;
+    bool Received(Call call) const;
 
-    std::vector<int> commands;
-    std::vector<QEvent::Type> messages;
+    std::vector<Call> calls;
 };

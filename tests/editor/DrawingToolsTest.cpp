@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
-#include "app/Commands.h"
+#include "editor/EditorCommands.h"
 #include "editor/DrawingTools.h"
 #include "model/MapArea.h"
 

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 
-#include "app/Commands.h"
+#include "editor/EditorCommands.h"
 #include "image/Picture.h"
 #include "model/MapArea.h"
 #include "platform/Bitmap.h"

@@ -10,7 +10,7 @@
 #include <png.h>
 
 #include "EditorFixture.h"
-#include "app/Commands.h"
+#include "editor/EditorCommands.h"
 #include "editor/PictureView.h"
 #include "image/BitmapDrawTarget.h"
 #include "image/BmpWriter.h"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "app/Commands.h"
+#include "editor/EditorCommands.h"
 #include "editor/MapEditor.h"
 
 inline void RandomGesture(MapEditor& editor, std::mt19937& rng, bool& leftDown, int width, int height)

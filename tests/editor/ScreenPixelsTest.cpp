@@ -22,7 +22,7 @@
 #include "EditorFixture.h"
 #include "RandomGestures.h"
 #include "ScreenCapture.h"
-#include "app/Commands.h"
+#include "editor/EditorCommands.h"
 
 namespace {
 

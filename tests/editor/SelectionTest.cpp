@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "EditorFixture.h"
-#include "app/Commands.h"
+#include "editor/EditorCommands.h"
 #include "editor/AreaHandles.h"
 #include "editor/AreaResize.h"
 #include "model/MapArea.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EditorFixture.h"
-#include "app/Commands.h"
+#include "editor/EditorCommands.h"
 #include "editor/AreaCommands.h"
 #include "editor/AreaMove.h"
 #include "editor/AreaResize.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "EditorFixture.h"
-#include "app/Commands.h"
+#include "editor/EditorCommands.h"
 #include "editor/AreaHandles.h"
 #include "editor/PictureView.h"
 #include "editor/ZoomScale.h"

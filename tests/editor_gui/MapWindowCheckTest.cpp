@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 #include "MapWindowFixture.h"
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 #include "dialogs/FindingsDialog.h"
 
 namespace {

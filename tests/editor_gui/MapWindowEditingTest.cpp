@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "MapWindowFixture.h"
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 #include "editor/qt/MapClientView.h"
 #include "model/AppSettings.h"
 #include "tests/support/TestFrame.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTest>
 
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 #include "editor/AreaClipboard.h"
 #include "editor/qt/MapClientView.h"
 #include "model/AppSettings.h"
@@ -27,14 +27,14 @@ MapWindowFixture::~MapWindowFixture()
 
 void MapWindowFixture::OpenNewWindow(int clientWidth, int clientHeight)
 {
-    window = std::make_unique<MapWindow>(nullptr);
+    window = std::make_unique<MapWindow>(workspace, nullptr);
     ShowWindow(clientWidth, clientHeight);
 }
 
 void MapWindowFixture::OpenPreparedWindow(std::unique_ptr<ImageMap> prepared, int clientWidth,
                                           int clientHeight)
 {
-    window = std::make_unique<MapWindow>(prepared.release());
+    window = std::make_unique<MapWindow>(workspace, prepared.release());
     ShowWindow(clientWidth, clientHeight);
 }
 
@@ -77,7 +77,7 @@ void MapWindowFixture::OpenPictureFromMenu(const QString& path)
 
 void MapWindowFixture::Command(int id, unsigned highWord)
 {
-    SendCommand(window.get(), MakeWParam(unsigned(id), highWord));
+    window->HandleCommand(id, int(highWord));
 }
 
 QImage MapWindowFixture::Screen() const

@@ -18,6 +18,7 @@
 #include "editor/qt/MapWindow.h"
 #include "model/ImageMap.h"
 #include "model/MapDocument.h"
+#include "tests/support/LoneWorkspace.h"
 #include "tests/support/ScriptedPrompts.h"
 
 class MapWindowFixture : public ::testing::Test {
@@ -65,6 +66,7 @@ protected:
 
     QTemporaryDir folder;
     ScriptedPrompts prompts;
+    LoneWorkspace workspace;  // outlives the window
     std::unique_ptr<MapWindow> window;
     std::unique_ptr<MouseScript> mouse;
 

@@ -9,15 +9,15 @@
 #include <QUrl>
 
 #include "MapWindowFixture.h"
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 #include "app/FrameToolbar.h"
-#include "app/Shell.h"
 #include "editor/AreaClipboard.h"
 #include "editor/qt/MapClientView.h"
 #include "htmledit/HtmlMapOpener.h"
 #include "model/AppSettings.h"
 #include "tests/model/MapMaking.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/TextChild.h"
 
 namespace {
 
@@ -54,16 +54,13 @@ protected:
     }
 };
 
-// Receives what a map window posts to its linked text window.
-class TextWindowStandIn : public ChildWindow {
+// Counts what a map window tells its linked text window.
+class TextWindowStandIn : public TextChild {
 public:
-    QString ClassName() const override { return QStringLiteral("EditHtm"); }
-    bool HandleMessage(WindowMessage& message) override
-    {
-        received.push_back(message.type());
-        return true;
-    }
-    std::vector<QEvent::Type> received;
+    using TextChild::TextChild;
+    std::string Path() const override { return std::string(); }
+    void MapWindowClosed() override { ++closedMapWindows; }
+    int closedMapWindows = 0;
 };
 
 TEST_F(MapWindowLife, PreparedMapIsAdoptedWithItsPictureOutlinesAndPageTitle)
@@ -131,16 +128,16 @@ TEST_F(MapWindowLife, PageWithPicturesMissingAndBrokenListsThemInOneMessage)
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
     appSettings.autoSaveHtml = 0;
     prompts.AnswerFile(page);
-    frame->Command(MakeWParam(CMD_OPEN_HTML_FILE, 0), 0);
+    frame->Command(CMD_OPEN_HTML_FILE);
     DrainEvents();
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].text.toStdString(),
               "The pictures of these maps cannot be shown:\n\n"
               "Map a: \"" + dir.filePath("gone.gif").toStdString() + "\": cannot be found.\n"
               "Map b: \"" + dir.filePath("text.png").toStdString() + "\": the file is not a picture.");
-    EXPECT_NE(FindChildWindow(QStringLiteral("OneMap"), QStringLiteral("b - three.htm")), nullptr)
+    EXPECT_NE(qobject_cast<MapChild*>(WindowTitled(QStringLiteral("b - three.htm"))), nullptr)
         << "the map opens without its picture";
-    CloseAllChildren();
+    TheFrame()->CloseAllChildren();
     DrainEvents();
 }
 
@@ -148,7 +145,7 @@ TEST_F(MapWindowLife, DestructionTellsTheTextWindowAndDestroysAnOpenPolygon)
 {
     OpenNewWindow();
     OpenPictureFromMenu(WritePicture("p.bmp", 100, 100));
-    TextWindowStandIn text;
+    TextWindowStandIn text(workspace);
     Map().textWindow = &text;
     Command(CMD_POPUP_POLYGON);
     mouse->Click({10, 10});
@@ -160,16 +157,15 @@ TEST_F(MapWindowLife, DestructionTellsTheTextWindowAndDestroysAnOpenPolygon)
     EXPECT_EQ(window->Map(), nullptr);
     EXPECT_EQ(window->Editor(), nullptr) << "the editor goes, and the open polygon with it";
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-    EXPECT_TRUE(text.received.empty()) << "posted, not sent";
+    EXPECT_EQ(text.closedMapWindows, 0) << "queued: the window is still on its way out";
     mouse.reset();
     (void)window.release();  // DestroyWindow deletes it from the event loop
     DrainEvents();
-    ASSERT_EQ(text.received.size(), 1u);
-    EXPECT_EQ(text.received[0], UM_MAPCLOSED);
+    EXPECT_EQ(text.closedMapWindows, 1);
+    EXPECT_EQ(workspace.windowsClosed, 1) << "the workspace is told once";
 }
 
-// Map and text windows find a page's map windows by "name - page.htm"; a map of no page has
-// only its name to show.
+// A map window shows "name - page.htm"; a map of no page has only its name to show.
 TEST_F(MapWindowLife, MapNameChangedTitlesWithThePageWhenTheMapHasOne)
 {
     struct Case {
@@ -183,12 +179,12 @@ TEST_F(MapWindowLife, MapNameChangedTitlesWithThePageWhenTheMapHasOne)
         OpenNewWindow();
         Map().SetName("menu");
         Map().SetHtmlFile(c.htmlFile);
-        SendMessage(window.get(), UM_MAPNAMECHANGED);
+        window->MapNameChanged();
         EXPECT_EQ(window->Title().toStdString(), c.title);
     }
 }
 
-// After Map Properties the window must still be found by its page: a Re-Load that missed it
+// After Map Properties the window must still be known as the page's: a Re-Load that missed it
 // would open a second window editing the same map.
 TEST_F(MapWindowLife, ReloadAfterMapNameChangedOpensNoSecondWindowForTheMap)
 {
@@ -197,26 +193,26 @@ TEST_F(MapWindowLife, ReloadAfterMapNameChangedOpensNoSecondWindowForTheMap)
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
     appSettings.autoSaveHtml = 0;
     prompts.AnswerFile(page);
-    frame->Command(MakeWParam(CMD_OPEN_HTML_FILE, 0), 0);
+    frame->Command(CMD_OPEN_HTML_FILE);
     DrainEvents();
     const auto mapTitles = [] {
         QStringList titles;
-        for (ChildWindow* child : ChildWindows())
-            if (child->ClassName() == QLatin1String("OneMap"))
+        for (ChildWindow* child : TheFrame()->Windows())
+            if (qobject_cast<MapChild*>(child) != nullptr)
                 titles << child->Title();
         titles.sort();
         return titles;
     };
     const QStringList opened = mapTitles();
     ASSERT_EQ(opened.size(), 2);
-    ChildWindow* shapes = FindChildWindow(QStringLiteral("OneMap"), QStringLiteral("shapes - example.htm"));
+    auto* shapes = qobject_cast<MapChild*>(WindowTitled(QStringLiteral("shapes - example.htm")));
     ASSERT_NE(shapes, nullptr);
-    SendMessage(shapes, UM_MAPNAMECHANGED);
+    shapes->MapNameChanged();
     EXPECT_EQ(shapes->Title().toStdString(), "shapes - example.htm");
-    ReloadMapWindowsFromFile(page.toStdString(), frame.get());
+    ReloadMapWindowsFromFile(*frame, page.toStdString(), frame.get());
     DrainEvents();
     EXPECT_EQ(mapTitles().join(", ").toStdString(), opened.join(", ").toStdString());
-    CloseAllChildren();
+    TheFrame()->CloseAllChildren();
     DrainEvents();
 }
 
@@ -287,21 +283,20 @@ TEST_F(MapWindowLife, DropTakesOnlyTheFirstFileAndIgnoresAFileThatIsNoPicture)
 TEST_F(MapWindowLife, InsideTheFrameOpenImageFileArrivesForwardedFromTheFrame)
 {
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
-    ChildWindow* child = CreateMapWindow(frame.get(), nullptr);
-    ASSERT_NE(child, nullptr);
-    EXPECT_EQ(child->ClassName(), "OneMap");
+    MapChild* child = frame->OpenMapWindow(nullptr, frame.get());
+    ASSERT_NE(qobject_cast<MapWindow*>(child), nullptr);
     DrainEvents();
-    EXPECT_EQ(ActiveChild(), child);
+    EXPECT_EQ(TheFrame()->ActiveChild(), child);
     prompts.AnswerFile(WritePicture("framed.bmp", 64, 48));
-    frame->Command(MakeWParam(CMD_OPEN_IMAGE_FILE, 0), 0);
+    frame->Command(CMD_OPEN_IMAGE_FILE);
     ASSERT_NE(child->OwnedMap(), nullptr);
     EXPECT_EQ(child->OwnedMap()->imageBounds, (Rect{0, 0, 64, 48}));
     EXPECT_EQ(child->Title(), "framed");
-    const int before = CountChildWindows();
+    const int before = TheFrame()->CountWindows();
     child->DestroyWindow();
     DrainEvents();
     QTest::qWait(300);  // the frame recounts 200 ms after a child closed
-    EXPECT_EQ(WindowCount(), before - 1);
+    EXPECT_EQ(TheFrame()->WindowCount(), before - 1);
 }
 
 // The QA scenario: one window draws polygons, the other was switched to rectangles from its
@@ -309,14 +304,14 @@ TEST_F(MapWindowLife, InsideTheFrameOpenImageFileArrivesForwardedFromTheFrame)
 TEST_F(MapWindowLife, ActivatedMapWindowShowsItsOwnToolOnTheToolbar)
 {
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
-    ChildWindow* polygonWindow = CreateMapWindow(frame.get(), nullptr);
+    ChildWindow* polygonWindow = frame->OpenMapWindow(nullptr, frame.get());
     ASSERT_NE(polygonWindow, nullptr);
     DrainEvents();
-    SendCommand(polygonWindow, MakeWParam(CMD_POPUP_POLYGON, 0));
-    ChildWindow* rectangleWindow = CreateMapWindow(frame.get(), nullptr);
+    polygonWindow->HandleCommand(CMD_POPUP_POLYGON);
+    ChildWindow* rectangleWindow = frame->OpenMapWindow(nullptr, frame.get());
     ASSERT_NE(rectangleWindow, nullptr);
     DrainEvents();
-    SendCommand(rectangleWindow, MakeWParam(CMD_POPUP_RECTANGLE, 0));
+    rectangleWindow->HandleCommand(CMD_POPUP_RECTANGLE);
     DrainEvents();
     const auto pressedTools = [&frame] {
         std::vector<int> pressed;
@@ -325,20 +320,20 @@ TEST_F(MapWindowLife, ActivatedMapWindowShowsItsOwnToolOnTheToolbar)
                 pressed.push_back(id);
         return pressed;
     };
-    ASSERT_EQ(ActiveChild(), rectangleWindow);
+    ASSERT_EQ(TheFrame()->ActiveChild(), rectangleWindow);
     ASSERT_EQ(pressedTools(), std::vector<int>{TB_RECTANGLE});
 
-    frame->Command(MakeWParam(CMD_WINDOW_LIST_FIRST, 0), 0);
+    frame->Command(CMD_WINDOW_LIST_FIRST);
     DrainEvents();
-    ASSERT_EQ(ActiveChild(), polygonWindow);
+    ASSERT_EQ(TheFrame()->ActiveChild(), polygonWindow);
     ASSERT_EQ(dynamic_cast<MapWindow*>(polygonWindow)->Editor()->State().tool, AreaShape::Poly) << "a drag here draws a polygon";
     EXPECT_EQ(pressedTools(), std::vector<int>{TB_POLYGON}) << "have the other window's tool shown";
     EXPECT_TRUE(frame->Toolbar()->Button(TB_OPEN_IMAGE_FILE)->isEnabled()) << "the refresh still runs";
     EXPECT_FALSE(frame->Toolbar()->Button(TB_SAVE_AS)->isEnabled());
 
-    frame->Command(MakeWParam(CMD_WINDOW_LIST_FIRST + 1, 0), 0);
+    frame->Command(CMD_WINDOW_LIST_FIRST + 1);
     DrainEvents();
-    ASSERT_EQ(ActiveChild(), rectangleWindow);
+    ASSERT_EQ(TheFrame()->ActiveChild(), rectangleWindow);
     EXPECT_EQ(pressedTools(), std::vector<int>{TB_RECTANGLE});
 }
 

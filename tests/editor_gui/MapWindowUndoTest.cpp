@@ -11,10 +11,9 @@
 #include <QTest>
 
 #include "MapWindowFixture.h"
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 #include "app/FrameMenus.h"
 #include "app/FrameToolbar.h"
-#include "app/Shell.h"
 #include "editor/qt/MapClientView.h"
 #include "tests/support/TestFrame.h"
 
@@ -25,11 +24,11 @@ protected:
     void SetUp() override
     {
         frame = MakeTestFrame();
-        mapWindow = dynamic_cast<MapWindow*>(CreateMapWindow(frame.get(), nullptr));
+        mapWindow = qobject_cast<MapWindow*>(frame->OpenMapWindow(nullptr, frame.get()));
         ASSERT_NE(mapWindow, nullptr);
         DrainEvents();
         prompts.AnswerFile(WritePicture("p.bmp", 200, 150));
-        frame->Command(MakeWParam(CMD_OPEN_IMAGE_FILE, 0), 0);
+        frame->Command(CMD_OPEN_IMAGE_FILE);
         mapMouse = std::make_unique<MouseScript>(mapWindow->ClientView());
     }
     void TearDown() override

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 
 #include "MapWindowFixture.h"
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 #include "editor/qt/MapClientView.h"
 
 namespace {

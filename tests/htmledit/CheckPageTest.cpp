@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 #include "HtmlEditFixture.h"
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 #include "dialogs/FindingsDialog.h"
 #include "htmledit/TextWindow.h"
 
@@ -25,7 +25,7 @@ TEST_F(HtmlEditTest, CheckPageListsTheTextsFindingsAndARowSelectsItsLine) {
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText("<area shape=\"rect\" coords=\"0,0,10,10\" href=\"a.htm\">");
 
-    window->HandleCommand(CMD_CHECK_PAGE, 0, 0);
+    window->HandleCommand(CMD_CHECK_PAGE);
     auto* dialog = window->findChild<FindingsDialog*>();
     ASSERT_NE(dialog, nullptr);
     auto* list = dialog->findChild<QTreeWidget*>("findingsList");

@@ -8,8 +8,7 @@
 #include <QTest>
 
 #include "HtmlEditFixture.h"
-#include "app/Commands.h"
-#include "app/Shell.h"
+#include "workspace/Commands.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
 
@@ -62,7 +61,7 @@ TEST_F(CloseQuestions, ANewMapClosedWithNoGoesUnwrittenAndWithCancelStays) {
         ASSERT_EQ(Questions(prompts_), QStringList{MapQuestion("nav")}) << c.what;
         EXPECT_EQ(prompts_.Messages()[0].buttons, PromptButtons::YesNoCancel);
         EXPECT_EQ(prompts_.Messages()[0].owner, map) << "asked over the map it is about";
-        EXPECT_EQ(!guard.isNull() && ChildWindows().contains(map), c.staysOpen) << c.what;
+        EXPECT_EQ(!guard.isNull() && TheFrame()->Windows().contains(map), c.staysOpen) << c.what;
         EXPECT_TRUE(SaveDialogs().empty()) << c.what;
         if (guard) guard->DestroyWindow();
         Settle(0);
@@ -77,7 +76,7 @@ TEST_F(CloseQuestions, ANewMapClosedWithYesIsWrittenIntoAPageBeforeItsWindowGoes
     prompts_.AnswerFile(std::nullopt);
     map->SubWindow()->close();
     Settle(0);
-    EXPECT_EQ(ChildWindows(), QList<ChildWindow*>{map}) << "the save was cancelled, so the close stops";
+    EXPECT_EQ(TheFrame()->Windows(), QList<ChildWindow*>{map}) << "the save was cancelled, so the close stops";
     EXPECT_TRUE(map->Map().changedSinceWritten);
 
     const std::string path = PathOf("new.htm");
@@ -87,12 +86,12 @@ TEST_F(CloseQuestions, ANewMapClosedWithYesIsWrittenIntoAPageBeforeItsWindowGoes
     QPointer<ChildWindow> guard(map);
     map->SubWindow()->close();
     ASSERT_FALSE(guard.isNull());
-    EXPECT_TRUE(ChildWindows().contains(map)) << "the close waits for the save";
+    EXPECT_TRUE(TheFrame()->Windows().contains(map)) << "the close waits for the save";
     Settle(0);
 
-    EXPECT_TRUE(guard.isNull() || !ChildWindows().contains(guard.data())) << "closed once the map was written";
-    ASSERT_EQ(ChildCount(QStringLiteral("EditHtm")), 1);
-    auto* page = dynamic_cast<TextWindow*>(ChildWindows().front());
+    EXPECT_TRUE(guard.isNull() || !TheFrame()->Windows().contains(guard.data())) << "closed once the map was written";
+    ASSERT_EQ(TextWindowCount(), 1);
+    auto* page = dynamic_cast<TextWindow*>(TheFrame()->Windows().front());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Path(), path);
     EXPECT_NE(Text(*page).find("a1.htm"), std::string::npos) << "the new page holds the map: " << Text(*page);
@@ -112,13 +111,13 @@ TEST_F(CloseQuestions, YesIntoAnOpenPageClosesTheMapWindowOnlyAfterThePaste) {
 
     map->SubWindow()->close();
     Settle(0);
-    EXPECT_TRUE(ChildWindows().contains(map)) << "still waiting for the queued steps";
+    EXPECT_TRUE(TheFrame()->Windows().contains(map)) << "still waiting for the queued steps";
     EXPECT_EQ(Text(*page).find("drawn.htm"), std::string::npos);
 
     Settle(600);
-    EXPECT_TRUE(guard.isNull() || !ChildWindows().contains(guard.data()));
+    EXPECT_TRUE(guard.isNull() || !TheFrame()->Windows().contains(guard.data()));
     EXPECT_NE(Text(*page).find("drawn.htm"), std::string::npos) << Text(*page);
-    EXPECT_EQ(ChildWindows(), QList<ChildWindow*>{page}) << "the page stays open, modified";
+    EXPECT_EQ(TheFrame()->Windows(), QList<ChildWindow*>{page}) << "the page stays open, modified";
     EXPECT_TRUE(page->IsModified());
     EXPECT_EQ(Questions(prompts_), QStringList{MapQuestion("nav")});
 }
@@ -134,7 +133,7 @@ TEST_F(CloseQuestions, ExitWithTwoChangedMapsAndCancelOnTheSecondKeepsBoth) {
     Settle(0);
 
     EXPECT_EQ(Questions(prompts_), (QStringList{MapQuestion("first"), MapQuestion("second")}));
-    EXPECT_EQ(ChildWindows(), (QList<ChildWindow*>{first, second})) << "a No before the Cancel closes nothing either";
+    EXPECT_EQ(TheFrame()->Windows(), (QList<ChildWindow*>{first, second})) << "a No before the Cancel closes nothing either";
     EXPECT_EQ(closed.count(), 0);
 
     prompts_.ClearRecords();
@@ -143,7 +142,7 @@ TEST_F(CloseQuestions, ExitWithTwoChangedMapsAndCancelOnTheSecondKeepsBoth) {
     frame_->close();
     Settle(0);
     EXPECT_EQ(Questions(prompts_).size(), 2);
-    EXPECT_TRUE(ChildWindows().isEmpty());
+    EXPECT_TRUE(TheFrame()->Windows().isEmpty());
     EXPECT_EQ(closed.count(), 1);
 }
 
@@ -156,11 +155,11 @@ TEST_F(CloseQuestions, CloseAllAsksNothingForMapsThePageWritesOrThatAreUnchanged
     Draw(*nav, "drawn.htm");
     AddMapWindow("logo", PathOf("other.htm"), 1);  // unchanged, of a page that is not open
 
-    frame_->Command(MakeWParam(CMD_CLOSE_ALL, 0), 0);
+    frame_->Command(CMD_CLOSE_ALL);
     Settle(0);
 
     EXPECT_TRUE(prompts_.Messages().empty()) << Questions(prompts_).join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(ChildWindows().isEmpty());
+    EXPECT_TRUE(TheFrame()->Windows().isEmpty());
     EXPECT_NE(ReadFile(path).find("drawn.htm"), std::string::npos) << ReadFile(path);
 }
 
@@ -171,7 +170,7 @@ TEST_F(CloseQuestions, AnUnchangedMapClosedByItselfAsksNothing) {
     map->SubWindow()->close();
     Settle(0);
     EXPECT_TRUE(prompts_.Messages().empty());
-    EXPECT_EQ(ChildWindows(), QList<ChildWindow*>{page});
+    EXPECT_EQ(TheFrame()->Windows(), QList<ChildWindow*>{page});
 }
 
 // Without auto-save the page's exchange writes nothing: its changed maps are asked about first,
@@ -191,7 +190,7 @@ TEST_F(CloseQuestions, ClosingAPageWithoutAutoSaveAsksForItsChangedMapsThenItsel
 
     EXPECT_EQ(Questions(prompts_),
               (QStringList{MapQuestion("nav"), QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path))}));
-    EXPECT_EQ(ChildWindows(), (QList<ChildWindow*>{page, nav, logo}));
+    EXPECT_EQ(TheFrame()->Windows(), (QList<ChildWindow*>{page, nav, logo}));
     EXPECT_NE(Text(*page).find("drawn.htm"), std::string::npos) << "nav went into the text";
     EXPECT_EQ(ReadFile(path), kPage);
 }
@@ -204,7 +203,7 @@ TEST_F(CloseQuestions, TheMapWindowsTitleMarksAChangedMapBesideItsTitle) {
     EXPECT_EQ(map->ShownTitle(), QStringLiteral("nav - page.htm*"));
     EXPECT_EQ(map->Title(), QStringLiteral("nav - page.htm")) << "the title itself keeps no mark";
     EXPECT_EQ(map->SubWindow()->windowTitle(), QStringLiteral("nav - page.htm*"));
-    SendCommand(map, WParam(CMD_SAVE_MAP_TO_CLIPBOARD));
+    map->HandleCommand(CMD_SAVE_MAP_TO_CLIPBOARD);
     EXPECT_FALSE(map->ShowsChangedMark()) << "on the clipboard counts as written";
     EXPECT_EQ(map->SubWindow()->windowTitle(), QStringLiteral("nav - page.htm"));
 }

@@ -8,22 +8,22 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 #include "app/MdiFrame.h"
-#include "app/Shell.h"
 #include "dialogs/MapPropertiesDialog.h"
 #include "htmledit/MapExchange.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
 #include "model/FileNameOf.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/TextChild.h"
 
-StandInMapWindow::StandInMapWindow() {
+StandInMapWindow::StandInMapWindow(Workspace& workspace) : MapChild(workspace) {
     document_->Record().window = this;
     SetTitle(QStringLiteral("Untitled"));
 }
 
-void StandInMapWindow::HandleCommand(int id, WParam, LParam) {
+void StandInMapWindow::HandleCommand(int id, int) {
     if (!document_) return;
     if (id == CMD_SAVE_MAP_TO_CLIPBOARD) SaveMapToClipboard(*this, Map());
     if (id == CMD_SAVE_MAP_TO_FILE) SaveMapToFile(*this, Map());
@@ -32,10 +32,11 @@ void StandInMapWindow::HandleCommand(int id, WParam, LParam) {
 }
 
 void StandInMapWindow::WindowDestroying() {
-    PostMessage(FrameWindow(), UM_CHILDCLOSED);
-    ChildWindow* textWindow = Map().textWindow;
+    Desk().WindowClosed();
+    auto* textWindow = qobject_cast<TextChild*>(Map().textWindow);
     document_.reset();
-    if (textWindow != nullptr) PostMessage(textWindow, UM_MAPCLOSED);
+    if (textWindow != nullptr)
+        QMetaObject::invokeMethod(textWindow, [textWindow] { textWindow->MapWindowClosed(); }, Qt::QueuedConnection);
 }
 
 void HtmlEditTest::SetUp() {
@@ -44,7 +45,7 @@ void HtmlEditTest::SetUp() {
 }
 
 void HtmlEditTest::TearDown() {
-    for (ChildWindow* child : ChildWindows()) child->DestroyWindow();
+    for (ChildWindow* child : TheFrame()->Windows()) child->DestroyWindow();
     Settle(0);
     frame_.reset();
     Settle(0);
@@ -84,7 +85,7 @@ std::string HtmlEditTest::ReadFile(const std::string& path) {
 
 StandInMapWindow* HtmlEditTest::AddMapWindow(const std::string& name, const std::string& htmlFile,
                                              int areaCount, bool readFromHtml) {
-    auto* window = new StandInMapWindow;
+    auto* window = new StandInMapWindow(*frame_);
     ImageMap& map = window->Map();
     map.SetName(name);
     map.SetHtmlFile(htmlFile);
@@ -111,7 +112,7 @@ StandInMapWindow* HtmlEditTest::AddMapWindow(const std::string& name, const std:
 }
 
 TextWindow* HtmlEditTest::OpenTextWindow(ImageMap* map) {
-    return dynamic_cast<TextWindow*>(CreateTextWindow(map, false));
+    return dynamic_cast<TextWindow*>(TheFrame()->OpenTextWindow(map, false));
 }
 
 TextWindow* HtmlEditTest::OpenTextWindowOnFile(const std::string& path) {
@@ -137,8 +138,14 @@ std::string HtmlEditTest::Text(const TextWindow& window) {
     return window.Edit()->toPlainText().toStdString();
 }
 
-int HtmlEditTest::ChildCount(const QString& className) {
+int HtmlEditTest::MapWindowCount() {
     int count = 0;
-    for (ChildWindow* child : ChildWindows()) count += child->ClassName() == className ? 1 : 0;
+    for (ChildWindow* child : TheFrame()->Windows()) count += qobject_cast<MapChild*>(child) != nullptr ? 1 : 0;
+    return count;
+}
+
+int HtmlEditTest::TextWindowCount() {
+    int count = 0;
+    for (ChildWindow* child : TheFrame()->Windows()) count += qobject_cast<TextChild*>(child) != nullptr ? 1 : 0;
     return count;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A frame with its MDI area, the scripted prompts and a temporary folder for the pages the tests write.
 // Map windows are stand-ins that own a map and do what a map window does toward its text window
-// (link, 4001, 4002, UM_MAPCLOSED when it goes), so these tests see only the text window's side.
+// (link, ClipBoard, File, telling it when they go), so these tests see only the text window's side.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,14 @@
 #include <optional>
 #include <string>
 
-#include "app/ChildWindow.h"
-#include "app/Prompts.h"
+#include "workspace/MapChild.h"
+#include "workspace/Prompts.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "model/ImageMap.h"
 #include "model/MapDocument.h"
 
 #include "app/MdiFrame.h"
+#include "app/StatusLine.h"
 #include "htmledit/MapExchange.h"
 
 class TextWindow;
@@ -37,13 +38,12 @@ inline const std::string kNavAndLogoPage =
     "</MAP>\r\n"
     "</BODY>\r\n</HTML>\r\n";
 
-class StandInMapWindow : public ChildWindow {
+class StandInMapWindow : public MapChild {
     Q_OBJECT
 public:
-    StandInMapWindow();
-    QString ClassName() const override { return QStringLiteral("OneMap"); }
+    explicit StandInMapWindow(Workspace& workspace);
     ImageMap* OwnedMap() const override { return document_ ? &document_->Record() : nullptr; }
-    void HandleCommand(int id, WParam wParam, LParam lParam) override;
+    void HandleCommand(int id, int detail = 0) override;
     void WindowDestroying() override;
     void SaveMapBeforeClose(std::function<void(bool)> saved) override { SaveMapToFile(*this, Map(), std::move(saved)); }
     ImageMap& Map() { return document_->Record(); }
@@ -79,7 +79,9 @@ protected:
     static void Settle(int ms = 400);
 
     static std::string Text(const TextWindow& window);
-    static int ChildCount(const QString& className);
+    // The open map windows and text windows.
+    static int MapWindowCount();
+    static int TextWindowCount();
 
     // The requests of the Save dialogs asked so far.
     std::vector<FileDialogRequest> SaveDialogs() const;

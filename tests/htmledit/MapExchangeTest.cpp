@@ -10,8 +10,7 @@
 #include <functional>
 
 #include "HtmlEditFixture.h"
-#include "app/Commands.h"
-#include "app/Shell.h"
+#include "workspace/Commands.h"
 #include "htmledit/AtomicFileWriter.h"
 #include "htmledit/MapExchange.h"
 #include "htmledit/TextWindow.h"
@@ -21,7 +20,7 @@
 
 namespace {
 
-void Command(ChildWindow& window, int id) { SendCommand(&window, WParam(id)); }
+void Command(ChildWindow& window, int id) { window.HandleCommand(id); }
 
 QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
 
@@ -59,7 +58,7 @@ TEST_F(HtmlEditTest, FileReplacesTheMapsOldBlockAndMarksTheText) {
     QGuiApplication::clipboard()->clear();
 
     Command(*nav, CMD_SAVE_MAP_TO_FILE);
-    EXPECT_EQ(ActiveChild(), window) << "the text window comes to the front";
+    EXPECT_EQ(TheFrame()->ActiveChild(), window) << "the text window comes to the front";
     Settle();
 
     const std::string text = Text(*window);
@@ -76,31 +75,23 @@ TEST_F(HtmlEditTest, FileReplacesTheMapsOldBlockAndMarksTheText) {
     EXPECT_EQ(ReadFile(path), kPage) << "only a save writes the page";
 }
 
-// What the text window holds as each message of "File" reaches it.
-class ExchangeWatcher : public QObject {
+// What the text window holds as each step of "File" reaches it.
+class ExchangeWatcher {
 public:
     struct Step {
-        QEvent::Type type;
+        ExchangeStep step;
         std::string clipboard;
         std::string selection;
         std::string text;
     };
-    explicit ExchangeWatcher(TextWindow& window) : window_(window) { window.installEventFilter(this); }
-    std::vector<Step> steps;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == UM_LINKTEXTWINDOW || type == UM_SENDMAPTOTEXT || type == UM_PASTEMAPTEXT) {
-            steps.push_back({type, ClipboardText().toStdString(),
-                             window_.Edit()->textCursor().selectedText().toStdString(),
-                             window_.Edit()->toPlainText().toStdString()});
-        }
-        return false;
+    explicit ExchangeWatcher(TextWindow& window) {
+        QObject::connect(&window, &TextWindow::ExchangeStepReached, &window, [this, &window](ExchangeStep step) {
+            steps.push_back({step, ClipboardText().toStdString(),
+                             window.Edit()->textCursor().selectedText().toStdString(),
+                             window.Edit()->toPlainText().toStdString()});
+        });
     }
-
-private:
-    TextWindow& window_;
+    std::vector<Step> steps;
 };
 
 TEST_F(HtmlEditTest, FileLinksThenCopiesAndSelectsThenPastesInThatOrder) {
@@ -119,12 +110,12 @@ TEST_F(HtmlEditTest, FileLinksThenCopiesAndSelectsThenPastesInThatOrder) {
     const ExchangeWatcher::Step& link = watcher.steps[0];
     const ExchangeWatcher::Step& select = watcher.steps[1];
     const ExchangeWatcher::Step& paste = watcher.steps[2];
-    EXPECT_EQ(link.type, UM_LINKTEXTWINDOW);
+    EXPECT_EQ(link.step, ExchangeStep::Link);
     EXPECT_EQ(link.clipboard, "kept") << "nothing copied before the text window is in front";
-    EXPECT_EQ(select.type, UM_SENDMAPTOTEXT);
+    EXPECT_EQ(select.step, ExchangeStep::Select);
     EXPECT_EQ(select.clipboard, MapClipboardText(nav->Map(), false)) << "copied before the selection";
     EXPECT_EQ(select.text, before);
-    EXPECT_EQ(paste.type, UM_PASTEMAPTEXT);
+    EXPECT_EQ(paste.step, ExchangeStep::Paste);
     // QTextCursor::selectedText separates lines with U+2029.
     EXPECT_EQ(QString::fromStdString(paste.selection).replace(QChar(0x2029), QLatin1Char('\n')).toStdString(),
               "<MAP NAME=\"nav\" >\n<AREA SHAPE=RECT COORDS=\"1,1,9,9\" HREF=\"old.htm\" >\n</MAP>")
@@ -331,7 +322,7 @@ TEST_F(HtmlEditTest, FileForANewMapRefusesAPathLongerThanHtmlFileHolds) {
     Command(*nav, CMD_SAVE_MAP_TO_FILE);
     Settle(0);
 
-    EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), 0) << "have a text window on a cut path, want none";
+    EXPECT_EQ(TextWindowCount(), 0) << "have a text window on a cut path, want none";
     EXPECT_EQ(nav->Map().htmlFile, "");
     EXPECT_EQ(nav->Map().textWindow, nullptr);
     EXPECT_EQ(nav->Title(), title);
@@ -353,7 +344,7 @@ TEST_F(HtmlEditTest, FileForANewMapWhoseFileIsAlreadyOpenLinksThatWindow) {
     Command(*nav, CMD_SAVE_MAP_TO_FILE);
     Settle(0);
 
-    EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), 1);
+    EXPECT_EQ(TextWindowCount(), 1);
     EXPECT_EQ(nav->Map().textWindow, window);
     EXPECT_EQ(window->LinkedMap(), &nav->Map());
     EXPECT_EQ(nav->Title(), QStringLiteral("nav - open.htm"));
@@ -369,11 +360,11 @@ TEST_F(HtmlEditTest, SaveMapCommandsOnAMapWithoutAreasChangeNothing) {
     empty->Map().headerChanges = 2;
     for (int id : {CMD_SAVE_MAP_TO_CLIPBOARD, CMD_SAVE_MAP_TO_FILE}) {
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-        SetStatusText(QString());
+        TheFrame()->SetStatusText(QString());
         Command(*empty, id);
         Settle();
         EXPECT_EQ(ClipboardText(), QStringLiteral("kept")) << id;
-        EXPECT_EQ(StatusText(), QStringLiteral("No Selection Areas")) << id;
+        EXPECT_EQ(TheFrame()->Status()->PaneText(), QStringLiteral("No Selection Areas")) << id;
         EXPECT_EQ(empty->Map().headerChanges, 2) << id;
         EXPECT_EQ(empty->Map().textWindow, nullptr) << id;
         EXPECT_FALSE(window->IsModified()) << id;
@@ -428,8 +419,8 @@ TEST_F(HtmlEditTest, CloseBoxWithTwoMapWindowsAndAutoSaveWritesBothMapsAndSavesO
     Settle(0);
 
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 0);
-    EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), 0);
+    EXPECT_EQ(MapWindowCount(), 0);
+    EXPECT_EQ(TextWindowCount(), 0);
     EXPECT_TRUE(prompts_.Messages().empty()) << "saved, so nothing to ask";
     std::string saved;
     for (char c : ReadFile(path))
@@ -464,7 +455,7 @@ TEST_F(HtmlEditTest, CloseWhoseAutoSaveFailsSaysSoAndCancelKeepsTheTextAndItsMap
         << prompts_.Messages()[0].text.toStdString();
     EXPECT_EQ(prompts_.Messages()[0].caption, QStringLiteral("Save Html File"));
     EXPECT_EQ(prompts_.Messages()[1].text, QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path)));
-    EXPECT_EQ(ChildWindows(), (QList<ChildWindow*>{window, nav})) << "Cancel keeps every window of the page";
+    EXPECT_EQ(TheFrame()->Windows(), (QList<ChildWindow*>{window, nav})) << "Cancel keeps every window of the page";
     EXPECT_TRUE(window->IsModified());
     EXPECT_FALSE(nav->Map().changedSinceWritten) << "its map is in the text";
     EXPECT_NE(Text(*window).find(navBlock), std::string::npos) << "the map is in the text: " << Text(*window);
@@ -488,7 +479,7 @@ TEST_F(HtmlEditTest, ReloadWhoseSaveFailsSaysSoBeforeItAsks) {
     EXPECT_TRUE(prompts_.Messages()[0].text.startsWith(QStringLiteral("Unable to save"))) << prompts_.Messages()[0].text.toStdString();
     EXPECT_EQ(prompts_.Messages()[1].text, QStringLiteral("Do you wish to Reload ALL maps?"));
     EXPECT_TRUE(window->IsModified()) << "the text is still to be saved";
-    EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 2) << "the file read as it was";
+    EXPECT_EQ(MapWindowCount(), 2) << "the file read as it was";
 }
 
 TEST_F(HtmlEditTest, CloseAllWithAutoSaveWritesTheMapsInBeforeTheirWindowsGo) {
@@ -502,10 +493,10 @@ TEST_F(HtmlEditTest, CloseAllWithAutoSaveWritesTheMapsInBeforeTheirWindowsGo) {
     const std::string navBlock = AreaLines(nav->Map());
     const std::string logoBlock = AreaLines(logo->Map());
 
-    frame_->Command(MakeWParam(CMD_CLOSE_ALL, 0), 0);
+    frame_->Command(CMD_CLOSE_ALL);
     Settle(0);
 
-    EXPECT_TRUE(ChildWindows().isEmpty());
+    EXPECT_TRUE(TheFrame()->Windows().isEmpty());
     std::string saved;
     for (char c : ReadFile(path))
         if (c != '\r') saved += c;
@@ -521,7 +512,7 @@ TEST_F(HtmlEditTest, CloseWithoutAutoSaveClosesTheMapWindowsUnwritten) {
     StandInMapWindow* other = AddMapWindow("nav", PathOf("other.htm"), 1);
     Command(*window, CMD_CLOSE);
     Settle(0);
-    EXPECT_EQ(ChildWindows(), QList<ChildWindow*>{other}) << "only the map of another file stays";
+    EXPECT_EQ(TheFrame()->Windows(), QList<ChildWindow*>{other}) << "only the map of another file stays";
     EXPECT_EQ(ReadFile(path), kPage);
 }
 
@@ -564,9 +555,9 @@ TEST_F(HtmlEditTest, ClosingAModifiedTextWithoutAutoSaveAsksBeforeItsMapWindowsG
             EXPECT_EQ(prompts_.Messages().front().text, QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path)));
             const QList<ChildWindow*> kept =
                 a.staysOpen ? QList<ChildWindow*>{window, nav, logo, other} : QList<ChildWindow*>{other};
-            EXPECT_EQ(ChildWindows(), kept) << closer.how << ", " << a.what;
+            EXPECT_EQ(TheFrame()->Windows(), kept) << closer.how << ", " << a.what;
             EXPECT_EQ(ReadFile(path), a.saved ? "x" + kPage : kPage) << closer.how << ", " << a.what;
-            for (ChildWindow* child : ChildWindows()) child->DestroyWindow();
+            for (ChildWindow* child : TheFrame()->Windows()) child->DestroyWindow();
             Settle(0);
         }
     }
@@ -587,7 +578,7 @@ TEST_F(HtmlEditTest, ReloadAnsweredNoOpensNothingWhenEveryMapHasItsWindow) {
     EXPECT_EQ(prompts_.Messages().front().caption, QStringLiteral("Map Reload"));
     EXPECT_EQ(prompts_.Messages().front().buttons, PromptButtons::YesNo);
     EXPECT_EQ(prompts_.Messages().front().icon, PromptIcon::Question);
-    EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 2);
+    EXPECT_EQ(MapWindowCount(), 2);
     EXPECT_EQ(ReadFile(path), kPage) << "the text was saved as it stands";
 }
 
@@ -601,9 +592,9 @@ TEST_F(HtmlEditTest, ReloadAnsweredYesReplacesEveryMapWindowOfTheFile) {
     Command(*window, CMD_RELOAD_MAPS);
     Settle(0);
 
-    const QList<ChildWindow*> children = ChildWindows();
+    const QList<ChildWindow*> children = TheFrame()->Windows();
     EXPECT_FALSE(children.contains(nav));
-    EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 2) << "one new window per map of the page";
+    EXPECT_EQ(MapWindowCount(), 2) << "one new window per map of the page";
     EXPECT_EQ(window->LinkedMap(), nullptr);
 }
 
@@ -620,8 +611,8 @@ TEST_F(HtmlEditTest, ReloadOfAModifiedTextKeepsOneTextWindowForThePage) {
     Settle(0);
 
     EXPECT_EQ(window->Title(), QString::fromStdString(path)) << "saved, so no \"*\"";
-    EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 2);
-    EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), 1) << "have a second text window on the page";
+    EXPECT_EQ(MapWindowCount(), 2);
+    EXPECT_EQ(TextWindowCount(), 1) << "have a second text window on the page";
 }
 
 TEST_F(HtmlEditTest, MapClosedLinksAnotherMapWindowOfTheFile) {

@@ -8,8 +8,7 @@
 #include <filesystem>
 
 #include "HtmlEditFixture.h"
-#include "app/Commands.h"
-#include "app/Shell.h"
+#include "workspace/Commands.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
@@ -25,7 +24,7 @@ std::string TestPage(const char* name) {
 }
 
 TextWindow* TheTextWindow() {
-    for (ChildWindow* child : ChildWindows())
+    for (ChildWindow* child : TheFrame()->Windows())
         if (auto* text = dynamic_cast<TextWindow*>(child)) return text;
     return nullptr;
 }
@@ -34,7 +33,7 @@ class PageRoundTrip : public HtmlEditTest {
 protected:
     void Open(const std::string& path) {
         prompts_.AnswerFile(QString::fromStdString(path));
-        frame_->Command(MakeWParam(CMD_OPEN_HTML_FILE, 0), 0);
+        frame_->Command(CMD_OPEN_HTML_FILE);
         Settle(0);
     }
 };
@@ -61,21 +60,21 @@ TEST_F(PageRoundTrip, OpenedAndClosedByAnyPathThePageKeepsItsBytesAndItsTime) {
                 ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
             }
             Open(path);
-            ASSERT_GE(ChildCount(QStringLiteral("OneMap")), 1) << name;
+            ASSERT_GE(MapWindowCount(), 1) << name;
             ASSERT_NE(TheTextWindow(), nullptr) << name;
             if (closer.closeBox) {
                 TheTextWindow()->SubWindow()->close();
             } else {
-                frame_->Command(MakeWParam(CMD_CLOSE_ALL, 0), 0);
+                frame_->Command(CMD_CLOSE_ALL);
             }
             Settle(0);
-            EXPECT_TRUE(ChildWindows().isEmpty()) << name << ", " << closer.how;
+            EXPECT_TRUE(TheFrame()->Windows().isEmpty()) << name << ", " << closer.how;
             // The page's pictures are not there (that is said once, on opening); nothing else is asked.
             for (const auto& message : prompts_.Messages())
                 EXPECT_FALSE(message.text.startsWith(QStringLiteral("Save changes"))) << name << ", " << closer.how;
             EXPECT_TRUE(ReadFile(path) == bytes) << name << ", " << closer.how;
             EXPECT_EQ(QFileInfo(QString::fromStdString(path)).lastModified(), written) << name << ", " << closer.how;
-            for (ChildWindow* child : ChildWindows()) child->DestroyWindow();
+            for (ChildWindow* child : TheFrame()->Windows()) child->DestroyWindow();
             Settle(0);
             prompts_.ClearRecords();
         }
@@ -85,22 +84,22 @@ TEST_F(PageRoundTrip, OpenedAndClosedByAnyPathThePageKeepsItsBytesAndItsTime) {
 TEST_F(PageRoundTrip, OpeningAnOpenPageAgainOpensNoSecondWindow) {
     const std::string path = WriteFile("two.htm", TestPage("two-maps-one-name.htm"));
     Open(path);
-    ASSERT_EQ(ChildCount(QStringLiteral("OneMap")), 2);
+    ASSERT_EQ(MapWindowCount(), 2);
     std::vector<QString> titles;
-    for (ChildWindow* child : ChildWindows())
-        if (child->ClassName() == QStringLiteral("OneMap")) titles.push_back(child->Title());
+    for (ChildWindow* child : TheFrame()->Windows())
+        if (qobject_cast<MapChild*>(child) != nullptr) titles.push_back(child->Title());
     EXPECT_EQ(titles, (std::vector<QString>{QStringLiteral("twice - two.htm"), QStringLiteral("twice (2) - two.htm")}));
     Open(path);
-    EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 2) << "the page's windows come to the front instead";
-    EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), 1);
+    EXPECT_EQ(MapWindowCount(), 2) << "the page's windows come to the front instead";
+    EXPECT_EQ(TextWindowCount(), 1);
 }
 
 TEST_F(PageRoundTrip, PageWithoutMapsSaysSoInTheStatusLine) {
     const std::string path = WriteFile("plain.htm", "<p>no maps</p>\n");
     Open(path);
-    EXPECT_TRUE(ChildWindows().isEmpty());
+    EXPECT_TRUE(TheFrame()->Windows().isEmpty());
     EXPECT_TRUE(prompts_.Messages().empty()) << "no box";
-    EXPECT_EQ(StatusText(), QStringLiteral("No image maps found in plain.htm"));
+    EXPECT_EQ(TheFrame()->Status()->PaneText(), QStringLiteral("No image maps found in plain.htm"));
 }
 
 // A new map called nav is saved into a page that has a nav map of four areas, then the page's
@@ -115,7 +114,7 @@ TEST_F(PageRoundTrip, NewMapOfANameThePageHasAsksBeforeReplacingIt) {
         StandInMapWindow* mapWindow = AddMapWindow("nav", "", 1, false);
         prompts_.AnswerFile(QString::fromStdString(path));
         prompts_.AnswerMessage(PromptAnswer::Ok);   // "Please paste ..."
-        SendCommand(mapWindow, WParam(CMD_SAVE_MAP_TO_FILE));
+        mapWindow->HandleCommand(CMD_SAVE_MAP_TO_FILE);
         Settle(0);
         TextWindow* window = TheTextWindow();
         ASSERT_NE(window, nullptr);
@@ -129,13 +128,13 @@ TEST_F(PageRoundTrip, NewMapOfANameThePageHasAsksBeforeReplacingIt) {
         const std::string saved = ReadFile(path);
         if (answer == PromptAnswer::No) {
             EXPECT_EQ(saved, page) << "the page's map is left alone";
-            EXPECT_EQ(ChildCount(QStringLiteral("OneMap")), 1) << "the new map's window stays open";
+            EXPECT_EQ(MapWindowCount(), 1) << "the new map's window stays open";
         } else {
             EXPECT_EQ(saved.find("href=2"), std::string::npos) << saved;
             EXPECT_NE(saved.find("HREF=\"a0.htm\""), std::string::npos) << saved;
             EXPECT_NE(saved.find("<img src=\"nav.gif\" usemap=\"#nav\">"), std::string::npos) << saved;
         }
-        for (ChildWindow* child : ChildWindows()) child->DestroyWindow();
+        for (ChildWindow* child : TheFrame()->Windows()) child->DestroyWindow();
         Settle(0);
         prompts_.ClearRecords();
     }

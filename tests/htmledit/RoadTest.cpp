@@ -6,8 +6,9 @@
 #include <QTest>
 
 #include "HtmlEditFixture.h"
-#include "app/Commands.h"
-#include "app/Shell.h"
+
+#include <QMdiArea>
+#include "workspace/Commands.h"
 #include "editor/qt/MapClientView.h"
 #include "editor/qt/MapWindow.h"
 #include "htmledit/TextWindow.h"
@@ -18,14 +19,14 @@ namespace {
 QString SourceDir() { return QStringLiteral(ZW_TEST_SOURCE_DIR); }
 
 MapWindow* MapWindowTitled(const QString& title) {
-    for (ChildWindow* child : ChildWindows())
+    for (ChildWindow* child : TheFrame()->Windows())
         if (child->Title() == title) return dynamic_cast<MapWindow*>(child);
     return nullptr;
 }
 
 TextWindow* OnlyTextWindow() {
     TextWindow* found = nullptr;
-    for (ChildWindow* child : ChildWindows())
+    for (ChildWindow* child : TheFrame()->Windows())
         if (auto* text = dynamic_cast<TextWindow*>(child)) found = text;
     return found;
 }
@@ -40,7 +41,7 @@ TEST_F(HtmlEditTest, ExamplePageOpensDrawsSavesAndReopensWithTheNewArea) {
     appSettings.minimizeEditWindows = 1;
 
     prompts_.AnswerFile(QString::fromStdString(page));
-    frame_->Command(MakeWParam(CMD_OPEN_HTML_FILE, 0), 0);
+    frame_->Command(CMD_OPEN_HTML_FILE);
     Settle(0);
 
     MapWindow* shapes = MapWindowTitled(QStringLiteral("shapes - example.htm"));
@@ -51,11 +52,11 @@ TEST_F(HtmlEditTest, ExamplePageOpensDrawsSavesAndReopensWithTheNewArea) {
     EXPECT_EQ(landscape->Map()->AreaCount(), 2);
     EXPECT_EQ(shapes->Map()->imageBounds, (Rect{0, 0, 240, 160})) << "the GIF is loaded";
     EXPECT_EQ(landscape->Map()->imageBounds, (Rect{0, 0, 320, 200})) << "the JPEG is loaded";
-    ASSERT_EQ(ChildCount(QStringLiteral("EditHtm")), 1) << "one text window for the page";
+    ASSERT_EQ(TextWindowCount(), 1) << "one text window for the page";
     TextWindow* text = OnlyTextWindow();
     EXPECT_EQ(text->Title(), QString::fromStdString(page));
     EXPECT_TRUE(text->IsMinimized());
-    EXPECT_EQ(ActiveChild(), landscape) << "the last map opened is the active window";
+    EXPECT_EQ(TheFrame()->ActiveChild(), landscape) << "the last map opened is the active window";
 
     // A rectangle drawn over the grass, away from the house and the sun.
     frame_->Area()->setActiveSubWindow(landscape->SubWindow());
@@ -68,12 +69,12 @@ TEST_F(HtmlEditTest, ExamplePageOpensDrawsSavesAndReopensWithTheNewArea) {
     Settle(0);
     ASSERT_EQ(landscape->Map()->AreaCount(), 3) << "the drawn area is added";
 
-    frame_->Command(MakeWParam(CMD_SAVE_MAP_TO_FILE, 0), 0);
+    frame_->Command(CMD_SAVE_MAP_TO_FILE);
     Settle();
     EXPECT_EQ(text->Title(), QString::fromStdString(page + "*"));
     EXPECT_FALSE(text->IsMinimized()) << "the exchange brings the text window up";
 
-    SendCommand(text, WParam(CMD_SAVE_TEXT_FILE));
+    text->HandleCommand(CMD_SAVE_TEXT_FILE);
     EXPECT_EQ(text->Title(), QString::fromStdString(page));
     const std::string saved = ReadFile(page);
     EXPECT_NE(saved.find("<MAP NAME=\"landscape\" >\n"), std::string::npos) << saved;
@@ -81,12 +82,12 @@ TEST_F(HtmlEditTest, ExamplePageOpensDrawsSavesAndReopensWithTheNewArea) {
     EXPECT_EQ(saved.find('\r'), std::string::npos) << "the LF page keeps its line ends: " << saved;
 
     appSettings.autoSaveHtml = 0;
-    frame_->Command(MakeWParam(CMD_CLOSE_ALL, 0), 0);
+    frame_->Command(CMD_CLOSE_ALL);
     Settle(0);
-    ASSERT_TRUE(ChildWindows().isEmpty());
+    ASSERT_TRUE(TheFrame()->Windows().isEmpty());
 
     prompts_.AnswerFile(QString::fromStdString(page));
-    frame_->Command(MakeWParam(CMD_OPEN_HTML_FILE, 0), 0);
+    frame_->Command(CMD_OPEN_HTML_FILE);
     Settle(0);
     MapWindow* again = MapWindowTitled(QStringLiteral("landscape - example.htm"));
     ASSERT_NE(again, nullptr);

@@ -19,9 +19,7 @@
 #include <functional>
 
 #include "HtmlEditFixture.h"
-#include "app/ChildFactory.h"
-#include "app/Commands.h"
-#include "app/Shell.h"
+#include "workspace/Commands.h"
 #include "htmledit/AtomicFileWriter.h"
 #include "htmledit/MapExchange.h"
 #include "htmledit/TextWindow.h"
@@ -29,7 +27,7 @@
 
 namespace {
 
-void Command(ChildWindow& window, int id) { SendCommand(&window, WParam(id)); }
+void Command(ChildWindow& window, int id) { window.HandleCommand(id); }
 
 void Type(TextWindow& window, const QString& keys) {
     QTest::keyClicks(window.Edit(), keys);
@@ -211,7 +209,7 @@ TEST_F(HtmlEditTest, NewPageModeStaysTitledHtmlEditUntilTheNextRefresh) {
     ImageMap& map = mapWindow->Map();
     map.SetHtmlFile(PathOf("new.htm"));
     map.newTextMode = NewTextMode::BuildNewPage;
-    std::unique_ptr<TextWindow> window(dynamic_cast<TextWindow*>(NewTextWindow(&map)));
+    auto window = std::make_unique<TextWindow>(*frame_, &map);
     ASSERT_NE(window, nullptr);
 
     EXPECT_EQ(window->Title(), QStringLiteral("HTML Edit"));
@@ -295,8 +293,8 @@ TEST_F(HtmlEditTest, FailedSaveAsIsReportedAndKeepsTheWindowOnItsPage) {
         EXPECT_TRUE(window->IsModified()) << failure.what;
         EXPECT_EQ(window->Path(), path) << failure.what;
         EXPECT_EQ(window->Title(), QString::fromStdString(path) + QLatin1Char('*')) << failure.what;
-        EXPECT_EQ(FindChildByTitle("EditHtm", path), window) << failure.what << ": the page's map windows find it";
-        EXPECT_EQ(MapWindowsOfFile(window->Path()), std::vector<ChildWindow*>{nav}) << failure.what;
+        EXPECT_EQ(frame_->TextWindowOfPage(path), window) << failure.what << ": the page's map windows find it";
+        EXPECT_EQ(frame_->MapWindowsOfPage(window->Path()), QList<MapChild*>{nav}) << failure.what;
 
         // The next Save still goes to the page.
         Command(*window, CMD_SAVE_TEXT_FILE);
@@ -337,12 +335,12 @@ TEST_F(HtmlEditTest, SaveShowsTheFileInTheStatusLineWhileItWrites) {
     TextWindow* window = OpenTextWindowOnFile(path);
     QString duringSave;
     ScopedSaveFileMaker watching([&duringSave](const QString& target) {
-        duringSave = StatusText();
+        duringSave = TheFrame()->Status()->PaneText();
         return std::make_unique<QSaveFile>(target);
     });
     Command(*window, CMD_SAVE_TEXT_FILE);
     EXPECT_EQ(duringSave, QStringLiteral("Saving data into page.htm"));
-    EXPECT_EQ(StatusText(), QString()) << "the default text is back afterwards";
+    EXPECT_EQ(TheFrame()->Status()->PaneText(), QString()) << "the default text is back afterwards";
 }
 
 struct CloseCase {
@@ -377,7 +375,7 @@ TEST_F(HtmlEditTest, ClosingAModifiedWindowAsksAndCancelKeepsItOpen) {
             EXPECT_EQ(prompts_.Messages().front().text,
                       QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path)));
             EXPECT_EQ(prompts_.Messages().front().buttons, PromptButtons::YesNoCancel);
-            EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), c.staysOpen ? 1 : 0) << c.what;
+            EXPECT_EQ(TextWindowCount(), c.staysOpen ? 1 : 0) << c.what;
             EXPECT_EQ(ReadFile(path), c.fileChanged ? "new old\n" : "old\n") << c.what;
             if (c.staysOpen) {
                 EXPECT_EQ(Text(*window), "new old\n") << c.what;
@@ -399,16 +397,16 @@ TEST_F(HtmlEditTest, ExitWithAModifiedTextCancelledKeepsTheProgramOpen) {
     QObject::connect(frame_.get(), &MdiFrame::Closed, [&closed] { closed = true; });
 
     prompts_.AnswerMessage(PromptAnswer::Cancel);
-    frame_->Command(MakeWParam(CMD_EXIT, 0), 0);
+    frame_->Command(CMD_EXIT);
     Settle(0);
 
     EXPECT_FALSE(closed) << "the close of the frame is abandoned";
     EXPECT_TRUE(frame_->isVisible());
-    ASSERT_EQ(ChildWindows(), (QList<ChildWindow*>{window, map})) << "text windows are asked before anything closes";
+    ASSERT_EQ(TheFrame()->Windows(), (QList<ChildWindow*>{window, map})) << "text windows are asked before anything closes";
     EXPECT_EQ(Text(*window), "new old\n");
 
     prompts_.AnswerMessage(PromptAnswer::Yes);
-    frame_->Command(MakeWParam(CMD_EXIT, 0), 0);
+    frame_->Command(CMD_EXIT);
     Settle(0);
     EXPECT_TRUE(closed);
     EXPECT_EQ(ReadFile(path), "new old\n");
@@ -420,7 +418,7 @@ TEST_F(HtmlEditTest, ClosingAnUnchangedWindowAsksNothing) {
     Command(*window, CMD_CLOSE);
     Settle(0);
     EXPECT_TRUE(prompts_.Messages().empty());
-    EXPECT_EQ(ChildCount(QStringLiteral("EditHtm")), 0);
+    EXPECT_EQ(TextWindowCount(), 0);
 }
 
 // Runs the edit control's right-click menu and chooses the item whose text starts with choice.

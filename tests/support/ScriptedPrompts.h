@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/Prompts.h"
+#include "workspace/Prompts.h"
 
 class ScriptedPrompts : public Prompts {
 public:

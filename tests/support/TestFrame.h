@@ -5,8 +5,14 @@
 #include <memory>
 
 #include "app/MdiFrame.h"
+#include "app/ProgramWindows.h"
 
-std::unique_ptr<MdiFrame> MakeTestFrame();
+// The frame makes the program's own windows unless the test hands it others.
+std::unique_ptr<MdiFrame> MakeTestFrame(WindowFactories factories = ProgramWindowFactories());
 
 // Runs the event loop until all posted messages and deferred deletions are done.
 void DrainEvents();
+
+// The open child of the test frame shown with this title, or none: the tests look windows up by
+// what the user sees, which the program itself never does.
+ChildWindow* WindowTitled(const QString& title);

@@ -1,21 +1,14 @@
 #pragma once
-// Every command number of the menus, the area popup menu and the toolbar. The numbers are the
-// program's stored interface between its windows (a forwarded command reaches a child unchanged),
-// so they never change.
+// Every command number of the menus and the toolbar (the area popup menu's are the editing core's,
+// editor/EditorCommands.h). The frame builds its menus from these numbers and forwards a number it
+// does not handle to the active window unchanged.
+
+#include "editor/EditorCommands.h"
 
 enum Command : int {
     // The "&Window" popup lists the open children as 3, 4, 5 ... in creation order.
     CMD_WINDOW_LIST_FIRST = 3,
     CMD_WINDOW_LIST_LAST = 1503,
-
-    // Area popup menu of the map window.
-    CMD_POPUP_RECTANGLE = 1504,   // "&Rectangle"
-    CMD_POPUP_CIRCLE = 1505,      // "&Circle"
-    CMD_POPUP_POLYGON = 1506,     // "&Polygon"
-    CMD_POPUP_PROPERTIES = 1507,  // "&Properties"
-    CMD_POPUP_DELETE = 1508,      // "&Delete"
-    CMD_POPUP_COPY = 1509,        // "&Copy"
-    CMD_POPUP_PASTE = 1511,       // "P&aste"
 
     // Toolbar buttons.
     TB_NEW_MAP = 1524,
@@ -31,10 +24,6 @@ enum Command : int {
     TB_OPEN_IMAGE_FILE = 1538,
     TB_UNDO = 1541,
     TB_REDO = 1542,
-
-    // Travel as commands rather than as messages, lParam 0.
-    CMD_RELOAD_IMAGE = 1553,  // Map properties dialog -> map window: reload the picture
-    CMD_SELECT_TOOL = 1554,   // toolbar -> frame -> active child; high word: 0 rect, 1 circle, 2 polygon
 
     CMD_OPEN_IMAGE_FILE = 2005,  // "Open &Image File..."
 
@@ -76,11 +65,6 @@ enum Command : int {
     CMD_REDO = 4012,                   // "&Redo" in the map window's "&Edit" (its "&Undo" is CMD_UNDO)
 
     // The map window's "&View": zoom steps, the levels, fit, and the area list.
-    CMD_ZOOM_IN = 4020,         // "Zoom &In"
-    CMD_ZOOM_OUT = 4021,        // "Zoom &Out"
-    CMD_ZOOM_LEVEL_FIRST = 4022,   // "&25 %" ... "1&600 %": one per zoom level, smallest first
-    CMD_ZOOM_LEVEL_LAST = 4028,
-    CMD_ZOOM_FIT = 4029,        // "&Fit in Window"
     CMD_VIEW_AREA_LIST = 4030,  // "Area &List"
 };
 

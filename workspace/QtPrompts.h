@@ -2,7 +2,7 @@
 // The prompts of the running program: QMessageBox, QFileDialog, QDialog::exec, and the desktop's web
 // browser for addresses.
 
-#include "app/Prompts.h"
+#include "workspace/Prompts.h"
 
 class QtPrompts : public Prompts {
 public:

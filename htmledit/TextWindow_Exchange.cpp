@@ -1,4 +1,4 @@
-// The messages map windows send a text window while they put their map into its text.
+// What the map exchange asks of a text window while a map window puts its map into the text.
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -9,26 +9,7 @@
 #include "htmledit/SystemClipboard.h"
 #include "htmledit/TextWindow.h"
 #include "model/ImageMap.h"
-
-bool TextWindow::HandleMessage(WindowMessage& message) {
-    const QEvent::Type type = message.type();
-    if (type != UM_LINKTEXTWINDOW && type != UM_SENDMAPTOTEXT && type != UM_PASTEMAPTEXT &&
-        type != UM_MAPCLOSED) {
-        return ChildWindow::HandleMessage(message);
-    }
-    // A message that arrives while the window is going finds nothing to do.
-    if (!record_) return true;
-    if (type == UM_LINKTEXTWINDOW) {
-        OnLinkTextWindow(message.lParamAs<ImageMap>());
-    } else if (type == UM_SENDMAPTOTEXT) {
-        if (ImageMap* map = LinkedMap(); map != nullptr && map->replaceBlock) SelectMapBlock(*this);
-    } else if (type == UM_PASTEMAPTEXT) {
-        OnPasteMapText();
-    } else {
-        OnMapClosed();
-    }
-    return true;
-}
+#include "workspace/Workspace.h"
 
 void TextWindow::ScrollToStartWithoutSelection() {
     edit_->setFocus();
@@ -38,15 +19,26 @@ void TextWindow::ScrollToStartWithoutSelection() {
     edit_->verticalScrollBar()->setValue(0);
 }
 
-void TextWindow::OnLinkTextWindow(ImageMap* map) {
+// A call that arrives while the window is going finds nothing to do (here and below).
+void TextWindow::LinkForExchange(ImageMap& map) {
+    if (!record_) return;
+    emit ExchangeStepReached(ExchangeStep::Link);
     ScrollToStartWithoutSelection();
-    LinkMap(map);
+    LinkMap(&map);
     if (IsMinimized()) {
         if (QMdiSubWindow* sub = SubWindow()) sub->showNormal();
     }
 }
 
-void TextWindow::OnPasteMapText() {
+void TextWindow::SelectLinkedMapBlock() {
+    if (!record_) return;
+    emit ExchangeStepReached(ExchangeStep::Select);
+    if (ImageMap* map = LinkedMap(); map != nullptr && map->replaceBlock) SelectMapBlock(*this);
+}
+
+void TextWindow::PasteLinkedMap() {
+    if (!record_) return;
+    emit ExchangeStepReached(ExchangeStep::Paste);
     ImageMap* map = LinkedMap();
     // replaceBlock says the clipboard got the map's text: the map goes into its own element of the
     // page, or, when the page holds none, in at the caret as that text.
@@ -65,8 +57,8 @@ void TextWindow::OnPasteMapText() {
     if (map != nullptr) map->headerChanges = 0;
 }
 
-void TextWindow::OnMapClosed() {
-    record_->map = nullptr;
-    const std::vector<ChildWindow*> maps = MapWindowsOfFile(record_->path);
-    if (!maps.empty()) record_->map = maps.front()->OwnedMap();
+void TextWindow::MapWindowClosed() {
+    if (!record_) return;
+    const QList<MapChild*> maps = Desk().MapWindowsOfPage(record_->path);
+    record_->mapWindow = maps.isEmpty() ? nullptr : maps.front();
 }

@@ -1,4 +1,4 @@
-#include "app/DesktopEntry.h"
+#include "workspace/DesktopEntry.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,9 @@
-#include "app/Prompts.h"
+#include "workspace/Prompts.h"
 
-#include "app/QtPrompts.h"
+#include <QDir>
+#include <QUrl>
+
+#include "workspace/QtPrompts.h"
 
 namespace {
 
@@ -29,3 +32,20 @@ ScopedPrompts::ScopedPrompts(Prompts& prompts) : previous_(installedPrompts) {
 }
 
 ScopedPrompts::~ScopedPrompts() { installedPrompts = previous_; }
+
+int ShowDialogView(QDialog* view) {
+    if (view == nullptr) return 0;
+    const int result = CurrentPrompts().RunDialog(*view);
+    if (result != -1) return result;
+    MessageBoxRequest request;
+    request.text = QStringLiteral("Unable to display view");
+    request.caption = QStringLiteral("System Error");
+    request.icon = PromptIcon::Error;
+    request.systemModal = true;
+    CurrentPrompts().MessageBox(request);
+    return 0;
+}
+
+void OpenInBrowser(const QString& text) {
+    CurrentPrompts().OpenUrl(QUrl::fromUserInput(text, QDir::currentPath(), QUrl::AssumeLocalFile));
+}

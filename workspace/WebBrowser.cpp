@@ -1,11 +1,11 @@
-#include "app/WebBrowser.h"
+#include "workspace/WebBrowser.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "app/DesktopAccess.h"
-#include "app/DesktopEntry.h"
+#include "workspace/DesktopAccess.h"
+#include "workspace/DesktopEntry.h"
 
 namespace {
 

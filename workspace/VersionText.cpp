@@ -1,4 +1,4 @@
-#include "app/VersionText.h"
+#include "workspace/VersionText.h"
 
 #include <QStringList>
 #include <array>
@@ -24,3 +24,7 @@ QString FormatVersionText(const QString& text) {
     for (qsizetype i = 0; i < qsizetype(numbers.size()) && i < parts.size(); ++i) numbers[size_t(i)] = LeadingNumber(parts[i]);
     return QStringLiteral("%1.%2.%3%4").arg(numbers[0]).arg(numbers[1]).arg(numbers[2]).arg(numbers[3]);
 }
+
+QString GetProductVersionText() { return FormatVersionText(QString::fromLatin1(kProductVersion)); }
+
+QString GetFileVersionText() { return FormatVersionText(QString::fromLatin1(kFileVersion)); }

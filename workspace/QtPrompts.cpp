@@ -1,12 +1,12 @@
-#include "app/QtPrompts.h"
+#include "workspace/QtPrompts.h"
 
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
 
-#include "app/SystemDesktop.h"
-#include "app/WebBrowser.h"
+#include "workspace/SystemDesktop.h"
+#include "workspace/WebBrowser.h"
 
 namespace {
 

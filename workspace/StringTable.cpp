@@ -1,9 +1,9 @@
-#include "app/StringTable.h"
+#include "workspace/StringTable.h"
 
 #include <QCoreApplication>
 #include <array>
 
-#include "app/Commands.h"
+#include "workspace/Commands.h"
 
 namespace {
 

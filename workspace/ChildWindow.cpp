@@ -1,27 +1,19 @@
-#include "app/ChildWindow.h"
+#include "workspace/ChildWindow.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/CloseSequence.h"
-#include "app/Shell.h"
-#include "model/ImageMap.h"
+#include "workspace/Workspace.h"
 
-ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {}
+ChildWindow::ChildWindow(Workspace& workspace, QWidget* parent) : QWidget(parent), workspace_(workspace) {}
 
 ChildWindow::~ChildWindow() = default;
 
-bool ChildWindow::IsMapWindow() const {
-    return ClassName().left(6).compare(QLatin1String("OneMap"), Qt::CaseInsensitive) == 0;
-}
-
-void ChildWindow::HandleCommand(int, WParam, LParam) {}
-
-bool ChildWindow::HandleMessage(WindowMessage&) { return false; }
+void ChildWindow::HandleCommand(int, int) {}
 
 void ChildWindow::ActivationChanged(bool active) {
-    if (active) RefreshToolbar();
+    if (active) workspace_.RefreshToolbar();
 }
 
 bool ChildWindow::CloseRequested() { return true; }
@@ -33,18 +25,14 @@ bool ChildWindow::WritesItsMapsAsItCloses() const { return false; }
 void ChildWindow::SaveMapBeforeClose(std::function<void(bool)> saved) { saved(false); }
 
 void ChildWindow::RequestClose() {
-    if (!destroying_) CloseWindows({this}, false);
+    if (!destroying_) workspace_.CloseWindow(*this);
 }
 
 void ChildWindow::WindowDestroying() {}
 
-ImageMap* ChildWindow::OwnedMap() const { return nullptr; }
-
 std::optional<CommandShown> ChildWindow::ShownCommand(int) const { return std::nullopt; }
 
-int ChildWindow::CountedWindows() const { return ClassName() == QLatin1String("EditHtm") ? 2 : 1; }
-
-bool ChildWindow::LoadPictureFile(const QString&) { return false; }
+int ChildWindow::CountedWindows() const { return 1; }
 
 QMdiSubWindow* ChildWindow::SubWindow() const {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -59,9 +47,7 @@ void ChildWindow::SetTitle(const QString& title) {
 
 QString ChildWindow::ShownTitle() const { return changedMark_ ? title_ + QLatin1Char('*') : title_; }
 
-void ChildWindow::RefreshChangedMark() {
-    const ImageMap* map = OwnedMap();
-    const bool changed = map != nullptr && map->changedSinceWritten;
+void ChildWindow::SetChangedMark(bool changed) {
     if (changed == changedMark_) return;
     changedMark_ = changed;
     ShowTitle();
@@ -114,19 +100,6 @@ void ChildWindow::DestroyWindow() {
         hide();
         deleteLater();
     }
-}
-
-bool ChildWindow::event(QEvent* event) {
-    if (event->type() >= QEvent::User && event->type() <= QEvent::MaxUser) {
-        if (auto* message = dynamic_cast<WindowMessage*>(event)) {
-            if (message->type() == WM_COMMAND_EVENT) {
-                HandleCommand(int(LowWord(message->wParam())), message->wParam(), message->lParam());
-                return true;
-            }
-            return HandleMessage(*message);
-        }
-    }
-    return QWidget::event(event);
 }
 
 void ChildWindow::closeEvent(QCloseEvent* event) {

@@ -1,10 +1,10 @@
-#include "app/SystemDesktop.h"
+#include "workspace/SystemDesktop.h"
 
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "app/DesktopAccess.h"
+#include "workspace/DesktopAccess.h"
 
 namespace {
 

@@ -76,3 +76,10 @@ public:
 private:
     Prompts* previous_;
 };
+
+// Runs a dialog modally (owned by whatever parent it was given) and answers its result; 0 for
+// none; "Unable to display view" / "System Error" and 0 when it cannot be shown.
+int ShowDialogView(QDialog* view);
+
+// Hands an address or a file path to the desktop; the result is not looked at.
+void OpenInBrowser(const QString& text);

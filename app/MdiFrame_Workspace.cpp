@@ -1,0 +1,196 @@
+// The frame as the workspace of its children: making them, finding them, and what they ask of the
+// toolbar and the status line.
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QPointer>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "app/FrameToolbar.h"
+#include "app/MdiFrame.h"
+#include "app/MdiPlacement.h"
+#include "app/RecentFiles.h"
+#include "app/StatusLine.h"
+#include "model/AppSettings.h"
+#include "model/ImageMap.h"
+#include "workspace/MapChild.h"
+#include "workspace/PagePath.h"
+#include "workspace/Prompts.h"
+#include "workspace/TextChild.h"
+
+namespace {
+
+constexpr int kRecountDelayMs = 200;
+
+ChildWindow* ChildOf(QMdiSubWindow* sub) {
+    auto* child = qobject_cast<ChildWindow*>(sub->widget());
+    return (child != nullptr && !child->IsBeingDestroyed()) ? child : nullptr;
+}
+
+// The icons of the window kinds: a page for text windows, the program's own for map windows.
+QIcon KindIcon(const ChildWindow& child) {
+    return QIcon(qobject_cast<const TextChild*>(&child) != nullptr
+                     ? QStringLiteral(":/zonewright/icons/new-file.png")
+                     : QStringLiteral(":/zonewright/icons/zonewright.png"));
+}
+
+void CannotCreate(QWidget* owner, const char* kind) {
+    CurrentPrompts().MessageBox(owner, QStringLiteral("Unable to create MDI window"), QString::fromLatin1(kind),
+                                PromptButtons::Ok, PromptIcon::None);
+}
+
+// A new map window is told its size at once, so that its scroll bars are right before the first
+// paint.
+void DeliverSize(QWidget& window) {
+    QResizeEvent resize(window.size(), window.size());
+    QCoreApplication::sendEvent(&window, &resize);
+    window.update();
+}
+
+}  // namespace
+
+QList<ChildWindow*> MdiFrame::Windows() const {
+    QList<ChildWindow*> children;
+    for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder))
+        if (ChildWindow* child = ChildOf(sub)) children << child;
+    return children;
+}
+
+// Top of the stack first, the order in which Close All meets the windows.
+QList<ChildWindow*> MdiFrame::ChildrenTopFirst() const {
+    QList<ChildWindow*> children;
+    for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::StackingOrder))
+        if (ChildWindow* child = ChildOf(sub)) children.prepend(child);
+    return children;
+}
+
+// A new child goes one step below and to the right of the one made before it. (The area's own
+// placement looks for the least overlap at the sub-window's first, tiny size and leaves the
+// enlarged window hanging out of the area.) The count and the toolbar follow once the event loop
+// is back.
+void MdiFrame::AddToArea(ChildWindow& child) {
+    const int slot = NextPlacementSlot();
+    QMdiSubWindow* sub = area_->addSubWindow(&child);
+    sub->setWindowIcon(KindIcon(child));
+    PlaceStaggered(*sub, slot);
+    sub->show();
+    QMetaObject::invokeMethod(this, &MdiFrame::RecountAndRefresh, Qt::QueuedConnection);
+}
+
+MapChild* MdiFrame::OpenMapWindow(ImageMap* map, QWidget* owner) {
+    MapChild* child = factories_.newMapWindow ? factories_.newMapWindow(*this, map) : nullptr;
+    if (child == nullptr) {
+        CannotCreate(owner, "OneMap");
+        return nullptr;
+    }
+    AddToArea(*child);
+    DeliverSize(*child);
+    return child;
+}
+
+TextChild* MdiFrame::OpenTextWindow(ImageMap* map, bool minimize) {
+    TextChild* child = factories_.newTextWindow ? factories_.newTextWindow(*this, map) : nullptr;
+    if (child == nullptr) {
+        CannotCreate(area_, "EditHtm");
+        return nullptr;
+    }
+    AddToArea(*child);
+    if (minimize) child->Minimize();
+    return child;
+}
+
+// The map window asks while it is being made, before it is in the area; its page's text window
+// comes after it.
+void MdiFrame::OpenTextWindowLater(MapChild& mapWindow) {
+    QPointer<MapChild> window(&mapWindow);
+    QMetaObject::invokeMethod(
+        this,
+        [this, window] {
+            if (!window || window->IsBeingDestroyed() || window->OwnedMap() == nullptr) return;
+            ImageMap* map = window->OwnedMap();
+            const bool minimize = appSettings.minimizeEditWindows != 0;
+            if (TextChild* existing = TextWindowOfPage(map->htmlFile)) {
+                if (minimize) existing->Minimize();
+            } else {
+                OpenTextWindow(map, minimize);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void MdiFrame::OpenPage(const QString& path, QWidget* owner) {
+    if (factories_.openPage) factories_.openPage(*this, path, owner);
+}
+
+TextChild* MdiFrame::TextWindowOfPage(const std::string& path) const {
+    if (path.empty()) return nullptr;
+    for (ChildWindow* child : Windows())
+        if (auto* text = qobject_cast<TextChild*>(child); text != nullptr && SamePagePath(text->Path(), path))
+            return text;
+    return nullptr;
+}
+
+QList<MapChild*> MdiFrame::MapWindowsOfPage(const std::string& path) const {
+    QList<MapChild*> found;
+    if (path.empty()) return found;
+    const QString page = QString::fromStdString(path);
+    for (ChildWindow* child : Windows()) {
+        auto* mapWindow = qobject_cast<MapChild*>(child);
+        const ImageMap* map = mapWindow != nullptr ? mapWindow->OwnedMap() : nullptr;
+        if (map != nullptr && QString::fromStdString(map->htmlFile).compare(page, Qt::CaseInsensitive) == 0)
+            found << mapWindow;
+    }
+    return found;
+}
+
+void MdiFrame::BringToFront(ChildWindow& window, bool restore) {
+    QMdiSubWindow* sub = window.SubWindow();
+    if (sub == nullptr) return;
+    if (restore && sub->isMinimized()) sub->showNormal();
+    area_->setActiveSubWindow(sub);
+    sub->raise();
+}
+
+// Called while the window is still in the area: the count waits until its sub-window has gone.
+void MdiFrame::WindowClosed() {
+    QMetaObject::invokeMethod(
+        this, [this] { recountTimer_.start(kRecountDelayMs); }, Qt::QueuedConnection);
+}
+
+int MdiFrame::CountWindows() {
+    int count = 0;
+    for (ChildWindow* child : Windows()) count += child->CountedWindows();
+    windowCount_ = count;
+    return count;
+}
+
+void MdiFrame::RecountAndRefresh() {
+    CountWindows();
+    RefreshToolbar();
+}
+
+// By the count last taken: a window on its way out still counts until the recount after it.
+void MdiFrame::RefreshToolbar() {
+    ChildWindow* active = ActiveChild();
+    toolbar_->Refresh(qobject_cast<MapChild*>(active) != nullptr, windowCount_);
+    toolbar_->RefreshUndoRedo(active);
+}
+
+void MdiFrame::SetToolButtons(int tool) { toolbar_->SetToolButtons(tool); }
+
+void MdiFrame::SetStatusText(const QString& text) { status_->SetMessage(text); }
+
+void MdiFrame::SetViewPanes(const QString& zoom, const QString& position, const QString& size) {
+    status_->SetViewPanes(zoom, position, size);
+}
+
+CloseOutcome MdiFrame::CloseAllChildren(std::function<void(bool)> ended) {
+    return CloseWindows(*this, Windows(), true, std::move(ended));
+}
+
+void MdiFrame::CloseWindow(ChildWindow& window) { CloseWindows(*this, {&window}, false); }
+
+void MdiFrame::FileOpened(const QString& path) { NoteRecentFile(path); }

@@ -1,0 +1,13 @@
+#pragma once
+// How windows know a page: by its canonical path.
+
+#include <string>
+
+class QString;
+
+// The file's canonical path (links and "." resolved), or the path as given when the file does
+// not exist.
+std::string CanonicalPagePath(const QString& path);
+
+// The two paths name the same page: equal as written, or equal once both are made canonical.
+bool SamePagePath(const std::string& a, const std::string& b);
