@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "model/StoredSettingsFile.h"
 #include "model/TextLimits.h"
 
 namespace {
@@ -19,26 +20,6 @@ constexpr std::string_view kTextPrefix = "sz:";
 QString KeyOf(std::string_view name)
 {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-bool ParseHex32(std::string_view digits, uint32_t& value)
-{
-    if (digits.size() != 8)
-        return false;
-    value = 0;
-    for (char c : digits) {
-        uint32_t digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<uint32_t>(c - '0');
-        else if (c >= 'a' && c <= 'f')
-            digit = static_cast<uint32_t>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F')
-            digit = static_cast<uint32_t>(c - 'A' + 10);
-        else
-            return false;
-        value = value << 4 | digit;
-    }
-    return true;
 }
 
 }  // namespace
@@ -123,13 +104,10 @@ bool RegistryKey::ReadNumber(std::string_view name, int32_t& number) const
     std::string raw;
     if (!ReadRaw(name, raw))
         return false;
-    std::string_view stored = raw;
-    if (!stored.starts_with(kNumberPrefix))
+    const std::optional<int32_t> stored = StoredNumberOf(raw);
+    if (!stored)
         return false;
-    uint32_t value = 0;
-    if (!ParseHex32(stored.substr(kNumberPrefix.size()), value))
-        return false;
-    number = static_cast<int32_t>(value);
+    number = *stored;
     return true;
 }
 

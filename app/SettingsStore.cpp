@@ -19,7 +19,7 @@ constexpr const char* kCurrentTool = "CURR_SEL";
 constexpr const char* kMinAreaSize = "MIN_SIZE";
 constexpr const char* kHtmlSuffix = "HTMSUFX";
 constexpr const char* kHtmlStyle = "HTMLSTYLE";
-constexpr const char* kReduceJpegColours = "JPEG256";
+constexpr const char* kReduceJpegColours = kReduceJpegColoursName;
 
 void ReadNumberInto(const RegistryKey& key, const char* name, int32_t& field)
 {

@@ -10,6 +10,9 @@
 
 // The key path of the string table's entry 3.
 inline constexpr std::string_view kSettingsKeyPath = "Software\\Orvalis\\ZONWR";
+// The number of "Reduce JPEG pictures to 256 colours", which the command-line tool reads from the
+// file itself (StoredSettingsFile) so as not to load Qt.
+inline constexpr const char* kReduceJpegColoursName = "JPEG256";
 
 // Resets settings to the defaults, then takes every stored value that is present and of its kind.
 // A key that can be neither opened nor created leaves the defaults.

@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "app/SettingsStore.h"
 #include "editor/PictureSettings.h"
 #include "image/BmpWriter.h"
 #include "image/Picture.h"
+#include "model/FileReading.h"
+#include "model/StoredSettingsFile.h"
 #include "tools/PageMaps.h"
 #include "tools/ToolCommand.h"
-
-#if ZW_TOOL_READS_SETTINGS
-#include "app/SettingsStore.h"
-#endif
 
 namespace {
 
@@ -44,16 +43,19 @@ int RunDetect(const std::vector<std::string>& args, std::FILE* out, std::FILE*)
     return kind == ImageFileKind::None ? kExitUnreadable : kExitOk;
 }
 
-// The preference as stored, read without creating the store; the defaults in a build without
-// the store.
+// The defaults with the JPEG preference as stored. The settings file is read here in plain C++:
+// the settings store would load Qt, whose libraries alone weigh more than a small picture. Nothing
+// is created when the file is missing.
 AppSettings StoredSettings()
 {
     AppSettings settings;
-#if ZW_TOOL_READS_SETTINGS
-    ReadStoredSettings(settings);
-#else
     SetDefaultSettings(settings);
-#endif
+    std::string text;
+    std::string error;
+    if (ReadWholeFile(StoredSettingsFilePath(kSettingsKeyPath), text, error)) {
+        if (const std::optional<int32_t> reduce = StoredNumberIn(text, kReduceJpegColoursName))
+            settings.reduceJpegColours = *reduce;
+    }
     return settings;
 }
 

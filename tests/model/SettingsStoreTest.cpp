@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/RegistryKey.h"
+#include "model/StoredSettingsFile.h"
 #include "TempFolder.h"
 
 namespace {
@@ -108,6 +109,22 @@ TEST_F(SettingsStoreTest, ReadingAStoreThatIsNotThereGivesTheDefaultsAndMakesNon
     EXPECT_EQ(settings, Defaults());
     RegistryKey key;
     EXPECT_FALSE(key.Open(kSettingsKeyPath));
+}
+
+// The command-line tool reads the JPEG preference from the file without Qt: it must find the file
+// the store writes and read the number as the store wrote it.
+TEST_F(SettingsStoreTest, PlainReaderOfTheFileReadsWhatTheStoreSaved)
+{
+    EXPECT_EQ(StoredSettingsFilePath(kSettingsKeyPath), StoreFile().string());
+    for (int32_t reduce : {0, 1, 7}) {
+        AppSettings settings = Defaults();
+        settings.reduceJpegColours = reduce;
+        settings.htmlSuffix = "a=b, c;d";   // a text the INI file has to quote or escape
+        SaveSettings(settings);
+        const std::optional<int32_t> read = StoredNumberIn(StoreText(), kReduceJpegColoursName);
+        ASSERT_TRUE(read) << StoreText();
+        EXPECT_EQ(*read, reduce) << StoreText();
+    }
 }
 
 TEST_F(SettingsStoreTest, StoredTextsLoadAsWritten)
