@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSet>
 #include <algorithm>
 #include <memory>
 
@@ -76,8 +77,11 @@ void ResumeAfterSave(bool saved, const QPointer<ChildWindow>& mapWindow) {
 
 QList<ChildWindow*> CloseSequence::Closing() const {
     QList<ChildWindow*> closing;
-    const auto add = [&closing](ChildWindow* window) {
-        if (window != nullptr && !window->IsBeingDestroyed() && !closing.contains(window)) closing << window;
+    QSet<ChildWindow*> taken;
+    const auto add = [&closing, &taken](ChildWindow* window) {
+        if (window == nullptr || window->IsBeingDestroyed() || taken.contains(window)) return;
+        taken.insert(window);
+        closing << window;
     };
     if (everyChild_) {
         for (ChildWindow* child : workspace_.Windows()) add(child);
@@ -104,6 +108,14 @@ CloseOutcome CloseSequence::Run() {
 
         std::vector<ClosingPage> plannedPages;
         for (ChildWindow* page : pages) plannedPages.push_back(ClosingPage{Holds(prepared_, page)});
+        // Asked once for each page, not once for each of its maps: a page may have thousands.
+        std::vector<QSet<ChildWindow*>> writtenByPage;
+        for (ChildWindow* page : pages) {
+            QSet<ChildWindow*> written;
+            if (page->WritesItsMapsAsItCloses())
+                for (ChildWindow* follower : page->WindowsClosingWithIt()) written.insert(follower);
+            writtenByPage.push_back(std::move(written));
+        }
         std::vector<ClosingMap> plannedMaps;
         for (MapChild* window : maps) {
             const ImageMap& map = *window->OwnedMap();
@@ -111,9 +123,8 @@ CloseOutcome CloseSequence::Run() {
             planned.changed = map.changedSinceWritten;
             planned.hasAreas = map.AreaCount() > 0;
             planned.answeredNo = Holds(answeredNo_, window);
-            for (qsizetype p = 0; p < pages.size(); ++p) {
-                if (pages[p]->WritesItsMapsAsItCloses() && pages[p]->WindowsClosingWithIt().contains(window))
-                    planned.writtenBy = size_t(p);
+            for (size_t p = 0; p < writtenByPage.size(); ++p) {
+                if (writtenByPage[p].contains(window)) planned.writtenBy = p;
             }
             plannedMaps.push_back(planned);
         }

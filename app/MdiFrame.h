@@ -69,6 +69,8 @@ public:
     MapChild* OpenMapWindow(ImageMap* map, QWidget* owner) override;
     TextChild* OpenTextWindow(ImageMap* map, bool minimize) override;
     void OpenTextWindowLater(MapChild& mapWindow) override;
+    void BeginWindowBatch() override;
+    void EndWindowBatch() override;
     void OpenPage(const QString& path, QWidget* owner) override;
     TextChild* TextWindowOfPage(const std::string& path) const override;
     QList<MapChild*> MapWindowsOfPage(const std::string& path) const override;
@@ -96,6 +98,7 @@ private:
     QList<ChildWindow*> ChildrenTopFirst() const;
     void AddToArea(ChildWindow& child);
     void RecountAndRefresh();
+    void ShowBatch();
     void BindMdiKeys();
     void ActivateNextChild();
     void ActivatePreviousChild();
@@ -121,6 +124,10 @@ private:
     int windowCount_ = 0;
     int placedChildren_ = 0;
     WindowFactories factories_;
+    // The open window batches, and the sub-windows made in them, kept off screen until the
+    // outermost ends.
+    int batchDepth_ = 0;
+    QList<QPointer<QMdiSubWindow>> batchWindows_;
     // A window that went is counted out a little later, once its sub-window has left the area.
     QTimer recountTimer_;
     QTimer storedToolTimer_;

@@ -8,12 +8,14 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <algorithm>
+#include <utility>
 
 #include "app/FrameToolbar.h"
 #include "app/MdiFrame.h"
 #include "app/MdiPlacement.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
+#include "app/SubWindowAdder.h"
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
 #include "workspace/MapChild.h"
@@ -70,14 +72,42 @@ QList<ChildWindow*> MdiFrame::ChildrenTopFirst() const {
 // A new child goes one step below and to the right of the one made before it. (The area's own
 // placement looks for the least overlap at the sub-window's first, tiny size and leaves the
 // enlarged window hanging out of the area.) The count and the toolbar follow once the event loop
-// is back.
+// is back, or, in a batch, once it ends. A disabled sub-window does not make itself active as it
+// is shown (which deactivates, and repaints the title of, every other one); the batch enables it
+// again when all are shown.
 void MdiFrame::AddToArea(ChildWindow& child) {
     const int slot = NextPlacementSlot();
-    QMdiSubWindow* sub = area_->addSubWindow(&child);
+    QMdiSubWindow* sub = AddSubWindow(*area_, &child);
     sub->setWindowIcon(KindIcon(child));
     PlaceStaggered(*sub, slot);
+    if (batchDepth_ > 0) {
+        sub->setEnabled(false);
+        batchWindows_ << QPointer<QMdiSubWindow>(sub);
+        return;
+    }
     sub->show();
     QMetaObject::invokeMethod(this, &MdiFrame::RecountAndRefresh, Qt::QueuedConnection);
+}
+
+void MdiFrame::BeginWindowBatch() { ++batchDepth_; }
+
+void MdiFrame::EndWindowBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    ShowBatch();
+    RecountAndRefresh();
+}
+
+void MdiFrame::ShowBatch() {
+    const QList<QPointer<QMdiSubWindow>> subs = std::exchange(batchWindows_, {});
+    QMdiSubWindow* last = nullptr;
+    for (const QPointer<QMdiSubWindow>& sub : subs) {
+        if (!sub || sub->mdiArea() != area_) continue;
+        sub->show();
+        last = sub;
+    }
+    for (const QPointer<QMdiSubWindow>& sub : subs)
+        if (sub) sub->setEnabled(true);
+    if (last != nullptr) area_->setActiveSubWindow(last);
 }
 
 MapChild* MdiFrame::OpenMapWindow(ImageMap* map, QWidget* owner) {

@@ -9,6 +9,7 @@
 #include "workspace/MapChild.h"
 #include "workspace/Prompts.h"
 #include "workspace/TextChild.h"
+#include "workspace/WindowBatch.h"
 #include "workspace/Workspace.h"
 
 namespace {
@@ -42,6 +43,17 @@ auto MapWindowOpen(Workspace& workspace) {
     };
 }
 
+// A page's map windows come on screen together, once the last is made.
+PageReadReport OpenInOneBatch(Workspace& workspace, const std::string& path, QWidget* owner) {
+    const WindowBatch batch(workspace);
+    return OpenMapsFromHtmlFile(path, WindowCreator(workspace, owner));
+}
+
+PageReadReport ReloadInOneBatch(Workspace& workspace, const std::string& path, QWidget* owner) {
+    const WindowBatch batch(workspace);
+    return ReloadMapsFromHtmlFile(path, WindowCreator(workspace, owner), MapWindowOpen(workspace));
+}
+
 // What the reader could not do, said where the user sees it: an unreadable page in a box that names
 // the file and the reason, a page without maps in the status line, a page beyond the reader's
 // limits in a box that says what was left out.
@@ -73,14 +85,12 @@ void OpenMapsOfHtmlFile(Workspace& workspace, const QString& chosen, QWidget* ow
     TextChild* textWindow = workspace.TextWindowOfPage(path);
     PictureProblemReport pictures;
     if (textWindow == nullptr) {
-        const PageReadReport report = OpenMapsFromHtmlFile(path, WindowCreator(workspace, owner));
+        const PageReadReport report = OpenInOneBatch(workspace, path, owner);
         ReportReading(workspace, report, path, owner);
         if (report) workspace.FileOpened(Text(path));
     } else {
         const QList<MapChild*> before = workspace.MapWindowsOfPage(path);
-        ReportReading(workspace,
-                      ReloadMapsFromHtmlFile(path, WindowCreator(workspace, owner), MapWindowOpen(workspace)), path,
-                      owner);
+        ReportReading(workspace, ReloadInOneBatch(workspace, path, owner), path, owner);
         workspace.FileOpened(Text(path));
         workspace.BringToFront(*textWindow, true);
         for (MapChild* window : before) workspace.BringToFront(*window, true);
@@ -90,8 +100,6 @@ void OpenMapsOfHtmlFile(Workspace& workspace, const QString& chosen, QWidget* ow
 
 void ReloadMapWindowsFromFile(Workspace& workspace, const std::string& path, QWidget* owner) {
     PictureProblemReport pictures;
-    ReportReading(workspace,
-                  ReloadMapsFromHtmlFile(path, WindowCreator(workspace, owner), MapWindowOpen(workspace)), path,
-                  owner);
+    ReportReading(workspace, ReloadInOneBatch(workspace, path, owner), path, owner);
     ShowPictureProblems(pictures, owner);
 }

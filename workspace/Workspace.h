@@ -39,6 +39,10 @@ public:
     // when one is open, minimised as "Minimize Edit Window(s) on Open" asks. A map window gone by
     // then is passed over.
     virtual void OpenTextWindowLater(MapChild& mapWindow) = 0;
+    // Between these two (see WindowBatch, which pairs them) new windows wait off screen and come
+    // on screen together at the end, the last made active. Batches nest; the outermost end shows.
+    virtual void BeginWindowBatch() = 0;
+    virtual void EndWindowBatch() = 0;
     // "Open Html File...": a map window per map of the page (see HtmlMapOpener).
     virtual void OpenPage(const QString& path, QWidget* owner) = 0;
 

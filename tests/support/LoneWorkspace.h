@@ -17,6 +17,8 @@ public:
     MapChild* OpenMapWindow(ImageMap*, QWidget*) override { return nullptr; }
     TextChild* OpenTextWindow(ImageMap*, bool) override { return nullptr; }
     void OpenTextWindowLater(MapChild&) override { ++textWindowRequests; }
+    void BeginWindowBatch() override {}
+    void EndWindowBatch() override {}
     void OpenPage(const QString&, QWidget*) override {}
     TextChild* TextWindowOfPage(const std::string&) const override { return nullptr; }
     QList<MapChild*> MapWindowsOfPage(const std::string&) const override { return {}; }
