@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QHelpEvent>
-#include <QIcon>
-#include <QPixmap>
 #include <QToolButton>
 #include <QToolTip>
 #include <optional>
@@ -12,6 +10,7 @@
 
 #include <QMetaObject>
 
+#include "app/PngPixmap.h"
 #include "app/SettingsStore.h"
 #include "model/AppSettings.h"
 #include "workspace/ChildWindow.h"
@@ -85,8 +84,7 @@ FrameToolbar::FrameToolbar(Workspace& workspace, Dispatch dispatch, QWidget* par
 QAction* FrameToolbar::Button(int id) const { return buttons_.value(id, nullptr); }
 
 void FrameToolbar::AddButton(int id, const QString& icon, bool enabled, bool checkGroup, const char* toolTip) {
-    // Read as PNG by name: an icon of unknown format would have Qt load every image plugin.
-    QAction* action = addAction(QIcon(QPixmap(icon, "PNG")), tr(toolTip));
+    QAction* action = addAction(PngIcon(icon), tr(toolTip));
     action->setData(id);
     action->setEnabled(enabled);
     if (checkGroup) {

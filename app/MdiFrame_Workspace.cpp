@@ -13,6 +13,7 @@
 #include "app/FrameToolbar.h"
 #include "app/MdiFrame.h"
 #include "app/MdiPlacement.h"
+#include "app/PngPixmap.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/SubWindowAdder.h"
@@ -34,9 +35,9 @@ ChildWindow* ChildOf(QMdiSubWindow* sub) {
 
 // The icons of the window kinds: a page for text windows, the program's own for map windows.
 QIcon KindIcon(const ChildWindow& child) {
-    return QIcon(qobject_cast<const TextChild*>(&child) != nullptr
-                     ? QStringLiteral(":/zonewright/icons/new-file.png")
-                     : QStringLiteral(":/zonewright/icons/zonewright.png"));
+    return PngIcon(qobject_cast<const TextChild*>(&child) != nullptr
+                       ? QStringLiteral(":/zonewright/icons/new-file.png")
+                       : QStringLiteral(":/zonewright/icons/zonewright.png"));
 }
 
 void CannotCreate(QWidget* owner, const char* kind) {

@@ -1,10 +1,9 @@
 // Zonewright: an editor for HTML client-side image maps. The command line is not used.
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QSessionManager>
 
 #include "app/MdiFrame.h"
+#include "app/PngPixmap.h"
 #include "app/ProgramWindows.h"
 #include "app/Startup.h"
 #include "app/Translations.h"
@@ -16,7 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Zonewright"));
     QApplication::setApplicationVersion(GetProductVersionText());
     QApplication::setDesktopFileName(QStringLiteral("zonewright"));
-    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/zonewright/icons/zonewright.png"), "PNG")));
+    QApplication::setWindowIcon(PngIcon(QStringLiteral(":/zonewright/icons/zonewright.png")));
 
     std::unique_ptr<MdiFrame> frame = StartUp(ProgramWindowFactories());
     QObject::connect(frame.get(), &MdiFrame::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -4,11 +4,10 @@
 // the user's settings alone.
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 
 #include "ShownWindow.h"
 #include "app/MdiFrame.h"
+#include "app/PngPixmap.h"
 #include "app/ProgramWindows.h"
 #include "app/Startup.h"
 
@@ -16,7 +15,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zonewright"));
-    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/zonewright/icons/zonewright.png"), "PNG")));
+    QApplication::setWindowIcon(PngIcon(QStringLiteral(":/zonewright/icons/zonewright.png")));
     std::unique_ptr<MdiFrame> frame = StartUp(ProgramWindowFactories());
     frame->show();
     WaitUntilShown(*frame);

@@ -1,0 +1,12 @@
+#pragma once
+// The program's own icons, read from its resources as PNG by Qt's built-in reader. Read through
+// QPixmap or QIcon by file name, each picture would first have Qt load every image-format plugin
+// installed and ask each whether it reads the file: a few milliseconds of a start-up that shows
+// fifteen icons.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+QPixmap PngPixmap(const QString& path);
+QIcon PngIcon(const QString& path);
