@@ -124,6 +124,8 @@ const std::vector<MenuEntry> mapViewMenu{
     Item(CMD_ZOOM_LEVEL_FIRST + 5, QT_TRANSLATE_NOOP("FrameMenus", "&800 %")),
     Item(CMD_ZOOM_LEVEL_FIRST + 6, QT_TRANSLATE_NOOP("FrameMenus", "1&600 %")),
     Item(CMD_ZOOM_FIT, QT_TRANSLATE_NOOP("FrameMenus", "&Fit in Window\tCtrl+9")),
+    Separator(),
+    Item(CMD_VIEW_AREA_LIST, QT_TRANSLATE_NOOP("FrameMenus", "Area &List")),
     End(),
 };
 

@@ -20,6 +20,7 @@ constexpr const char* kMinAreaSize = "MIN_SIZE";
 constexpr const char* kHtmlSuffix = "HTMSUFX";
 constexpr const char* kHtmlStyle = "HTMLSTYLE";
 constexpr const char* kReduceJpegColours = kReduceJpegColoursName;
+constexpr const char* kShowAreaList = "AREALIST";
 
 void ReadNumberInto(const RegistryKey& key, const char* name, int32_t& field)
 {
@@ -82,6 +83,7 @@ void ReadStoredValues(const RegistryKey& key, AppSettings& settings)
     ReadNumberInto(key, kMinAreaSize, settings.minAreaSize);
     ReadNumberInto(key, kHtmlStyle, settings.htmlStyle);
     ReadNumberInto(key, kReduceJpegColours, settings.reduceJpegColours);
+    ReadNumberInto(key, kShowAreaList, settings.showAreaList);
     if (key.ReadText(kHtmlSuffix, text))
         settings.htmlSuffix = CutToCapacity(text, TextCapacity::HtmlSuffix);
 }
@@ -120,6 +122,7 @@ void SaveSettings(const AppSettings& settings, std::string_view keyPath)
     key.WriteNumber(kMinAreaSize, settings.minAreaSize);
     key.WriteNumber(kHtmlStyle, settings.htmlStyle);
     key.WriteNumber(kReduceJpegColours, settings.reduceJpegColours);
+    key.WriteNumber(kShowAreaList, settings.showAreaList);
     key.Close();
 }
 

@@ -10,3 +10,16 @@ enum class AreaShape : int32_t {
     Poly = 3,
     Default = 4,
 };
+
+// The shape's SHAPE keyword as a modern page spells it; empty for None.
+constexpr const char* ShapeKeyword(AreaShape shape)
+{
+    switch (shape) {
+    case AreaShape::Rect: return "rect";
+    case AreaShape::Circle: return "circle";
+    case AreaShape::Poly: return "poly";
+    case AreaShape::Default: return "default";
+    case AreaShape::None: break;
+    }
+    return "";
+}

@@ -43,14 +43,8 @@ void AppendJsonString(std::string_view text, std::string& out)
 
 const char* ShapeName(AreaShape shape)
 {
-    switch (shape) {
-    case AreaShape::Rect: return "rect";
-    case AreaShape::Circle: return "circle";
-    case AreaShape::Poly: return "poly";
-    case AreaShape::Default: return "default";
-    case AreaShape::None: break;
-    }
-    return "none";
+    const char* keyword = ShapeKeyword(shape);
+    return *keyword != '\0' ? keyword : "none";
 }
 
 void AppendField(const char* name, std::string_view value, std::string& out, bool last = false)

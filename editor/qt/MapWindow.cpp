@@ -9,6 +9,8 @@
 
 #include "editor/MapEditor.h"
 #include "editor/PictureView.h"
+#include "editor/qt/AreaListDock.h"
+#include "editor/qt/AreaListModel.h"
 #include "editor/qt/MapClientView.h"
 #include "htmledit/MapExchange.h"
 #include "model/ImageMap.h"
@@ -101,6 +103,9 @@ void MapWindow::WindowDestroying()
     // An open polygon keeps the mouse; the window going must give it back.
     ReleaseMouse();
     auto* textWindow = qobject_cast<TextChild*>(Map()->textWindow);
+    FollowInAreaList(*this, false);
+    delete areaList_;
+    areaList_ = nullptr;
     editor_.reset();   // the picture, the history and an area still being drawn
     document_.reset();
     // Once this window is out of the way, so that the text window links to another map of the
@@ -133,6 +138,7 @@ void MapWindow::HandleCommand(int id, int detail)
     case CMD_SAVE_MAP_TO_FILE: SaveMapToFile(*this, *Map()); return;
     case CMD_SAVE_MAP_TO_SVG: SaveMapToSvg(); return;
     case CMD_CHECK_MAP: CheckMap(); return;
+    case CMD_VIEW_AREA_LIST: ToggleAreaList(*this); return;
     case CMD_UNDO: editor_->Undo(); Desk().RefreshToolbar(); return;
     case CMD_REDO: editor_->Redo(); Desk().RefreshToolbar(); return;
     default: break;
@@ -182,4 +188,12 @@ void MapWindow::ActivationChanged(bool active)
     // this window's tool, so that is the one shown.
     if (active && editor_)
         SetToolButtons(static_cast<int>(editor_->State().tool));
+    FollowInAreaList(*this, active);
+}
+
+AreaListModel* MapWindow::AreaList()
+{
+    if (areaList_ == nullptr && document_)
+        areaList_ = new AreaListModel(*document_, this);
+    return areaList_;
 }

@@ -18,6 +18,7 @@
 #include "model/MapObserver.h"
 #include "workspace/MapChild.h"
 
+class AreaListModel;
 class MapClientView;
 class MapDocument;
 class MapEditor;
@@ -104,6 +105,13 @@ public:
     void SelectAreaNumber(size_t n);
     // "SVG..." under "Save Map To...": the map as an SVG file, and its inline SVG on the clipboard.
     void SaveMapToSvg();
+    // The rows of the area list over this window's map, made when first asked for; none once
+    // the window is being destroyed.
+    AreaListModel* AreaList();
+
+signals:
+    // The editor's selection moved to area index of the list (-1: none).
+    void AreaSelectionShown(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -135,4 +143,7 @@ private:
     // The window is the active child: its view panes are the ones the status line shows.
     bool active_ = false;
     ViewReadout readout_;
+    // A child of the window, deleted before the document it follows.
+    AreaListModel* areaList_ = nullptr;
+    int shownSelection_ = -1;
 };

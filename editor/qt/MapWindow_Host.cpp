@@ -84,7 +84,16 @@ void MapWindow::ReleaseMouse()
 void MapWindow::SetCursor(CursorKind kind) { view_->setCursor(CursorFor(kind)); }
 
 // The paint fills every pixel itself (picture or white), so there is nothing to erase first.
-void MapWindow::Invalidate(bool) { view_->update(); }
+void MapWindow::Invalidate(bool)
+{
+    view_->update();
+    // Every change of the selection repaints its marks, so this is where the list hears of it.
+    const int selected = editor_ ? editor_->State().selected : -1;
+    if (selected != shownSelection_) {
+        shownSelection_ = selected;
+        emit AreaSelectionShown(selected);
+    }
+}
 
 void MapWindow::UpdateNow() { view_->repaint(); }
 

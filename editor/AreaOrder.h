@@ -1,0 +1,15 @@
+#pragma once
+// Moving the selected area up or down the map's list: the first area of the list wins where
+// areas overlap in a browser, so the order is the user's to set. Each move is one step of the
+// history; the selection follows the area.
+
+#include <string>
+
+class MapEditor;
+
+inline const std::string kMoveUpStepName = "Move Up";
+inline const std::string kMoveDownStepName = "Move Down";
+
+// direction -1 moves the selected area one place towards the front, +1 towards the end. False
+// when nothing moved: no selection, a drag or drawing under way, or the area already at that end.
+bool MoveSelectedArea(MapEditor& editor, int direction);

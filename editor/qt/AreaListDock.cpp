@@ -1,0 +1,184 @@
+#include "editor/qt/AreaListDock.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/MdiFrame.h"
+#include "app/SettingsStore.h"
+#include "editor/AreaCommands.h"
+#include "editor/AreaOrder.h"
+#include "editor/MapEditor.h"
+#include "editor/qt/AreaListModel.h"
+#include "editor/qt/MapWindow.h"
+#include "model/AppSettings.h"
+
+namespace {
+
+const QString kDockName = QStringLiteral("areaList");
+
+}  // namespace
+
+AreaListDock* AreaListDock::Find(QMainWindow& frame)
+{
+    return frame.findChild<AreaListDock*>(kDockName, Qt::FindDirectChildrenOnly);
+}
+
+AreaListDock& AreaListDock::Of(QMainWindow& frame)
+{
+    if (AreaListDock* dock = Find(frame))
+        return *dock;
+    auto* dock = new AreaListDock(&frame);
+    frame.addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->setVisible(appSettings.showAreaList != 0);
+    return *dock;
+}
+
+AreaListDock::AreaListDock(QWidget* parent) : QDockWidget(tr("Area List"), parent)
+{
+    setObjectName(kDockName);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    auto* body = new QWidget(this);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(2, 2, 2, 2);
+    view_ = new QTableView(body);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->horizontalHeader()->setStretchLastSection(true);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
+    column->addWidget(view_);
+    auto* buttons = new QHBoxLayout;
+    up_ = new QPushButton(tr("Move &Up"), body);
+    down_ = new QPushButton(tr("Move Do&wn"), body);
+    delete_ = new QPushButton(tr("&Delete"), body);
+    for (QPushButton* button : {up_, down_, delete_}) {
+        button->setFocusPolicy(Qt::NoFocus);   // the keys stay with the list or the map window
+        buttons->addWidget(button);
+    }
+    column->addLayout(buttons);
+    setWidget(body);
+
+    connect(up_, &QPushButton::clicked, this,
+            [this] { Act([](MapWindow& w) { MoveSelectedArea(*w.Editor(), -1); }); });
+    connect(down_, &QPushButton::clicked, this,
+            [this] { Act([](MapWindow& w) { MoveSelectedArea(*w.Editor(), +1); }); });
+    connect(delete_, &QPushButton::clicked, this,
+            [this] { Act([](MapWindow& w) { DeleteSelectedArea(*w.Editor(), DeleteOrigin::DeleteKey); }); });
+    connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!window_ || window_->Editor() == nullptr || !index.isValid())
+            return;
+        window_->SelectAreaNumber(size_t(index.row()) + 1);
+        window_->Editor()->EditSelectedAreaProperties();
+    });
+    RefreshButtons();
+}
+
+void AreaListDock::Follow(MapWindow* window)
+{
+    if (window == window_ && (window == nullptr || view_->model() == window->AreaList()))
+        return;
+    disconnect(selectionLink_);
+    window_ = window;
+    view_->setModel(window != nullptr ? window->AreaList() : nullptr);
+    if (view_->selectionModel() != nullptr)
+        connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex& current) { RowChosen(current.isValid() ? current.row() : -1); });
+    if (window != nullptr) {
+        selectionLink_ = connect(window, &MapWindow::AreaSelectionShown, this, &AreaListDock::ShowSelection);
+        if (window->Editor() != nullptr)
+            ShowSelection(window->Editor()->State().selected);
+    }
+    RefreshButtons();
+}
+
+void AreaListDock::SetShown(bool shown)
+{
+    setVisible(shown);
+    appSettings.showAreaList = shown ? 1 : 0;
+    SaveSettings();
+}
+
+void AreaListDock::closeEvent(QCloseEvent* event)
+{
+    // Closed by its own button: the choice is remembered as if made from the menu.
+    QDockWidget::closeEvent(event);
+    if (event->isAccepted()) {
+        appSettings.showAreaList = 0;
+        SaveSettings();
+    }
+}
+
+void AreaListDock::RowChosen(int row)
+{
+    if (!following_ && window_ && row >= 0)
+        window_->SelectAreaNumber(size_t(row) + 1);
+    RefreshButtons();
+}
+
+void AreaListDock::ShowSelection(int index)
+{
+    following_ = true;
+    QItemSelectionModel* selection = view_->selectionModel();
+    if (selection != nullptr && view_->model() != nullptr) {
+        const QModelIndex row = view_->model()->index(index, 0);
+        if (row.isValid()) {
+            selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            view_->scrollTo(row);
+        } else {
+            selection->clear();
+        }
+    }
+    following_ = false;
+    RefreshButtons();
+}
+
+void AreaListDock::Act(void (*action)(MapWindow&))
+{
+    if (!window_ || window_->Editor() == nullptr)
+        return;
+    const QModelIndex current = view_->currentIndex();
+    if (current.isValid())
+        window_->SelectAreaNumber(size_t(current.row()) + 1);
+    action(*window_);
+    ShowSelection(window_->Editor()->State().selected);
+}
+
+void AreaListDock::RefreshButtons()
+{
+    const int count = view_->model() != nullptr ? view_->model()->rowCount() : 0;
+    const int row = view_->currentIndex().isValid() ? view_->currentIndex().row() : -1;
+    up_->setEnabled(row > 0);
+    down_->setEnabled(row >= 0 && row + 1 < count);
+    delete_->setEnabled(row >= 0);
+}
+
+void FollowInAreaList(MapWindow& window, bool active)
+{
+    MdiFrame* frame = TheFrame();
+    if (frame == nullptr)
+        return;
+    if (active) {
+        AreaListDock& dock = AreaListDock::Of(*frame);
+        if (dock.isVisible() || appSettings.showAreaList != 0)
+            dock.Follow(&window);
+    } else if (AreaListDock* dock = AreaListDock::Find(*frame); dock != nullptr && dock->Followed() == &window) {
+        dock->Follow(nullptr);
+    }
+}
+
+void ToggleAreaList(MapWindow& window)
+{
+    MdiFrame* frame = TheFrame();
+    if (frame == nullptr)
+        return;
+    AreaListDock& dock = AreaListDock::Of(*frame);
+    const bool show = !dock.isVisible();
+    dock.SetShown(show);
+    dock.Follow(show ? &window : nullptr);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The area list of one map window as a Qt table: Shape, Coordinates, HREF, ALT, one row per
+// area in the map's order. The rows are an AreaRowList over the window's document; this class
+// only turns its row notices into the model's signals.
+
+#include <QAbstractTableModel>
+#include <memory>
+
+#include "editor/AreaRowList.h"
+
+class MapDocument;
+
+class AreaListModel : public QAbstractTableModel, public AreaRowListener {
+    Q_OBJECT
+
+public:
+    enum Column { ShapeColumn, CoordsColumn, HrefColumn, AltColumn, ColumnCount };
+
+    // document must outlive the model.
+    explicit AreaListModel(MapDocument& document, QObject* parent = nullptr);
+    ~AreaListModel() override;
+
+    const AreaRowList& Rows() const { return *rows_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    void BeforeRows(Kind kind, size_t row, size_t to) override;
+    void AfterRows(Kind kind) override;
+
+private:
+    std::unique_ptr<AreaRowList> rows_;
+    size_t changedRow_ = 0;
+};

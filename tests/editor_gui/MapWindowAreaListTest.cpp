@@ -1,0 +1,101 @@
+// The area list beside a map window: its rows are the map's areas; a row chosen selects its
+// area in the window and the window's selection chooses the row; Move Up changes the order as
+// one step of the window's history; Delete removes the chosen area.
+
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTableView>
+
+#include "MapWindowFixture.h"
+#include "editor/AreaOrder.h"
+#include "editor/qt/AreaListDock.h"
+#include "editor/qt/AreaListModel.h"
+
+namespace {
+
+class MapWindowAreaList : public MapWindowFixture {
+protected:
+    void SetUp() override
+    {
+        OpenNewWindow(300, 200);
+        OpenPictureFromMenu(WritePicture("p.bmp", 300, 200));
+        DrawRect({20, 20}, {80, 60});
+        DrawRect({120, 20}, {200, 90});
+        DrawRect({220, 120}, {260, 160});
+        for (size_t i = 0; i < 3; ++i)
+            EditArea(i, [i](MapArea& a) { a.SetUrl(std::string(1, char('a' + i)) + ".htm"); });
+        mouse->Move({290, 190});   // away from every area
+        dock = &AreaListDock::Of(frame);
+        dock->show();
+        dock->Follow(window.get());
+    }
+    QTableView& List() const { return dock->View(); }
+    QString Cell(int row, int column) const { return List().model()->index(row, column).data().toString(); }
+    std::string Order() const
+    {
+        std::string urls;
+        for (const MapArea& area : Areas())
+            urls += area.GetUrl().view().substr(0, 1);
+        return urls;
+    }
+    void ChooseRow(int row) { List().setCurrentIndex(List().model()->index(row, 0)); }
+
+    QMainWindow frame;
+    AreaListDock* dock = nullptr;
+};
+
+TEST_F(MapWindowAreaList, RowsShowTheAreasInOrder)
+{
+    ASSERT_EQ(List().model()->rowCount(), 3);
+    EXPECT_EQ(Cell(0, AreaListModel::ShapeColumn).toStdString(), "rect");
+    EXPECT_EQ(Cell(1, AreaListModel::CoordsColumn).toStdString(), "120,20,200,90");
+    EXPECT_EQ(Cell(2, AreaListModel::HrefColumn).toStdString(), "c.htm");
+}
+
+TEST_F(MapWindowAreaList, ChoosingARowSelectsItsAreaAndTheSelectionChoosesTheRow)
+{
+    ChooseRow(1);
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(State().selected, 1);
+    EXPECT_TRUE(State().marksShown);
+
+    Editor().SelectArea(2);
+    EXPECT_EQ(List().currentIndex().row(), 2);
+}
+
+TEST_F(MapWindowAreaList, MoveUpChangesTheOrderAsOneUndoStep)
+{
+    ChooseRow(2);
+    EXPECT_FALSE(dock->MoveDownButton().isEnabled());
+    ASSERT_TRUE(dock->MoveUpButton().isEnabled());
+    dock->MoveUpButton().click();
+    EXPECT_EQ(Order(), "acb");
+    EXPECT_EQ(Cell(1, AreaListModel::HrefColumn).toStdString(), "c.htm");
+    EXPECT_EQ(List().currentIndex().row(), 1) << "the row goes with its area";
+    EXPECT_EQ(Editor().History().UndoName(), kMoveUpStepName);
+    Editor().Undo();
+    EXPECT_EQ(Order(), "abc");
+    EXPECT_EQ(Cell(2, AreaListModel::HrefColumn).toStdString(), "c.htm");
+}
+
+TEST_F(MapWindowAreaList, DeleteRemovesTheChosenArea)
+{
+    ChooseRow(0);
+    dock->DeleteButton().click();
+    EXPECT_EQ(Order(), "bc");
+    EXPECT_EQ(List().model()->rowCount(), 2);
+    Editor().Undo();
+    EXPECT_EQ(Order(), "abc");
+    EXPECT_EQ(List().model()->rowCount(), 3);
+}
+
+// The window going first leaves an empty list, not one over a document that is gone.
+TEST_F(MapWindowAreaList, ClosingTheWindowEmptiesTheList)
+{
+    window->close();
+    window.reset();
+    EXPECT_EQ(dock->Followed(), nullptr);
+    EXPECT_TRUE(List().model() == nullptr || List().model()->rowCount() == 0);
+}
+
+}  // namespace
