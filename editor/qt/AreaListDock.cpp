@@ -9,14 +9,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/MdiFrame.h"
-#include "app/SettingsStore.h"
 #include "editor/AreaCommands.h"
 #include "editor/AreaOrder.h"
 #include "editor/MapEditor.h"
 #include "editor/qt/AreaListModel.h"
 #include "editor/qt/MapWindow.h"
 #include "model/AppSettings.h"
+#include "workspace/Workspace.h"
 
 namespace {
 
@@ -100,18 +99,15 @@ void AreaListDock::Follow(MapWindow* window)
 void AreaListDock::SetShown(bool shown)
 {
     setVisible(shown);
-    appSettings.showAreaList = shown ? 1 : 0;
-    SaveSettings();
+    appSettings.showAreaList = shown ? 1 : 0;   // written with the other settings at the end
 }
 
 void AreaListDock::closeEvent(QCloseEvent* event)
 {
     // Closed by its own button: the choice is remembered as if made from the menu.
     QDockWidget::closeEvent(event);
-    if (event->isAccepted()) {
+    if (event->isAccepted())
         appSettings.showAreaList = 0;
-        SaveSettings();
-    }
 }
 
 void AreaListDock::RowChosen(int row)
@@ -158,9 +154,19 @@ void AreaListDock::RefreshButtons()
     delete_->setEnabled(row >= 0);
 }
 
+namespace {
+
+// The frame the window's workspace shows it in, when it is a main window (not in every test).
+QMainWindow* FrameOf(MapWindow& window)
+{
+    return qobject_cast<QMainWindow*>(window.Desk().FrameWidget());
+}
+
+}  // namespace
+
 void FollowInAreaList(MapWindow& window, bool active)
 {
-    MdiFrame* frame = TheFrame();
+    QMainWindow* frame = FrameOf(window);
     if (frame == nullptr)
         return;
     if (active) {
@@ -174,7 +180,7 @@ void FollowInAreaList(MapWindow& window, bool active)
 
 void ToggleAreaList(MapWindow& window)
 {
-    MdiFrame* frame = TheFrame();
+    QMainWindow* frame = FrameOf(window);
     if (frame == nullptr)
         return;
     AreaListDock& dock = AreaListDock::Of(*frame);
