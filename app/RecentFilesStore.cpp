@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RegistryKey.h"
+#include "app/SettingsFile.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr size_t kPathRoom = 4096;
 RecentFileList LoadRecentFiles(std::string_view keyPath)
 {
     RecentFileList list;
-    RegistryKey key;
+    SettingsFile key;
     if (!key.Open(keyPath))
         return list;
     std::vector<std::string> stored;
@@ -32,7 +32,7 @@ RecentFileList LoadRecentFiles(std::string_view keyPath)
 
 void SaveRecentFiles(const RecentFileList& list, std::string_view keyPath)
 {
-    RegistryKey key;
+    SettingsFile key;
     if (!key.Open(keyPath) && !key.Create(keyPath))
         return;
     const std::vector<std::string>& paths = list.Paths();

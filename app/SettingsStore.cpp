@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/RegistryKey.h"
+#include "app/SettingsFile.h"
 #include "model/AsciiText.h"
 #include "model/TextLimits.h"
 
@@ -22,14 +22,14 @@ constexpr const char* kHtmlStyle = "HTMLSTYLE";
 constexpr const char* kReduceJpegColours = kReduceJpegColoursName;
 constexpr const char* kShowAreaList = "AREALIST";
 
-void ReadNumberInto(const RegistryKey& key, const char* name, int32_t& field)
+void ReadNumberInto(const SettingsFile& key, const char* name, int32_t& field)
 {
     int32_t value = 0;
     if (key.ReadNumber(name, value))
         field = value;
 }
 
-bool OpenOrCreate(RegistryKey& key, std::string_view keyPath)
+bool OpenOrCreate(SettingsFile& key, std::string_view keyPath)
 {
     return key.Open(keyPath) || key.Create(keyPath);
 }
@@ -69,7 +69,7 @@ void ResetToDefaults(AppSettings& settings)
     SetDefaultSettings(settings);
 }
 
-void ReadStoredValues(const RegistryKey& key, AppSettings& settings)
+void ReadStoredValues(const SettingsFile& key, AppSettings& settings)
 {
     ReadNumberInto(key, kInvertAreas, settings.invertAreas);
     settings.frameRect = Rect{};
@@ -93,7 +93,7 @@ void ReadStoredValues(const RegistryKey& key, AppSettings& settings)
 void LoadSettings(AppSettings& settings, std::string_view keyPath)
 {
     ResetToDefaults(settings);
-    RegistryKey key;
+    SettingsFile key;
     OpenOrCreate(key, keyPath);
     ReadStoredValues(key, settings);
     key.Close();
@@ -102,7 +102,7 @@ void LoadSettings(AppSettings& settings, std::string_view keyPath)
 void ReadStoredSettings(AppSettings& settings, std::string_view keyPath)
 {
     ResetToDefaults(settings);
-    RegistryKey key;
+    SettingsFile key;
     if (key.Open(keyPath))
         ReadStoredValues(key, settings);
     key.Close();
@@ -110,7 +110,7 @@ void ReadStoredSettings(AppSettings& settings, std::string_view keyPath)
 
 void SaveSettings(const AppSettings& settings, std::string_view keyPath)
 {
-    RegistryKey key;
+    SettingsFile key;
     OpenOrCreate(key, keyPath);
     key.WriteNumber(kInvertAreas, settings.invertAreas);
     key.WriteText(kFrameRect, FormatWindowRect(settings.frameRect));

@@ -1,5 +1,5 @@
 #pragma once
-// Loads and saves the settings record through the settings key (RegistryKey). Value names and
+// Loads and saves the settings record through the settings key (SettingsFile). Value names and
 // kinds are the stored interface and never change: "XHATCH", "MIN_EWIN", "AUTOSVHTM",
 // "BORDER_SIZE", "CURR_SEL", "MIN_SIZE" are numbers; "WINSIZE" and "HTMSUFX" are texts.
 

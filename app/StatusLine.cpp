@@ -4,9 +4,9 @@
 
 namespace {
 
-QLabel* NewPane(QWidget* parent, int number) {
+QLabel* NewPane(QWidget* parent, const char* name) {
     auto* pane = new QLabel(parent);
-    pane->setObjectName(QStringLiteral("pane%1").arg(number));
+    pane->setObjectName(QLatin1String(name));
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     pane->setTextFormat(Qt::PlainText);
@@ -18,17 +18,18 @@ QLabel* NewPane(QWidget* parent, int number) {
 StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("StatusLine"));
     setSizeGripEnabled(true);
-    messagePane_ = NewPane(this, 101);
+    messagePane_ = NewPane(this, "messagePane");
     // Keeps a long message from widening the frame.
     messagePane_->setMinimumWidth(1);
     addWidget(messagePane_, 1);
     // Wide enough for "4000, 3000" and "1600 %" without the line jumping as the pointer moves.
     const int viewPaneWidth = fontMetrics().averageCharWidth() * 14;
-    for (int number = 102; number <= 104; ++number) {
-        QLabel* pane = NewPane(this, number);
+    const char* const names[3] = {"zoomPane", "positionPane", "sizePane"};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* pane = NewPane(this, names[i]);
         pane->setFixedWidth(viewPaneWidth);
         addWidget(pane);
-        viewPanes_[number - 102] = pane;
+        viewPanes_[i] = pane;
     }
 }
 
@@ -47,10 +48,4 @@ void StatusLine::SetViewPanes(const QString& zoom, const QString& position, cons
     viewPanes_[0]->setText(zoom);
     viewPanes_[1]->setText(position);
     viewPanes_[2]->setText(size);
-}
-
-QString StatusLine::PaneText(int number) const {
-    if (number == 101) return messagePane_->text();
-    if (number >= 102 && number <= 104) return viewPanes_[number - 102]->text();
-    return QString();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The status line along the bottom of the frame: pane 101 for messages and menu help, then the
-// three view panes 102 to 104 a map window fills (zoom, pointer position, size being shaped),
-// all drawn sunken.
+// The status line along the bottom of the frame: the message pane for messages and menu help,
+// then the three view panes a map window fills (zoom, pointer position, size being shaped), all
+// drawn sunken.
 
 #include <QStatusBar>
 
@@ -13,7 +13,7 @@ class StatusLine : public QStatusBar {
 public:
     explicit StatusLine(QWidget* parent = nullptr);
 
-    // A message for pane 101 (SetStatusText); it stays until the next one.
+    // A message for the message pane; it stays until the next one.
     void SetMessage(const QString& text);
     QString Message() const;
 
@@ -21,13 +21,11 @@ public:
     // brings the last message back.
     void ShowMenuHelp(const QString& text);
 
-    // What pane 101 shows now.
+    // What the message pane shows now.
     QString PaneText() const;
 
-    // Panes 102, 103 and 104.
+    // The three view panes, left to right.
     void SetViewPanes(const QString& zoom, const QString& position, const QString& size);
-    // What pane number (101 to 104) shows now; empty for another number.
-    QString PaneText(int number) const;
 
 private:
     QLabel* messagePane_;

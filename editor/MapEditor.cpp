@@ -39,7 +39,7 @@ const ImageMap& MapEditor::Map() const
 
 bool MapEditor::HasPicture() const
 {
-    return picture_->MemoryDc() != nullptr;
+    return picture_->Surface() != nullptr;
 }
 
 const MapArea* MapEditor::SelectedArea() const

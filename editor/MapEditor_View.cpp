@@ -91,7 +91,6 @@ InitialPicture MapEditor::LoadInitialPicture()
         return InitialPicture::Failed;
     }
     TakePicture(std::move(picture));
-    document_.Record().readFromHtml = 1;
     Resize(state.clientWidth, state.clientHeight);
     host_.Invalidate(true);
     return InitialPicture::Loaded;

@@ -173,7 +173,7 @@ void OverlayPainter::Paint(DrawTarget& target, const Picture& picture, const Ima
                            const MapWindowState& state)
 {
     const Rect client{0, 0, state.clientWidth, state.clientHeight};
-    const Bitmap* bitmap = picture.MemoryDc() != nullptr ? picture.GetBitmap() : nullptr;
+    const Bitmap* bitmap = picture.Surface() != nullptr ? picture.GetBitmap() : nullptr;
     if (bitmap == nullptr) {
         target.FillBackground(client);
         return;

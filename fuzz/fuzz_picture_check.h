@@ -41,23 +41,23 @@ inline void LoadAndCheck(std::span<const uint8_t> bytes, const PictureOptions& o
     if (!status) {
         // A failure always says which; the message is built without fault.
         Require(status.failure != PictureFailure::None && !PictureFailureMessage("f", status).empty());
-        Require(picture.GetBitmap() == nullptr && picture.MemoryDc() == nullptr);
+        Require(picture.GetBitmap() == nullptr && picture.Surface() == nullptr);
         return;
     }
     const Bitmap* bitmap = picture.GetBitmap();
-    Require(bitmap != nullptr && picture.MemoryDc() != nullptr);
+    Require(bitmap != nullptr && picture.Surface() != nullptr);
     Require(uint64_t(bitmap->Width()) * uint64_t(bitmap->Height()) <= kMaxPicturePixels);
     Require(picture.Bounds() == bitmap->Bounds());
     if (uint64_t(bitmap->Width()) * uint64_t(bitmap->Height()) <= kMaxPalettePixels) {
         DisplayDevice paletteDisplay{true};
-        Require(picture.Current()->SelectIntoMemoryDc(&paletteDisplay) == picture.MemoryDc());
+        Require(picture.Current()->MakeSurface(&paletteDisplay) == picture.Surface());
         if (picture.Current()->Palette())
             Require(picture.Current()->Palette()->entries.size() <= 256);
     }
     std::optional<Bitmap> window = Bitmap::Create(9, 7, 24);
     BitmapDrawTarget target(*window);
     picture.Draw(target, 0, 0, 9, 7, bitmap->Width() - 4, bitmap->Height() - 3);
-    picture.MemoryDc()->InvertRegion(Region::FromRect(Rect{0, 0, 3, 3}));
+    picture.Surface()->InvertRegion(Region::FromRect(Rect{0, 0, 3, 3}));
 }
 
 }  // namespace fuzz_picture

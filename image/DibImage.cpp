@@ -14,37 +14,37 @@ DibImage::~DibImage() = default;
 
 void DibImage::Reset()
 {
-    ReleaseMemoryDc();
+    ReleaseSurface();
     bitmap.reset();
     palette.reset();
     loaded = false;
     bounds = Rect{};
 }
 
-Canvas* DibImage::SelectIntoMemoryDc(const DisplayDevice* device)
+Canvas* DibImage::MakeSurface(const DisplayDevice* device)
 {
     if (!loaded)
         return nullptr;
     palette = ChoosePalette(device);
     // An earlier surface is put on the bitmap in place rather than replaced, so that no area
     // is left holding a dead one.
-    if (memoryDc)
-        *memoryDc = Canvas(*bitmap);
+    if (surface)
+        *surface = Canvas(*bitmap);
     else
-        memoryDc = std::make_unique<Canvas>(*bitmap);
-    return memoryDc.get();
+        surface = std::make_unique<Canvas>(*bitmap);
+    return surface.get();
 }
 
-void DibImage::ReleaseMemoryDc()
+void DibImage::ReleaseSurface()
 {
-    memoryDc.reset();
+    surface.reset();
 }
 
 void DibImage::ReselectBitmap()
 {
     // In place, so that every area holding the surface keeps a valid one.
-    if (memoryDc && bitmap)
-        *memoryDc = Canvas(*bitmap);
+    if (surface && bitmap)
+        *surface = Canvas(*bitmap);
 }
 
 void DibImage::Draw(DrawTarget& target, int x, int y, int width, int height, int sourceX,
@@ -61,9 +61,9 @@ std::optional<Rect> DibImage::Bounds() const
     return bounds;
 }
 
-Canvas* DibImage::MemoryDc() const
+Canvas* DibImage::Surface() const
 {
-    return loaded ? memoryDc.get() : nullptr;
+    return loaded ? surface.get() : nullptr;
 }
 
 std::optional<LogicalPalette> DibImage::ChoosePalette(const DisplayDevice* device) const

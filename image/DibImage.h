@@ -1,5 +1,5 @@
 #pragma once
-// One loaded picture as a device-independent bitmap, with its drawing surface (the "memory DC"
+// One loaded picture as a device-independent bitmap, with its drawing surface (the canvas
 // the area outlines are drawn into) and the palette a palette display would need.
 
 #include <cstdint>
@@ -34,8 +34,8 @@ public:
 
     // Makes the drawing surface on the bitmap (replacing an earlier one) and chooses the
     // palette for the device. None when the image is not loaded. device may be null.
-    Canvas* SelectIntoMemoryDc(const DisplayDevice* device);
-    void ReleaseMemoryDc();
+    Canvas* MakeSurface(const DisplayDevice* device);
+    void ReleaseSurface();
     // Puts the drawing surface on the bitmap again, in place: areas holding it keep a valid one.
     void ReselectBitmap();
 
@@ -48,7 +48,7 @@ public:
     // (0, 0, width, height) of the bitmap, or none without one.
     std::optional<Rect> Bounds() const;
     // The drawing surface when loaded, else null.
-    Canvas* MemoryDc() const;
+    Canvas* Surface() const;
 
     std::optional<LogicalPalette> ChoosePalette(const DisplayDevice* device) const;
     static std::optional<LogicalPalette> BuildColorTablePalette(const Bitmap& bitmap);
@@ -83,7 +83,7 @@ private:
     // The bitmap a read produced becomes the image's; false when the read made none.
     bool TakeBitmap(BmpReadResult& read);
 
-    std::unique_ptr<Canvas> memoryDc;
+    std::unique_ptr<Canvas> surface;
     std::unique_ptr<Bitmap> bitmap;
     std::optional<LogicalPalette> palette;
     bool loaded = false;

@@ -135,7 +135,7 @@ PictureStatus Picture::LoadImage(const Source& source, const PictureOptions& opt
         status = PictureStatus::Failed(PictureFailure::Corrupt);
     // For an image that did not load this makes nothing.
     if (device != nullptr)
-        current->SelectIntoMemoryDc(device);
+        current->MakeSurface(device);
     return status;
 }
 
@@ -151,9 +151,9 @@ std::optional<Rect> Picture::Bounds() const
     return current != nullptr ? current->Bounds() : std::nullopt;
 }
 
-Canvas* Picture::MemoryDc() const
+Canvas* Picture::Surface() const
 {
-    return current != nullptr ? current->MemoryDc() : nullptr;
+    return current != nullptr ? current->Surface() : nullptr;
 }
 
 void Picture::ReselectBitmap()

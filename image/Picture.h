@@ -52,7 +52,7 @@ public:
     // (0, 0, width, height), or none without a loaded image.
     std::optional<Rect> Bounds() const;
     // The drawing surface on the picture's bitmap; null means no picture is loaded.
-    Canvas* MemoryDc() const;
+    Canvas* Surface() const;
     // Makes sure the drawing surface is on the current bitmap again (it keeps its identity,
     // so areas holding it stay valid).
     void ReselectBitmap();

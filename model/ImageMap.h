@@ -50,8 +50,6 @@ struct ImageMap {
     std::string imageFile;                // the picture's full path
     std::string imageLocation;            // put in front of the picture's file name in SRC
     std::string htmlFile;                 // the HTML file that holds the map
-    std::string outputPath;               // stays empty: the writer builds its text in memory
-    int32_t readFromHtml = 0;
     int32_t replaceBlock = 0;
     Rect imageBounds;                     // (0, 0, width, height) once a picture is loaded
     ChildWindow* textWindow = nullptr;    // the linked HTML text window

@@ -8,7 +8,7 @@
 #include "workspace/Commands.h"
 #include "app/FrameToolbar.h"
 #include "app/MdiFrame.h"
-#include "app/RegistryKey.h"
+#include "app/SettingsFile.h"
 #include "app/SettingsStore.h"
 #include "app/Startup.h"
 #include "editor/AreaClipboard.h"
@@ -30,7 +30,7 @@ AppSettings Defaults() {
 void Store(const AppSettings& settings) { SaveSettings(settings); }
 
 void EmptyTheStore() {
-    QFile::remove(QString::fromStdString(RegistryKey::FilePathOf(kSettingsKeyPath)));
+    QFile::remove(QString::fromStdString(SettingsFile::FilePathOf(kSettingsKeyPath)));
 }
 
 AppSettings Stored() {

@@ -185,7 +185,7 @@ TEST_F(PictureViewTest, FailedReloadKeepsPictureAndAreasAndSaysWhy)
     EXPECT_EQ(host.messages[0].text, "Cannot load the picture \"" + path + "\": the file is not a picture.");
     EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(document.Map().imageFile, path);
-    ASSERT_NE(editor->GetPicture().MemoryDc(), nullptr);
+    ASSERT_NE(editor->GetPicture().Surface(), nullptr);
     EXPECT_EQ(document.Map().imageBounds, (Rect{0, 0, 400, 300}));
     EXPECT_EQ(Pixels(), pixels);
     EXPECT_EQ(Screen().Pixels(), screen.Pixels()) << "the areas still shown as they were";
@@ -237,7 +237,7 @@ TEST_F(PictureViewTest, ReloadWithNoPictureNamedLeavesNoneAndSaysNothing)
     document.Record().SetImageFile("");
     editor->Command(CMD_RELOAD_IMAGE);
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(editor->GetPicture().MemoryDc(), nullptr) << "the cleared name takes the picture with it";
+    EXPECT_EQ(editor->GetPicture().Surface(), nullptr) << "the cleared name takes the picture with it";
     EXPECT_TRUE(document.Map().imageBounds.IsNull());
 }
 
@@ -307,7 +307,6 @@ TEST_F(PictureViewTest, InitialPictureIsFoundBesideTheHtmlFile)
     document.Record().SetName("nav");
     ASSERT_EQ(editor->LoadInitialPicture(), InitialPicture::Loaded);
     EXPECT_EQ(document.Map().imageFile, "img/nav.bmp") << "the SRC value is kept as read";
-    EXPECT_EQ(document.Map().readFromHtml, 1);
     EXPECT_EQ(PageTitle(document.Map()), "nav - page.htm");
 }
 
@@ -316,7 +315,7 @@ TEST_F(PictureViewTest, MissingInitialPictureOpensWithoutOne)
     document.Record().SetImageFile((folder / "gone.gif").string());
     EXPECT_EQ(editor->LoadInitialPicture(), InitialPicture::Missing);
     EXPECT_EQ(document.Map().imageFile, (folder / "gone.gif").string()) << "the name read is kept";
-    EXPECT_EQ(editor->GetPicture().MemoryDc(), nullptr);
+    EXPECT_EQ(editor->GetPicture().Surface(), nullptr);
     document.Record().SetImageFile("");
     EXPECT_EQ(editor->LoadInitialPicture(), InitialPicture::Missing) << "no picture named";
 }
@@ -328,8 +327,7 @@ TEST_F(PictureViewTest, InitialPictureThatFailsToLoadKeepsItsNameAndReason)
     EXPECT_EQ(document.Map().imageFile, (folder / "broken.bmp").string()) << "the page's SRC is not lost";
     EXPECT_EQ(editor->InitialFailure().failure, PictureFailure::Truncated);
     EXPECT_TRUE(host.messages.empty()) << "the opener reports it";
-    EXPECT_EQ(editor->GetPicture().MemoryDc(), nullptr);
-    EXPECT_EQ(document.Map().readFromHtml, 0);
+    EXPECT_EQ(editor->GetPicture().Surface(), nullptr);
     EXPECT_TRUE(host.Logged("invalidate erase"));
 }
 

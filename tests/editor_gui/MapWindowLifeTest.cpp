@@ -74,7 +74,6 @@ TEST_F(MapWindowLife, PreparedMapIsAdoptedWithItsPictureOutlinesAndPageTitle)
     EXPECT_EQ(Areas(), areas);
     EXPECT_FALSE(Document().Changed()) << "a map as its page holds it";
     EXPECT_EQ(Map().imageBounds, (Rect{0, 0, 120, 90}));
-    EXPECT_EQ(Map().readFromHtml, 1);
     const QImage screen = Screen();
     EXPECT_EQ(screen.pixel(10, 20), qRgb(125, 125, 125)) << "outline drawn at the first paint";
     EXPECT_EQ(screen.pixel(30, 20), qRgb(255, 255, 255));
@@ -85,8 +84,7 @@ TEST_F(MapWindowLife, PreparedMapWithAMissingPictureStillOpensTitledWithItsAreas
     OpenPreparedWindow(PreparedMap("absent.gif"));
     EXPECT_EQ(window->Title(), "nav - page.htm");
     EXPECT_EQ(Areas().size(), 1u);
-    EXPECT_EQ(Editor().GetPicture().MemoryDc(), nullptr);
-    EXPECT_EQ(Map().readFromHtml, 0);
+    EXPECT_EQ(Editor().GetPicture().Surface(), nullptr);
 }
 
 // A page's map keeps its areas, title and picture name whatever became of the picture: saving
@@ -102,7 +100,7 @@ TEST_F(MapWindowLife, PreparedMapWhosePictureFailsToLoadKeepsItsPageAndSaysWhy)
     EXPECT_EQ(window->Title(), "nav - page.htm");
     EXPECT_EQ(Map().imageFile, "broken.bmp");
     EXPECT_EQ(Areas().size(), 1u);
-    EXPECT_EQ(Editor().GetPicture().MemoryDc(), nullptr);
+    EXPECT_EQ(Editor().GetPicture().Surface(), nullptr);
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].text.toStdString(),
               "Map nav: \"" + QDir(folder.path()).filePath("broken.bmp").toStdString() +

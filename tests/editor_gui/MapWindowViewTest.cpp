@@ -47,7 +47,7 @@ TEST_F(MapWindowView, OpenImageFileAsksForEveryPictureKindAndTakesTheStemAsNameA
     EXPECT_TRUE(asked.overwritePrompt);
     EXPECT_EQ(Map().name, "logo");
     EXPECT_EQ(window->Title(), "logo");
-    ASSERT_NE(Editor().GetPicture().MemoryDc(), nullptr);
+    ASSERT_NE(Editor().GetPicture().Surface(), nullptr);
     EXPECT_EQ(Map().imageBounds, (Rect{0, 0, 80, 60}));
     prompts.AnswerFile(std::nullopt);
     Command(CMD_OPEN_IMAGE_FILE);
@@ -70,7 +70,7 @@ TEST_F(MapWindowView, StemIsCutAtTheFirstDotOfTheFileNameOnly)
     for (const Case& c : cases) {
         OpenNewWindow();
         OpenPictureFromMenu(WritePicture(c.file, 20, 20));
-        EXPECT_NE(Editor().GetPicture().MemoryDc(), nullptr) << c.file;
+        EXPECT_NE(Editor().GetPicture().Surface(), nullptr) << c.file;
         EXPECT_EQ(window->Title().toStdString(), c.wantTitle) << c.file;
     }
 }
@@ -88,7 +88,7 @@ TEST_F(MapWindowView, CancelledDialogChangesNothingAndANonPictureSaysWhy)
     file.close();
     OpenPictureFromMenu(text);
     EXPECT_TRUE(Map().imageFile.empty());
-    EXPECT_EQ(Editor().GetPicture().MemoryDc(), nullptr);
+    EXPECT_EQ(Editor().GetPicture().Surface(), nullptr);
     EXPECT_EQ(window->Title(), "Untitled");
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].text.toStdString(),

@@ -84,12 +84,11 @@ std::string HtmlEditTest::ReadFile(const std::string& path) {
 }
 
 StandInMapWindow* HtmlEditTest::AddMapWindow(const std::string& name, const std::string& htmlFile,
-                                             int areaCount, bool readFromHtml) {
+                                             int areaCount) {
     auto* window = new StandInMapWindow(*frame_);
     ImageMap& map = window->Map();
     map.SetName(name);
     map.SetHtmlFile(htmlFile);
-    map.readFromHtml = readFromHtml ? 1 : 0;
     if (!htmlFile.empty()) {
         // As if read from the page: the first MAP element of its name there, every AREA tag its own.
         map.blockName = name;

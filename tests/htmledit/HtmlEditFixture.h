@@ -68,8 +68,7 @@ protected:
     // A map window stand-in with the map named name, of the HTML file htmlFile, with one Rect area
     // per (left, top) given, titled "%s - %s" as a map window read from a page is. With a file it
     // is as its page holds it (not changed since written); without one it is a new, changed map.
-    StandInMapWindow* AddMapWindow(const std::string& name, const std::string& htmlFile, int areaCount,
-                                   bool readFromHtml = true);
+    StandInMapWindow* AddMapWindow(const std::string& name, const std::string& htmlFile, int areaCount);
     // A text window made the way the frame makes one.
     TextWindow* OpenTextWindow(ImageMap* map);
     // A text window showing the file at path (mode 0), linked to no map.

@@ -207,7 +207,7 @@ TEST_F(HtmlEditTest, UsersPasteInsideALineAddsNoLineEnd) {
 }
 
 TEST_F(HtmlEditTest, FileForANewMapAndANewFileBuildsAPage) {
-    StandInMapWindow* nav = AddMapWindow("nav", "", 1, false);
+    StandInMapWindow* nav = AddMapWindow("nav", "", 1);
     const std::string chosen = PathOf("new.htm");
     prompts_.AnswerFile(QString::fromStdString(chosen));
 
@@ -232,7 +232,7 @@ TEST_F(HtmlEditTest, FileAgainOnAMapNotReadFromItsPageReplacesItsBlock) {
     // A map that did not come from its page (new, or its picture missing when it was opened) still
     // has its block there once "File" has put it in; the next "File" must replace that block, not
     // paste whatever the clipboard holds.
-    StandInMapWindow* nav = AddMapWindow("nav", "", 1, false);
+    StandInMapWindow* nav = AddMapWindow("nav", "", 1);
     prompts_.AnswerFile(QString::fromStdString(PathOf("new.htm")));
     Command(*nav, CMD_SAVE_MAP_TO_FILE);
     Settle(0);
@@ -292,7 +292,7 @@ TEST_F(HtmlEditTest, FileAfterARenameReplacesTheBlockUnderItsOldName) {
 
 TEST_F(HtmlEditTest, FileForANewMapAndAnExistingFileAsksForThePaste) {
     const std::string chosen = WriteFile("existing.htm", "<HTML>\r\n</HTML>\r\n");
-    StandInMapWindow* nav = AddMapWindow("nav", "", 1, false);
+    StandInMapWindow* nav = AddMapWindow("nav", "", 1);
     prompts_.AnswerFile(QString::fromStdString(chosen));
 
     Command(*nav, CMD_SAVE_MAP_TO_FILE);
@@ -314,7 +314,7 @@ TEST_F(HtmlEditTest, FileForANewMapAndAnExistingFileAsksForThePaste) {
 // show and save another file: a path that long is refused as a failed save.
 TEST_F(HtmlEditTest, FileForANewMapRefusesAPathLongerThanHtmlFileHolds) {
     const std::string chosen = WriteLongPathPage("<HTML>\r\n</HTML>\r\n");
-    StandInMapWindow* nav = AddMapWindow("nav", "", 1, false);
+    StandInMapWindow* nav = AddMapWindow("nav", "", 1);
     const QString title = nav->Title();
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     prompts_.AnswerFile(QString::fromStdString(chosen));
@@ -338,7 +338,7 @@ TEST_F(HtmlEditTest, FileForANewMapRefusesAPathLongerThanHtmlFileHolds) {
 TEST_F(HtmlEditTest, FileForANewMapWhoseFileIsAlreadyOpenLinksThatWindow) {
     const std::string chosen = WriteFile("open.htm", "<HTML>\r\n</HTML>\r\n");
     TextWindow* window = OpenTextWindowOnFile(chosen);
-    StandInMapWindow* nav = AddMapWindow("nav", "", 1, false);
+    StandInMapWindow* nav = AddMapWindow("nav", "", 1);
     prompts_.AnswerFile(QString::fromStdString(chosen));
 
     Command(*nav, CMD_SAVE_MAP_TO_FILE);
@@ -372,7 +372,7 @@ TEST_F(HtmlEditTest, SaveMapCommandsOnAMapWithoutAreasChangeNothing) {
 }
 
 TEST_F(HtmlEditTest, ClipBoardCopiesHeaderAndBlock) {
-    StandInMapWindow* nav = AddMapWindow("nav", "", 2, false);
+    StandInMapWindow* nav = AddMapWindow("nav", "", 2);
     Command(*nav, CMD_SAVE_MAP_TO_CLIPBOARD);
     EXPECT_EQ(ClipboardText().toStdString(), MapClipboardText(nav->Map(), true));
 }
@@ -384,7 +384,7 @@ TEST_F(HtmlEditTest, ClipBoardAndNewPageFollowTheHtmlStyle) {
         ~RestoreStyle() { appSettings.htmlStyle = kept; }
     } restore;
     appSettings.htmlStyle = static_cast<int32_t>(HtmlStyle::Html5);
-    StandInMapWindow* nav = AddMapWindow("nav", "", 2, false);
+    StandInMapWindow* nav = AddMapWindow("nav", "", 2);
     Command(*nav, CMD_SAVE_MAP_TO_CLIPBOARD);
     EXPECT_EQ(ClipboardText().toStdString(), MapClipboardText(nav->Map(), true, HtmlStyle::Html5));
     EXPECT_TRUE(ClipboardText().startsWith(QStringLiteral("<img src=")));

@@ -111,7 +111,7 @@ TEST_F(PageRoundTrip, NewMapOfANameThePageHasAsksBeforeReplacingIt) {
     for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
         appSettings.autoSaveHtml = 1;
         const std::string path = WriteFile("page.htm", page);
-        StandInMapWindow* mapWindow = AddMapWindow("nav", "", 1, false);
+        StandInMapWindow* mapWindow = AddMapWindow("nav", "", 1);
         prompts_.AnswerFile(QString::fromStdString(path));
         prompts_.AnswerMessage(PromptAnswer::Ok);   // "Please paste ..."
         mapWindow->HandleCommand(CMD_SAVE_MAP_TO_FILE);

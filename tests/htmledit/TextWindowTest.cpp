@@ -205,7 +205,7 @@ TEST_F(HtmlEditTest, SaveMapCommandsDoNothingInATextWindow) {
 }
 
 TEST_F(HtmlEditTest, NewPageModeStaysTitledHtmlEditUntilTheNextRefresh) {
-    StandInMapWindow* mapWindow = AddMapWindow("nav", "", 2, false);
+    StandInMapWindow* mapWindow = AddMapWindow("nav", "", 2);
     ImageMap& map = mapWindow->Map();
     map.SetHtmlFile(PathOf("new.htm"));
     map.newTextMode = NewTextMode::BuildNewPage;

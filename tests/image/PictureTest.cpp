@@ -76,8 +76,8 @@ TEST(Picture, LoadsEachKindKeepingItsDepth)
         ASSERT_NE(picture.GetBitmap(), nullptr) << c.name;
         EXPECT_EQ(picture.GetBitmap()->Depth(), c.depth) << c.name;
         EXPECT_EQ(picture.Bounds(), std::optional<Rect>(c.bounds)) << c.name;
-        ASSERT_NE(picture.MemoryDc(), nullptr) << c.name;
-        EXPECT_EQ(&picture.MemoryDc()->Target(), picture.GetBitmap()) << c.name;
+        ASSERT_NE(picture.Surface(), nullptr) << c.name;
+        EXPECT_EQ(&picture.Surface()->Target(), picture.GetBitmap()) << c.name;
     }
     // Only the JPEG and GIF go through an intermediate BMP, and it never touches the disk.
     EXPECT_EQ(folder.Files().size(), 6u);
@@ -166,7 +166,7 @@ TEST(Picture, FailedLoadsLeaveNoBitmapAndSayWhy)
         EXPECT_EQ(picture.Current() != nullptr, c.hasImage) << c.what;
         EXPECT_EQ(picture.GetBitmap(), nullptr) << c.what;
         EXPECT_EQ(picture.Bounds(), std::nullopt) << c.what;
-        EXPECT_EQ(picture.MemoryDc(), nullptr) << c.what;
+        EXPECT_EQ(picture.Surface(), nullptr) << c.what;
     }
     EXPECT_EQ(folder.Files().size(), 10u) << "no file left behind by the loads";
 }
@@ -189,17 +189,17 @@ TEST(Picture, WithoutADeviceThereIsNoDrawingSurfaceAndFreeDropsEverything)
 {
     Picture picture;
     ASSERT_TRUE(picture.LoadFromMemory(SmallBmp(), nullptr));
-    EXPECT_EQ(picture.MemoryDc(), nullptr);
+    EXPECT_EQ(picture.Surface(), nullptr);
     EXPECT_TRUE(picture.Bounds());
     DisplayDevice device;
-    Canvas* surface = picture.Current()->SelectIntoMemoryDc(&device);
+    Canvas* surface = picture.Current()->MakeSurface(&device);
     ASSERT_NE(surface, nullptr);
     picture.ReselectBitmap();
-    EXPECT_EQ(picture.MemoryDc(), surface) << "the surface keeps its identity";
+    EXPECT_EQ(picture.Surface(), surface) << "the surface keeps its identity";
 
     picture.Free();
     EXPECT_EQ(picture.Kind(), ImageFileKind::Bmp) << "the kind stays until the next load";
-    EXPECT_EQ(picture.MemoryDc(), nullptr);
+    EXPECT_EQ(picture.Surface(), nullptr);
     EXPECT_EQ(picture.Bounds(), std::nullopt);
     std::optional<Bitmap> target = Bitmap::Create(4, 4, 24);
     BitmapDrawTarget draw(*target);
@@ -267,10 +267,10 @@ TEST(Picture, ReadingAnotherBmpKeepsTheSurfaceOnTheNewBitmap)
     DibImage image;
     ASSERT_TRUE(image.LoadBmpBytes(SmallBmp()));
     DisplayDevice device;
-    Canvas* surface = image.SelectIntoMemoryDc(&device);
+    Canvas* surface = image.MakeSurface(&device);
     ASSERT_NE(surface, nullptr);
     ASSERT_TRUE(image.ReadBmpBytes(SmallBmp24()));
-    EXPECT_EQ(image.MemoryDc(), surface) << "the surface keeps its identity";
+    EXPECT_EQ(image.Surface(), surface) << "the surface keeps its identity";
     EXPECT_EQ(&surface->Target(), image.GetBitmap()) << "have the old bitmap, want the new one";
     EXPECT_EQ(image.Bounds(), (std::optional<Rect>(Rect{0, 0, 4, 2})));
 }

@@ -84,7 +84,6 @@ TEST(HtmlMapWriter, NewPageHoldsTheMapAndAsksForTheHeaderAgain)
     EXPECT_EQ(loader.pages[0], "<HTML>\r\n<TITLE>\r\nNew Map\r\n</TITLE>\r\n<BODY>\r\n" + WorkedExampleText() +
                                    "\r\n</BODY>\r\n</HTML>\r\n");
     EXPECT_EQ(map->headerChanges, 1);
-    EXPECT_TRUE(map->outputPath.empty());
 }
 
 // Only a write the user can take the map back from clears its changed flag: onto the clipboard

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/RegistryKey.h"
+#include "app/SettingsFile.h"
 #include "model/StoredSettingsFile.h"
 #include "TempFolder.h"
 
@@ -60,7 +60,7 @@ TEST_F(SettingsStoreTest, EmptyStoreLoadsTheDefaultsAndTheFirstSaveWritesEveryVa
     EXPECT_EQ(settings.reduceJpegColours, 1) << "JPEGs reduced to 256 colours as before";
 
     SaveSettings(settings);
-    RegistryKey key;
+    SettingsFile key;
     ASSERT_TRUE(key.Open(kSettingsKeyPath));
     int32_t number = 0;
     std::string text;
@@ -87,7 +87,7 @@ TEST_F(SettingsStoreTest, StoredValuesRoundTrip)
     settings.reduceJpegColours = 0;
     SaveSettings(settings);
 
-    RegistryKey key;
+    SettingsFile key;
     ASSERT_TRUE(key.Open(kSettingsKeyPath));
     std::string text;
     ASSERT_TRUE(key.ReadText("WINSIZE", text));
@@ -107,7 +107,7 @@ TEST_F(SettingsStoreTest, ReadingAStoreThatIsNotThereGivesTheDefaultsAndMakesNon
     AppSettings settings;
     ReadStoredSettings(settings);
     EXPECT_EQ(settings, Defaults());
-    RegistryKey key;
+    SettingsFile key;
     EXPECT_FALSE(key.Open(kSettingsKeyPath));
 }
 
@@ -154,7 +154,7 @@ TEST_F(SettingsStoreTest, StoredTextsLoadAsWritten)
 
 TEST_F(SettingsStoreTest, ValueKindsAreKeptApart)
 {
-    RegistryKey key;
+    SettingsFile key;
     int32_t number = 0;
     std::string text;
     EXPECT_FALSE(key.ReadNumber("X", number)) << "no key";
@@ -169,7 +169,7 @@ TEST_F(SettingsStoreTest, ValueKindsAreKeptApart)
     ASSERT_TRUE(key.ReadText("T", text));
     EXPECT_EQ(text, "dword:00000001");
     ASSERT_TRUE(key.ReadText("L", text));
-    EXPECT_EQ(text.size(), RegistryKey::kTextReadRoom);
+    EXPECT_EQ(text.size(), SettingsFile::kTextReadRoom);
     ASSERT_TRUE(key.ReadText("C", text));
     EXPECT_EQ(text, "a,b");
     EXPECT_FALSE(key.ReadText("missing", text));

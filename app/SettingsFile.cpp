@@ -1,4 +1,4 @@
-#include "app/RegistryKey.h"
+#include "app/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,14 +24,14 @@ QString KeyOf(std::string_view name)
 
 }  // namespace
 
-RegistryKey::RegistryKey() = default;
+SettingsFile::SettingsFile() = default;
 
-RegistryKey::~RegistryKey()
+SettingsFile::~SettingsFile()
 {
     Close();
 }
 
-std::string RegistryKey::FilePathOf(std::string_view keyPath)
+std::string SettingsFile::FilePathOf(std::string_view keyPath)
 {
     QStringList parts = KeyOf(keyPath).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     if (!parts.isEmpty() && parts.front().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
@@ -40,7 +40,7 @@ std::string RegistryKey::FilePathOf(std::string_view keyPath)
     return (base + QLatin1Char('/') + parts.join(QLatin1Char('/')) + QLatin1String(".conf")).toStdString();
 }
 
-bool RegistryKey::Open(std::string_view keyPath)
+bool SettingsFile::Open(std::string_view keyPath)
 {
     Close();
     const QString path = QString::fromStdString(FilePathOf(keyPath));
@@ -50,7 +50,7 @@ bool RegistryKey::Open(std::string_view keyPath)
     return true;
 }
 
-bool RegistryKey::Create(std::string_view keyPath)
+bool SettingsFile::Create(std::string_view keyPath)
 {
     Close();
     const QString path = QString::fromStdString(FilePathOf(keyPath));
@@ -64,7 +64,7 @@ bool RegistryKey::Create(std::string_view keyPath)
     return true;
 }
 
-void RegistryKey::Close()
+void SettingsFile::Close()
 {
     if (settings_ == nullptr)
         return;
@@ -72,7 +72,7 @@ void RegistryKey::Close()
     settings_.reset();
 }
 
-bool RegistryKey::ReadRaw(std::string_view name, std::string& raw) const
+bool SettingsFile::ReadRaw(std::string_view name, std::string& raw) const
 {
     if (settings_ == nullptr)
         return false;
@@ -85,7 +85,7 @@ bool RegistryKey::ReadRaw(std::string_view name, std::string& raw) const
     return true;
 }
 
-bool RegistryKey::ReadText(std::string_view name, std::string& text, size_t room) const
+bool SettingsFile::ReadText(std::string_view name, std::string& text, size_t room) const
 {
     std::string raw;
     if (!ReadRaw(name, raw))
@@ -99,7 +99,7 @@ bool RegistryKey::ReadText(std::string_view name, std::string& text, size_t room
     return true;
 }
 
-bool RegistryKey::ReadNumber(std::string_view name, int32_t& number) const
+bool SettingsFile::ReadNumber(std::string_view name, int32_t& number) const
 {
     std::string raw;
     if (!ReadRaw(name, raw))
@@ -111,19 +111,19 @@ bool RegistryKey::ReadNumber(std::string_view name, int32_t& number) const
     return true;
 }
 
-void RegistryKey::WriteRaw(std::string_view name, const std::string& raw)
+void SettingsFile::WriteRaw(std::string_view name, const std::string& raw)
 {
     if (settings_ == nullptr)
         return;
     settings_->setValue(KeyOf(name), QString::fromStdString(raw));
 }
 
-void RegistryKey::WriteText(std::string_view name, std::string_view text)
+void SettingsFile::WriteText(std::string_view name, std::string_view text)
 {
     WriteRaw(name, std::string(kTextPrefix) + std::string(text));
 }
 
-void RegistryKey::WriteNumber(std::string_view name, int32_t number)
+void SettingsFile::WriteNumber(std::string_view name, int32_t number)
 {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(static_cast<uint32_t>(number)));

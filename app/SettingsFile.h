@@ -14,15 +14,15 @@
 
 class QSettings;
 
-class RegistryKey {
+class SettingsFile {
 public:
     // Room of a text read: a longer text is cut to it.
     static constexpr size_t kTextReadRoom = 100;
 
-    RegistryKey();
-    ~RegistryKey();
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
+    SettingsFile();
+    ~SettingsFile();
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
 
     // Closes the key held, then opens an existing key. True when the key is open.
     bool Open(std::string_view keyPath);
