@@ -1,0 +1,153 @@
+// The windows of real pages reaching each other through the frame's workspace: Close All over two
+// open pages with auto-save on, Re-Load Maps, and a text window closed before its map windows and
+// after them.
+#include <QFile>
+
+#include "HtmlEditFixture.h"
+#include "editor/qt/MapWindow.h"
+#include "htmledit/TextWindow.h"
+#include "model/AppSettings.h"
+#include "model/MapArea.h"
+#include "workspace/Commands.h"
+
+namespace {
+
+class WorkspaceRoad : public HtmlEditTest {
+protected:
+    // The example page under name, with its two pictures beside it; its path.
+    std::string CopyExample(const std::string& name) {
+        for (const char* picture : {"shapes.gif", "landscape.jpg"}) {
+            const QString to = QString::fromStdString(PathOf(picture));
+            if (!QFile::exists(to)) {
+                EXPECT_TRUE(QFile::copy(Example(picture), to)) << picture;
+            }
+        }
+        const std::string page = PathOf(name);
+        EXPECT_TRUE(QFile::copy(Example("example.htm"), QString::fromStdString(page)));
+        return page;
+    }
+
+    void Open(const std::string& page) {
+        prompts_.AnswerFile(QString::fromStdString(page));
+        frame_->Command(CMD_OPEN_HTML_FILE);
+        Settle(0);
+    }
+
+    TextWindow* TextWindowOf(const std::string& page) const {
+        return qobject_cast<TextWindow*>(frame_->TextWindowOfPage(page));
+    }
+
+    // The page's map window of the map named name.
+    MapWindow* MapWindowOf(const std::string& page, const std::string& name) const {
+        for (MapChild* window : frame_->MapWindowsOfPage(page))
+            if (window->OwnedMap() != nullptr && window->OwnedMap()->name == name) return qobject_cast<MapWindow*>(window);
+        return nullptr;
+    }
+
+    // A rectangle with this link added to the map, as drawing one would.
+    static void AddLinkedArea(MapWindow& window, const std::string& url) {
+        MapArea area;
+        area.shape = AreaShape::Rect;
+        area.bounds = Rect{10, 10, 40, 30};
+        area.SetUrl(url);
+        window.Document()->AppendArea(std::move(area));
+    }
+
+    static QString Example(const char* name) {
+        return QStringLiteral(ZW_TEST_SOURCE_DIR "/examples/") + QLatin1String(name);
+    }
+};
+
+TEST_F(WorkspaceRoad, CloseAllWithTwoPagesAndAutoSaveWritesEachPageItsOwnMaps) {
+    appSettings.autoSaveHtml = 1;
+    const std::string first = CopyExample("first.htm");
+    const std::string second = CopyExample("second.htm");
+    Open(first);
+    Open(second);
+    ASSERT_NE(TextWindowOf(first), nullptr);
+    ASSERT_NE(TextWindowOf(second), nullptr);
+    ASSERT_EQ(frame_->MapWindowsOfPage(first).size(), 2);
+    ASSERT_EQ(frame_->MapWindowsOfPage(second).size(), 2);
+    MapWindow* firstShapes = MapWindowOf(first, "shapes");
+    MapWindow* secondLandscape = MapWindowOf(second, "landscape");
+    ASSERT_NE(firstShapes, nullptr);
+    ASSERT_NE(secondLandscape, nullptr);
+    AddLinkedArea(*firstShapes, "first-only.htm");
+    AddLinkedArea(*secondLandscape, "second-only.htm");
+
+    frame_->Command(CMD_CLOSE_ALL);
+    Settle(0);
+
+    EXPECT_TRUE(frame_->Windows().isEmpty());
+    EXPECT_TRUE(prompts_.Messages().empty()) << "auto-save writes every changed map: nothing to ask";
+    const std::string firstText = ReadFile(first);
+    const std::string secondText = ReadFile(second);
+    EXPECT_NE(firstText.find("first-only.htm"), std::string::npos) << firstText;
+    EXPECT_EQ(firstText.find("second-only.htm"), std::string::npos) << "a map goes into its own page only";
+    EXPECT_NE(secondText.find("second-only.htm"), std::string::npos) << secondText;
+    EXPECT_EQ(secondText.find("first-only.htm"), std::string::npos);
+}
+
+TEST_F(WorkspaceRoad, ReloadMapsOpensTheClosedMapWindowOfThePageOnly) {
+    appSettings.autoSaveHtml = 0;
+    const std::string page = CopyExample("page.htm");
+    const std::string other = CopyExample("other.htm");
+    Open(page);
+    Open(other);
+    MapWindow* shapes = MapWindowOf(page, "shapes");
+    ASSERT_NE(shapes, nullptr);
+    shapes->DestroyWindow();
+    Settle(0);
+    ASSERT_EQ(frame_->MapWindowsOfPage(page).size(), 1);
+    MapWindow* landscape = MapWindowOf(page, "landscape");
+
+    TextWindow* text = TextWindowOf(page);
+    ASSERT_NE(text, nullptr);
+    prompts_.AnswerMessage(PromptAnswer::No);  // "Do you wish to Reload ALL maps?"
+    text->HandleCommand(CMD_RELOAD_MAPS);
+    Settle(0);
+
+    EXPECT_EQ(frame_->MapWindowsOfPage(page).size(), 2) << "the closed map opens again";
+    EXPECT_NE(MapWindowOf(page, "shapes"), nullptr);
+    EXPECT_EQ(MapWindowOf(page, "landscape"), landscape) << "an open map window is not opened twice";
+    EXPECT_EQ(frame_->MapWindowsOfPage(other).size(), 2) << "the other page's windows are left alone";
+    EXPECT_EQ(TextWindowCount(), 2) << "no second text window for the page";
+}
+
+TEST_F(WorkspaceRoad, TextWindowClosedBeforeItsMapWindowsTakesThemWithItsMapsWrittenIn) {
+    appSettings.autoSaveHtml = 1;
+    const std::string page = CopyExample("page.htm");
+    Open(page);
+    MapWindow* landscape = MapWindowOf(page, "landscape");
+    ASSERT_NE(landscape, nullptr);
+    AddLinkedArea(*landscape, "grass.htm");
+
+    TextWindow* text = TextWindowOf(page);
+    ASSERT_NE(text, nullptr);
+    text->HandleCommand(CMD_CLOSE);
+    Settle(0);
+
+    EXPECT_TRUE(frame_->Windows().isEmpty()) << "the page's map windows close with it";
+    EXPECT_NE(ReadFile(page).find("grass.htm"), std::string::npos) << "written in before they went";
+}
+
+TEST_F(WorkspaceRoad, TextWindowClosedAfterItsMapWindowsLeavesThePageAsItIs) {
+    appSettings.autoSaveHtml = 1;
+    const std::string page = CopyExample("page.htm");
+    const std::string before = ReadFile(page);
+    Open(page);
+    for (MapChild* window : frame_->MapWindowsOfPage(page)) window->RequestClose();
+    Settle(0);
+    ASSERT_TRUE(frame_->MapWindowsOfPage(page).isEmpty());
+    TextWindow* text = TextWindowOf(page);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->LinkedMap(), nullptr) << "a map whose window went is not followed";
+
+    text->HandleCommand(CMD_CLOSE);
+    Settle(0);
+    EXPECT_TRUE(frame_->Windows().isEmpty());
+    EXPECT_TRUE(prompts_.Messages().empty()) << "unchanged maps and text: nothing to ask";
+    EXPECT_EQ(ReadFile(page), before) << "nothing changed, nothing written";
+}
+
+}  // namespace
