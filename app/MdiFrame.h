@@ -128,6 +128,8 @@ private:
     // outermost ends.
     int batchDepth_ = 0;
     QList<QPointer<QMdiSubWindow>> batchWindows_;
+    // The text window found last: every map window of a page asks for the same one.
+    mutable QPointer<TextChild> lastTextWindow_;
     // A window that went is counted out a little later, once its sub-window has left the area.
     QTimer recountTimer_;
     QTimer storedToolTimer_;

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPointer>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <algorithm>
 #include <utility>
@@ -98,17 +99,30 @@ void MdiFrame::EndWindowBatch() {
     RecountAndRefresh();
 }
 
+// Each sub-window shown is moved and sized into place, and the area measures all its windows
+// again for its scroll bars each time; without scroll bars it does not, so they are off while
+// the batch is shown and measured once after.
 void MdiFrame::ShowBatch() {
     const QList<QPointer<QMdiSubWindow>> subs = std::exchange(batchWindows_, {});
+    const Qt::ScrollBarPolicy horizontal = area_->horizontalScrollBarPolicy();
+    const Qt::ScrollBarPolicy vertical = area_->verticalScrollBarPolicy();
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QMdiSubWindow* last = nullptr;
     for (const QPointer<QMdiSubWindow>& sub : subs) {
         if (!sub || sub->mdiArea() != area_) continue;
         sub->show();
         last = sub;
     }
+    area_->setHorizontalScrollBarPolicy(horizontal);
+    area_->setVerticalScrollBarPolicy(vertical);
     for (const QPointer<QMdiSubWindow>& sub : subs)
         if (sub) sub->setEnabled(true);
-    if (last != nullptr) area_->setActiveSubWindow(last);
+    if (last == nullptr) return;
+    // The area measures its windows for the scroll bars when one of them moves.
+    QMoveEvent moved(last->pos(), last->pos());
+    QCoreApplication::sendEvent(last, &moved);
+    area_->setActiveSubWindow(last);
 }
 
 MapChild* MdiFrame::OpenMapWindow(ImageMap* map, QWidget* owner) {
@@ -156,11 +170,17 @@ void MdiFrame::OpenPage(const QString& path, QWidget* owner) {
     if (factories_.openPage) factories_.openPage(*this, path, owner);
 }
 
+// A page has one text window, so the one found last answers for its page without a search.
 TextChild* MdiFrame::TextWindowOfPage(const std::string& path) const {
     if (path.empty()) return nullptr;
-    for (ChildWindow* child : Windows())
-        if (auto* text = qobject_cast<TextChild*>(child); text != nullptr && SamePagePath(text->Path(), path))
+    if (lastTextWindow_ && !lastTextWindow_->IsBeingDestroyed() && SamePagePath(lastTextWindow_->Path(), path))
+        return lastTextWindow_;
+    for (ChildWindow* child : Windows()) {
+        if (auto* text = qobject_cast<TextChild*>(child); text != nullptr && SamePagePath(text->Path(), path)) {
+            lastTextWindow_ = text;
             return text;
+        }
+    }
     return nullptr;
 }
 

@@ -93,8 +93,15 @@ void ChildWindow::DestroyWindow() {
     WindowDestroying();
     QMdiSubWindow* sub = SubWindow();
     if (sub != nullptr) {
-        if (QMdiArea* area = sub->mdiArea()) area->removeSubWindow(sub);
+        // Out of the area by a move to another widget of the same window (the area lets go of a
+        // sub-window that leaves it): taken out of the window altogether, Qt would walk the focus
+        // order of every widget in it, each time, and Close All of many windows would cost the
+        // square of their number.
         sub->hide();
+        if (QMdiArea* area = sub->mdiArea(); area != nullptr && area->window() != area)
+            sub->setParent(area->window());
+        else if (area != nullptr)
+            area->removeSubWindow(sub);
         sub->deleteLater();
     } else {
         hide();
