@@ -40,7 +40,8 @@ protected:
     // The page's map window of the map named name.
     MapWindow* MapWindowOf(const std::string& page, const std::string& name) const {
         for (MapChild* window : frame_->MapWindowsOfPage(page))
-            if (window->OwnedMap() != nullptr && window->OwnedMap()->name == name) return qobject_cast<MapWindow*>(window);
+            if (window->OwnedMap() != nullptr && window->OwnedMap()->name == name)
+                return qobject_cast<MapWindow*>(window);
         return nullptr;
     }
 
