@@ -29,6 +29,44 @@
     </message>
 </context>
 <context>
+    <name>AreaListDock</name>
+    <message>
+        <source>Area List</source>
+        <translation>Bereichsliste</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>AreaListModel</name>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>HREF</source>
+        <translation>HREF</translation>
+    </message>
+    <message>
+        <source>ALT</source>
+        <translation>ALT</translation>
+    </message>
+</context>
+<context>
     <name>AreaPopupMenu</name>
     <message>
         <source>&amp;Rectangle</source>
@@ -101,6 +139,14 @@
 <context>
     <name>CoreTexts</name>
     <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
         <source>Use Right Mouse Button To End Polygon</source>
         <translation>Mit der rechten Maustaste das Polygon abschließen</translation>
     </message>
@@ -131,6 +177,10 @@
 </context>
 <context>
     <name>FrameMenus</name>
+    <message>
+        <source>Area &amp;List</source>
+        <translation>Bereichs&amp;liste</translation>
+    </message>
     <message>
         <source>Recent &amp;Files</source>
         <translation>&amp;Zuletzt geöffnet</translation>

@@ -29,6 +29,44 @@
     </message>
 </context>
 <context>
+    <name>AreaListDock</name>
+    <message>
+        <source>Area List</source>
+        <translation>Liste des zones</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>AreaListModel</name>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>HREF</source>
+        <translation>HREF</translation>
+    </message>
+    <message>
+        <source>ALT</source>
+        <translation>ALT</translation>
+    </message>
+</context>
+<context>
     <name>AreaPopupMenu</name>
     <message>
         <source>&amp;Rectangle</source>
@@ -101,6 +139,14 @@
 <context>
     <name>CoreTexts</name>
     <message>
+        <source>Move Up</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
         <source>Use Right Mouse Button To End Polygon</source>
         <translation>Terminez le polygone avec le bouton droit de la souris</translation>
     </message>
@@ -131,6 +177,10 @@
 </context>
 <context>
     <name>FrameMenus</name>
+    <message>
+        <source>Area &amp;List</source>
+        <translation>&amp;Liste des zones</translation>
+    </message>
     <message>
         <source>Recent &amp;Files</source>
         <translation>Fichiers &amp;récents</translation>
