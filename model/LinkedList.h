@@ -1,16 +1,12 @@
 #pragma once
-// The program's one general-purpose container: a doubly linked list of payload pointers with one
-// built-in cursor. Payloads are not copied; whether the list destroys them is decided per node:
+// The program's one general-purpose container: a doubly linked list of payload pointers, walked
+// with range-for. Payloads are not copied; whether the list destroys them is decided per node:
 //
-//   Payload release rule: a node freed by RemoveCurrent, Remove, Clear or destruction destroys its
-//   payload too exactly when the payload is not null, the list owns its payloads and the node's tag
-//   is 1. Nodes added with tag 0 never destroy their payload.
+//   Payload release rule: a node freed by Remove, Clear or destruction destroys its payload too
+//   exactly when the payload is not null, the list owns its payloads and the node's tag is 1.
+//   Nodes added with tag 0 never destroy their payload.
 //
 // How a payload is destroyed is fixed at construction (delete by default).
-//
-// Typical walk:  list.First(); while (!list.AtEnd()) { use(list.Current()); list.Next(); }
-// The cursor is shared state: a walk must not let anything else move it in between. Code that only
-// reads can use the range-for iteration, which leaves the cursor alone.
 
 #include <cstdint>
 #include <new>
@@ -43,81 +39,29 @@ public:
     bool OwnsPayloads() const { return ownsPayloads_; }
 
     // Adds a node at the tail. False when the node cannot be allocated; the list is then unchanged
-    // and the caller still holds the payload. The first node of an empty list also becomes the
-    // cursor; otherwise the cursor stays where it is.
+    // and the caller still holds the payload.
     bool Append(T* data, int16_t tag)
     {
         Node* node = new (std::nothrow) Node{data, tag, nullptr, tail_};
         if (node == nullptr)
             return false;
-        if (tail_ == nullptr) {
+        if (tail_ == nullptr)
             head_ = node;
-            cursor_ = node;
-        } else {
+        else
             tail_->next = node;
-        }
         tail_ = node;
         ++count_;
         return true;
     }
 
-    void First() { cursor_ = head_; }
-    void Last() { cursor_ = tail_; }
-    void Next()
-    {
-        if (cursor_ != nullptr)
-            cursor_ = cursor_->next;
-    }
-    bool AtEnd() const { return cursor_ == nullptr; }
-    T* Current() const { return cursor_ != nullptr ? cursor_->data : nullptr; }
     int32_t Count() const { return count_; }
-
-    // 1-based: n of 0 or less means the first node. An n beyond the count answers null and leaves
-    // the cursor where it was.
-    T* GoTo(int32_t n)
-    {
-        if (n > count_)
-            return nullptr;
-        if (n < 1)
-            n = 1;
-        Node* node = head_;
-        for (int32_t i = 1; i < n && node != nullptr; ++i)
-            node = node->next;
-        if (node == nullptr)
-            return nullptr;
-        cursor_ = node;
-        return node->data;
-    }
-
-    // Unlinks and frees the cursor node; the cursor moves to its previous node, or to its next one
-    // when it was the head.
-    void RemoveCurrent()
-    {
-        Node* node = cursor_;
-        if (node == nullptr)
-            return;
-        if (node->prev != nullptr)
-            node->prev->next = node->next;
-        else
-            head_ = node->next;
-        if (node->next != nullptr)
-            node->next->prev = node->prev;
-        else
-            tail_ = node->prev;
-        cursor_ = node->prev != nullptr ? node->prev : node->next;
-        --count_;
-        if (count_ == 0)
-            ResetToEmpty();
-        Free(node);
-    }
 
     // Removes the node nearest the head whose payload is data; nothing when no node holds it.
     void Remove(const T* data)
     {
         for (Node* node = head_; node != nullptr; node = node->next) {
             if (node->data == data) {
-                cursor_ = node;
-                RemoveCurrent();
+                Unlink(node);
                 return;
             }
         }
@@ -136,8 +80,7 @@ public:
     }
 
     // Clears this list, then appends every node of source with the same payload pointer and tag:
-    // payloads are shared, not duplicated. The cursor ends on the head. Nodes that cannot be
-    // allocated are left out.
+    // payloads are shared, not duplicated. Nodes that cannot be allocated are left out.
     void CopyFrom(const LinkedList& source)
     {
         if (&source == this)
@@ -145,10 +88,9 @@ public:
         Clear();
         for (const Node* node = source.head_; node != nullptr; node = node->next)
             Append(node->data, node->tag);
-        cursor_ = head_;
     }
 
-    // Read-only walk over the payloads that does not touch the cursor.
+    // Read-only walk over the payloads.
     class ConstIterator {
     public:
         T* operator*() const { return node_->data; }
@@ -167,9 +109,6 @@ public:
     ConstIterator begin() const { return ConstIterator(head_); }
     ConstIterator end() const { return ConstIterator(nullptr); }
 
-    // The tag of the cursor node (0 when the cursor has run off the end).
-    int16_t CurrentTag() const { return cursor_ != nullptr ? cursor_->tag : 0; }
-
 private:
     struct Node {
         T* data;
@@ -179,6 +118,20 @@ private:
     };
 
     static void DeletePayload(T* payload) { delete payload; }
+
+    void Unlink(Node* node)
+    {
+        if (node->prev != nullptr)
+            node->prev->next = node->next;
+        else
+            head_ = node->next;
+        if (node->next != nullptr)
+            node->next->prev = node->prev;
+        else
+            tail_ = node->prev;
+        --count_;
+        Free(node);
+    }
 
     void Free(Node* node)
     {
@@ -191,7 +144,6 @@ private:
     {
         head_ = nullptr;
         tail_ = nullptr;
-        cursor_ = nullptr;
         count_ = 0;
     }
 
@@ -199,7 +151,6 @@ private:
     {
         head_ = std::exchange(other.head_, nullptr);
         tail_ = std::exchange(other.tail_, nullptr);
-        cursor_ = std::exchange(other.cursor_, nullptr);
         count_ = std::exchange(other.count_, 0);
         ownsPayloads_ = other.ownsPayloads_;
         release_ = other.release_;
@@ -207,7 +158,6 @@ private:
 
     Node* head_ = nullptr;
     Node* tail_ = nullptr;
-    Node* cursor_ = nullptr;
     int32_t count_ = 0;
     bool ownsPayloads_ = true;
     ReleaseFunction release_ = &DeletePayload;

@@ -12,6 +12,15 @@
 
 namespace {
 
+// The n-th record of the file (1-based), or none.
+GifBlock* NthBlock(const GifFile& file, int n)
+{
+    for (GifBlock* block : file.blocks)
+        if (--n == 0)
+            return block;
+    return nullptr;
+}
+
 std::vector<Rgb3> ColourTable(size_t n, unsigned seed)
 {
     std::mt19937 random(seed);
@@ -243,19 +252,19 @@ TEST(GifFile, ExtensionsAreReadAndUnknownOnesPassedOverWhole)
     ASSERT_EQ(file.images.Count(), 1);
     ASSERT_EQ(file.blocks.Count(), 5) << "control, comment, two applications and image";
 
-    auto* gce = dynamic_cast<GifControl*>(file.blocks.GoTo(1));
+    auto* gce = dynamic_cast<GifControl*>(NthBlock(file, 1));
     ASSERT_NE(gce, nullptr);
     EXPECT_EQ(gce->disposalMethod, 1);
     EXPECT_EQ(gce->transparency, 1);
     EXPECT_EQ(gce->delayTime, 0x1234);
     EXPECT_EQ(gce->transparentColorIndex, 7);
-    auto* app = dynamic_cast<GifApplication*>(file.blocks.GoTo(3));
+    auto* app = dynamic_cast<GifApplication*>(NthBlock(file, 3));
     ASSERT_NE(app, nullptr);
     EXPECT_EQ(app->identifier, "NETSCAPE");
     EXPECT_EQ(app->authenticationSize, 10);
     EXPECT_EQ(app->authentication[9], 'j');
     EXPECT_EQ(app->subBlocks.Count(), 3) << "two data sub-blocks and the zero one";
-    auto* shortApp = dynamic_cast<GifApplication*>(file.blocks.GoTo(4));
+    auto* shortApp = dynamic_cast<GifApplication*>(NthBlock(file, 4));
     ASSERT_NE(shortApp, nullptr);
     EXPECT_EQ(shortApp->identifier, "ABC");
     EXPECT_EQ(shortApp->subBlocks.Count(), 2);

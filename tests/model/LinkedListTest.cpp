@@ -28,77 +28,35 @@ std::vector<int> Ids(const LinkedList<Payload>& list)
     return ids;
 }
 
-TEST_F(LinkedListTest, AppendKeepsCursorOnFirstNode)
+TEST_F(LinkedListTest, AppendKeepsTheOrderAndCounts)
 {
     LinkedList<Payload> list;
     for (int id : {1, 2, 3})
         ASSERT_TRUE(list.Append(Make(id), 1));
     EXPECT_EQ(list.Count(), 3);
-    ASSERT_NE(list.Current(), nullptr);
-    EXPECT_EQ(list.Current()->id, 1) << "have the cursor elsewhere, want it on the first payload";
     EXPECT_EQ(Ids(list), (std::vector<int>{1, 2, 3}));
 }
 
-TEST_F(LinkedListTest, CursorWalkVisitsEveryNodeAndRunsOffTheEnd)
+TEST_F(LinkedListTest, RemovingTheTailTheHeadAndTheLastNodeKeepsTheRestLinked)
 {
     LinkedList<Payload> list;
-    for (int id : {1, 2, 3})
-        list.Append(Make(id), 1);
-    std::vector<int> seen;
-    list.First();
-    while (!list.AtEnd()) {
-        seen.push_back(list.Current()->id);
-        list.Next();
-    }
-    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(list.Current(), nullptr);
-    list.Next();
-    EXPECT_TRUE(list.AtEnd());
-    list.Last();
-    EXPECT_EQ(list.Current()->id, 3);
-}
+    Payload* first = Make(1);
+    Payload* middle = Make(2);
+    Payload* last = Make(3);
+    for (Payload* payload : {first, middle, last})
+        list.Append(payload, 1);
 
-TEST_F(LinkedListTest, RemoveCurrentMovesCursorToNeighbour)
-{
-    LinkedList<Payload> list;
-    for (int id : {1, 2, 3})
-        list.Append(Make(id), 1);
-
-    list.Last();
-    list.RemoveCurrent();
+    list.Remove(last);
     EXPECT_EQ(Ids(list), (std::vector<int>{1, 2}));
-    EXPECT_EQ(list.Current()->id, 2) << "after removing the tail the cursor is on the new tail";
-
-    list.First();
-    list.RemoveCurrent();
+    list.Remove(first);
     EXPECT_EQ(Ids(list), (std::vector<int>{2}));
-    EXPECT_EQ(list.Current()->id, 2) << "after removing the head the cursor is on the new head";
-
-    list.RemoveCurrent();
+    list.Remove(middle);
     EXPECT_EQ(list.Count(), 0);
-    EXPECT_TRUE(list.AtEnd());
+    EXPECT_TRUE(Ids(list).empty());
     EXPECT_EQ(destroyed, (std::vector<int>{3, 1, 2}));
 
-    list.First();
-    list.Last();
-    list.RemoveCurrent();   // safe on an empty list
-    EXPECT_EQ(list.Current(), nullptr);
     EXPECT_TRUE(list.Append(Make(4), 1)) << "an emptied list takes new nodes";
-    EXPECT_EQ(list.Current()->id, 4);
-}
-
-TEST_F(LinkedListTest, GoToCountsFromOneAndRefusesBeyondTheEnd)
-{
-    LinkedList<Payload> list;
-    EXPECT_EQ(list.GoTo(1), nullptr) << "empty list";
-    for (int id : {1, 2, 3})
-        list.Append(Make(id), 1);
-    EXPECT_EQ(list.GoTo(0)->id, 1);
-    EXPECT_EQ(list.GoTo(-3)->id, 1);
-    EXPECT_EQ(list.GoTo(3)->id, 3);
-    list.GoTo(2);
-    EXPECT_EQ(list.GoTo(4), nullptr);
-    EXPECT_EQ(list.Current()->id, 2) << "GoTo beyond the count must leave the cursor alone";
+    EXPECT_EQ(Ids(list), (std::vector<int>{4}));
 }
 
 TEST_F(LinkedListTest, RemoveTakesOnlyTheOccurrenceNearestTheHead)
@@ -113,7 +71,6 @@ TEST_F(LinkedListTest, RemoveTakesOnlyTheOccurrenceNearestTheHead)
     list.Append(shared.get(), 1);
     list.Remove(shared.get());
     EXPECT_EQ(Ids(list), (std::vector<int>{8, 8, 7}));
-    EXPECT_EQ(list.Current()->id, 8) << "the cursor moves to the removed node's previous node";
     list.Remove(nullptr);
     EXPECT_EQ(list.Count(), 3) << "a pointer no node holds removes nothing";
     EXPECT_TRUE(destroyed.empty());
@@ -153,10 +110,7 @@ TEST_F(LinkedListTest, CopyFromSharesPayloadsAndOwnershipDecidesWhoDestroysThem)
     copy.CopyFrom(*source);
     EXPECT_EQ(destroyed, (std::vector<int>{9})) << "CopyFrom clears the old nodes first";
     EXPECT_EQ(Ids(copy), (std::vector<int>{1, 2}));
-    EXPECT_EQ(copy.Current()->id, 1);
-    EXPECT_EQ(copy.CurrentTag(), 1);
-    source->First();
-    EXPECT_EQ(copy.Current(), source->Current()) << "payloads are shared, not duplicated";
+    EXPECT_EQ(*copy.begin(), *source->begin()) << "payloads are shared, not duplicated";
 
     source.reset();
     EXPECT_EQ(destroyed, (std::vector<int>{9})) << "destroying the non-owning source keeps the payloads";
@@ -179,8 +133,7 @@ TEST_F(LinkedListTest, ReleaseFunctionGivenAtConstructionIsUsed)
         int b = 0;
         list.Append(&a, 1);
         list.Append(&b, 1);
-        list.First();
-        list.RemoveCurrent();
+        list.Remove(&a);
         EXPECT_EQ(released, 1);
     }
     EXPECT_EQ(released, 2);
