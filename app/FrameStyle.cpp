@@ -60,5 +60,13 @@ QIcon FrameStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, 
     // Only these two: any other icon a bar or dialog asks for is wanted at once.
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
         return QIcon(new DeferredIconEngine(baseStyle(), icon, option));
+    // Asked without an option these are the same pictures whichever window asks.
+    if (option == nullptr && (icon == SP_TitleBarNormalButton || icon == SP_TitleBarMinButton ||
+                              icon == SP_TitleBarMaxButton || icon == SP_TitleBarCloseButton)) {
+        auto known = titleBarIcons_.constFind(int(icon));
+        if (known == titleBarIcons_.constEnd())
+            known = titleBarIcons_.insert(int(icon), QProxyStyle::standardIcon(icon, option, widget));
+        return *known;
+    }
     return QProxyStyle::standardIcon(icon, option, widget);
 }
