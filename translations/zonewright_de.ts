@@ -139,6 +139,10 @@
 <context>
     <name>CoreTexts</name>
     <message>
+        <source>Edit Coordinates</source>
+        <translation>Koordinaten bearbeiten</translation>
+    </message>
+    <message>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>

@@ -139,6 +139,10 @@
 <context>
     <name>CoreTexts</name>
     <message>
+        <source>Edit Coordinates</source>
+        <translation>Modifier les coordonnées</translation>
+    </message>
+    <message>
         <source>Move Up</source>
         <translation>Vers le haut</translation>
     </message>

@@ -48,7 +48,8 @@ AreaListDock::AreaListDock(QWidget* parent) : QDockWidget(tr("Area List"), paren
     view_ = new QTableView(body);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Double-click opens Area Properties; the coordinates are typed after F2 or a second click.
+    view_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     view_->horizontalHeader()->setStretchLastSection(true);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
     column->addWidget(view_);

@@ -21,7 +21,7 @@ QVariant AreaListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || size_t(index.row()) >= rows_->Rows().size())
         return {};
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::EditRole)
         return {};
     const AreaRow& row = rows_->Rows()[size_t(index.row())];
     switch (index.column()) {
@@ -31,6 +31,23 @@ QVariant AreaListModel::data(const QModelIndex& index, int role) const
     case AltColumn: return QString::fromStdString(row.alt);
     default: return {};
     }
+}
+
+Qt::ItemFlags AreaListModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == CoordsColumn && editCoords_ &&
+        !rows_->Rows()[size_t(index.row())].coords.empty())
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool AreaListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.column() != CoordsColumn || !editCoords_)
+        return false;
+    // The row itself follows the document's notice of the change.
+    return editCoords_(size_t(index.row()), value.toString().toStdString());
 }
 
 QVariant AreaListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -4,7 +4,9 @@
 // only turns its row notices into the model's signals.
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "editor/AreaRowList.h"
 
@@ -21,10 +23,15 @@ public:
     ~AreaListModel() override;
 
     const AreaRowList& Rows() const { return *rows_; }
+    // Typed coordinates go here; false refuses them. Without it the coordinates cannot be edited.
+    using CoordsEditor = std::function<bool(size_t row, const std::string& text)>;
+    void SetCoordsEditor(CoordsEditor edit) { editCoords_ = std::move(edit); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void BeforeRows(Kind kind, size_t row, size_t to) override;
@@ -33,4 +40,5 @@ public:
 private:
     std::unique_ptr<AreaRowList> rows_;
     size_t changedRow_ = 0;
+    CoordsEditor editCoords_;
 };

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "editor/CoordinateText.h"
 #include "editor/MapEditor.h"
 #include "editor/PictureView.h"
 #include "editor/qt/AreaListDock.h"
@@ -193,7 +194,11 @@ void MapWindow::ActivationChanged(bool active)
 
 AreaListModel* MapWindow::AreaList()
 {
-    if (areaList_ == nullptr && document_)
+    if (areaList_ == nullptr && document_) {
         areaList_ = new AreaListModel(*document_, this);
+        areaList_->SetCoordsEditor([this](size_t row, const std::string& text) {
+            return editor_ && SetTypedCoordinates(*editor_, row, text);
+        });
+    }
     return areaList_;
 }

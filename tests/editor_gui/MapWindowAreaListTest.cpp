@@ -8,6 +8,7 @@
 
 #include "MapWindowFixture.h"
 #include "editor/AreaOrder.h"
+#include "editor/CoordinateText.h"
 #include "editor/qt/AreaListDock.h"
 #include "editor/qt/AreaListModel.h"
 
@@ -87,6 +88,25 @@ TEST_F(MapWindowAreaList, DeleteRemovesTheChosenArea)
     Editor().Undo();
     EXPECT_EQ(Order(), "abc");
     EXPECT_EQ(List().model()->rowCount(), 3);
+}
+
+// Coordinates typed into the list: one step when they fit, refused (nothing changed) otherwise.
+TEST_F(MapWindowAreaList, TypedCoordinatesAreOneStepAndBadOnesChangeNothing)
+{
+    QAbstractItemModel& model = *List().model();
+    const QModelIndex coords = model.index(1, AreaListModel::CoordsColumn);
+    ASSERT_TRUE(model.flags(coords) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(coords, QStringLiteral("120,20,400,90")));  // beyond the picture
+    EXPECT_FALSE(model.setData(coords, QStringLiteral("120,20,200")));
+    EXPECT_EQ(Cell(1, AreaListModel::CoordsColumn).toStdString(), "120,20,200,90");
+    ASSERT_TRUE(model.setData(coords, QStringLiteral("110, 30, 190, 80")));
+    EXPECT_EQ(Cell(1, AreaListModel::CoordsColumn).toStdString(), "110,30,190,80");
+    EXPECT_EQ(Areas()[1].bounds, (Rect{110, 30, 190, 80}));
+    EXPECT_EQ(Areas()[1].GetUrl(), "b.htm");
+    EXPECT_EQ(Editor().History().UndoName(), kEditCoordinatesStepName);
+    Editor().Undo();
+    EXPECT_EQ(Areas()[1].bounds, (Rect{120, 20, 200, 90}));
+    EXPECT_EQ(Cell(1, AreaListModel::CoordsColumn).toStdString(), "120,20,200,90");
 }
 
 // The window going first leaves an empty list, not one over a document that is gone.
