@@ -1,7 +1,7 @@
 #include "editor/MapEditor.h"
 
-#include "editor/EditorCommands.h"
 #include "editor/AreaCommands.h"
+#include "editor/EditorCommands.h"
 #include "editor/EditorHost.h"
 #include "editor/ZoomScale.h"
 #include "model/AppSettings.h"
@@ -163,7 +163,7 @@ void MapEditor::EditSelectedAreaProperties()
     }
 }
 
-bool MapEditor::Command(int id, int highWord)
+bool MapEditor::Command(int id, int detail)
 {
     switch (id) {
     case CMD_POPUP_RECTANGLE: SelectTool(*this, AreaShape::Rect); return true;
@@ -187,8 +187,8 @@ bool MapEditor::Command(int id, int highWord)
     case CMD_SELECT_TOOL: {
         // The toolbar numbers its tools from 0; anything else leaves the tool as it is.
         static constexpr AreaShape kTools[3] = {AreaShape::Rect, AreaShape::Circle, AreaShape::Poly};
-        if (highWord >= 0 && highWord < 3)
-            state_.tool = kTools[highWord];
+        if (detail >= 0 && detail < 3)
+            state_.tool = kTools[detail];
         appSettings.currentTool = static_cast<int32_t>(state_.tool);
         return true;
     }

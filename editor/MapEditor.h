@@ -96,9 +96,9 @@ public:
     void CopyRequested();
     void PasteRequested();
 
-    // A command with its high word (CMD_SELECT_TOOL carries the tool there). False when the
+    // A command with its detail (CMD_SELECT_TOOL carries the tool in it). False when the
     // command is not the editor's.
-    bool Command(int id, int highWord = 0);
+    bool Command(int id, int detail = 0);
 
     // Undo and redo wait while a drag is under way.
     bool CanUndo() const;

@@ -75,9 +75,9 @@ void MapWindowFixture::OpenPictureFromMenu(const QString& path)
     Command(CMD_OPEN_IMAGE_FILE);
 }
 
-void MapWindowFixture::Command(int id, unsigned highWord)
+void MapWindowFixture::Command(int id, int detail)
 {
-    window->HandleCommand(id, int(highWord));
+    window->HandleCommand(id, detail);
 }
 
 QImage MapWindowFixture::Screen() const

@@ -40,7 +40,7 @@ protected:
                          const ColourRecipe& recipe = GradientPixel);
     // "Open &Image File..." answered with path.
     void OpenPictureFromMenu(const QString& path);
-    void Command(int id, unsigned highWord = 0);
+    void Command(int id, int detail = 0);
 
     // What the client area shows now, painted as the screen would be.
     QImage Screen() const;

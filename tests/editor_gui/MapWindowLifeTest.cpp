@@ -214,7 +214,7 @@ TEST_F(MapWindowLife, ReloadAfterMapNameChangedOpensNoSecondWindowForTheMap)
     DrainEvents();
 }
 
-TEST_F(MapWindowLife, SelectToolTakesTheHighWordAndKeepsTheToolOnOtherValues)
+TEST_F(MapWindowLife, SelectToolTakesTheToolItCarriesAndKeepsTheToolOnOtherValues)
 {
     OpenNewWindow();
     Command(CMD_SELECT_TOOL, 1);
