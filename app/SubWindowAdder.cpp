@@ -16,8 +16,13 @@ constexpr Qt::WindowFlags kUsualFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt
 // number, for each window added: a page of 2 000 maps spent seconds there). A window that stays on
 // top itself skips that search; none of ours does, so the flag is taken off again at once, before
 // the window is ever shown.
+// The title joins only after that: a sub-window measures its title for every part of its frame as
+// it joins and as its flags change, and a title bar without a title costs nothing to measure.
 QMdiSubWindow* AddSubWindow(QMdiArea& area, QWidget* child) {
+    const QString title = child->windowTitle();
+    child->setWindowTitle(QString());
     QMdiSubWindow* sub = area.addSubWindow(child, kUsualFlags | Qt::WindowStaysOnTopHint);
     sub->setWindowFlags(kUsualFlags);
+    child->setWindowTitle(title);
     return sub;
 }
