@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "workspace/Prompts.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogText.h"
 #include "dialogs/PlainDialog.h"
+#include "editor/AreaRowList.h"
+#include "editor/CoordinateText.h"
 #include "model/MapArea.h"
 #include "model/TextLimits.h"
+#include "workspace/Prompts.h"
 
 namespace {
 
@@ -35,8 +37,8 @@ void StoreIfNotEmpty(const QLineEdit* edit, MapArea& area, Setter setter) {
 
 }  // namespace
 
-AreaPropertiesDialog::AreaPropertiesDialog(const MapArea& area, QWidget* owner)
-    : QDialog(owner, kPlainDialogFlags), area_(area) {
+AreaPropertiesDialog::AreaPropertiesDialog(const MapArea& area, QWidget* owner, const Rect& limit)
+    : QDialog(owner, kPlainDialogFlags), area_(area), limit_(limit) {
     QString caption = tr("Area Properties");
     if (area.GetShape() == AreaShape::Default) caption += tr(" - Map Default");
     setWindowTitle(caption);
@@ -50,6 +52,8 @@ AreaPropertiesDialog::AreaPropertiesDialog(const MapArea& area, QWidget* owner)
     target_->setMaximumWidth(200);
     title_ = AddField(form, this, "titleEdit", tr("Title (IE 4+):"), area.GetTitle());
     other_ = AddField(form, this, "otherEdit", tr("Other:"), area.GetOther());
+    const std::string coords = RowOf(area).coords;
+    if (!coords.empty()) coords_ = AddField(form, this, "coordsEdit", tr("Coordinates:"), coords);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -57,6 +61,19 @@ AreaPropertiesDialog::AreaPropertiesDialog(const MapArea& area, QWidget* owner)
 }
 
 void AreaPropertiesDialog::accept() {
+    if (coords_ != nullptr && ToStdString(coords_->text()) != RowOf(area_).coords) {
+        const std::optional<MapArea> typed = WithTypedCoordinates(area_, ToStdString(coords_->text()), limit_);
+        if (!typed) {
+            CurrentPrompts().MessageBox(this,
+                                        tr("The coordinates must be whole numbers inside the picture, as the "
+                                           "shape needs them: x1,y1,x2,y2 for a rectangle, x,y,radius for a "
+                                           "circle, at least three x,y pairs for a polygon."),
+                                        windowTitle(), PromptButtons::Ok, PromptIcon::Warning);
+            coords_->setFocus();
+            return;
+        }
+        area_.TakeGeometry(*typed);
+    }
     StoreIfNotEmpty(url_, area_, &MapArea::SetUrl);
     StoreIfNotEmpty(alt_, area_, &MapArea::SetAlt);
     StoreIfNotEmpty(target_, area_, &MapArea::SetTarget);
@@ -65,8 +82,8 @@ void AreaPropertiesDialog::accept() {
     QDialog::accept();
 }
 
-std::optional<MapArea> EditAreaProperties(QWidget* owner, const MapArea& area) {
-    AreaPropertiesDialog dialog(area, owner);
+std::optional<MapArea> EditAreaProperties(QWidget* owner, const MapArea& area, const Rect& limit) {
+    AreaPropertiesDialog dialog(area, owner, limit);
     if (ShowDialogView(&dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.Edited();
 }

@@ -157,9 +157,12 @@ void MapEditor::EditSelectedAreaProperties()
         return;
     const size_t index = size_t(state_.selected);
     if (std::optional<MapArea> edited = host_.EditAreaProperties(*area)) {
+        // The coordinates typed in the dialog and its fields are one step.
         history_.BeginStep(kAreaPropertiesStepName);
+        document_.SetGeometry(index, *edited);
         document_.SetLinks(index, *edited);
         history_.EndStep();
+        host_.Invalidate(true);
     }
 }
 

@@ -100,6 +100,14 @@
 <context>
     <name>AreaPropertiesDialog</name>
     <message>
+        <source>Coordinates:</source>
+        <translation>Koordinaten:</translation>
+    </message>
+    <message>
+        <source>The coordinates must be whole numbers inside the picture, as the shape needs them: x1,y1,x2,y2 for a rectangle, x,y,radius for a circle, at least three x,y pairs for a polygon.</source>
+        <translation>Die Koordinaten müssen ganze Zahlen innerhalb des Bildes sein, wie die Form sie braucht: x1,y1,x2,y2 für ein Rechteck, x,y,Radius für einen Kreis, mindestens drei x,y-Paare für ein Polygon.</translation>
+    </message>
+    <message>
         <source>Area Properties</source>
         <translation>Bereichseigenschaften</translation>
     </message>

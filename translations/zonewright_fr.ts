@@ -100,6 +100,14 @@
 <context>
     <name>AreaPropertiesDialog</name>
     <message>
+        <source>Coordinates:</source>
+        <translation>Coordonnées :</translation>
+    </message>
+    <message>
+        <source>The coordinates must be whole numbers inside the picture, as the shape needs them: x1,y1,x2,y2 for a rectangle, x,y,radius for a circle, at least three x,y pairs for a polygon.</source>
+        <translation>Les coordonnées doivent être des nombres entiers à l'intérieur de l'image, comme la forme les demande : x1,y1,x2,y2 pour un rectangle, x,y,rayon pour un cercle, au moins trois paires x,y pour un polygone.</translation>
+    </message>
+    <message>
         <source>Area Properties</source>
         <translation>Propriétés de la zone</translation>
     </message>

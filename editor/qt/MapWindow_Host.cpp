@@ -153,7 +153,7 @@ void MapWindow::PostToSelf(PostedRequest request)
 std::optional<MapArea> MapWindow::EditAreaProperties(const MapArea& area)
 {
     const MouseLentToModal lent(*view_, captured_);
-    return ::EditAreaProperties(this, area);
+    return ::EditAreaProperties(this, area, document_ ? Map()->imageBounds : Rect{});
 }
 
 // Whatever the dialog changes (header, default area, areas cleared for another picture) is one

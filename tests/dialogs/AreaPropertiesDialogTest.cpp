@@ -123,6 +123,40 @@ TEST(AreaPropertiesDialogTest, EmptiedFieldsKeepTheOldTexts) {
     EXPECT_EQ(dialog.Edited().title, "new title");
 }
 
+// The coordinates beside the five fields: typed ones that fit are taken with the fields; ones
+// that do not are refused with a message and the dialog stays open with the area unchanged.
+TEST(AreaPropertiesDialogTest, TypedCoordinatesAreTakenOrRefusedWithAMessage) {
+    const Rect picture{0, 0, 300, 200};
+    const struct {
+        const char* typed;
+        bool taken;
+        Rect want;
+    } cases[] = {
+        {"10,20,30,40", true, {10, 20, 30, 40}},
+        {"1,2,30,40", true, {1, 2, 30, 40}},  // unchanged text: nothing to read
+        {"10,20,400,40", false, {1, 2, 30, 40}},
+        {"10,20,30", false, {1, 2, 30, 40}},
+        {"a,b,c,d", false, {1, 2, 30, 40}},
+    };
+    for (const auto& c : cases) {
+        ScriptedPrompts prompts;
+        MapArea area;
+        FillArea(area);
+        area.shape = AreaShape::Rect;
+        area.bounds = Rect{1, 2, 30, 40};
+        AreaPropertiesDialog dialog(area, nullptr, picture);
+        ASSERT_NE(Field(dialog, "coordsEdit"), nullptr);
+        EXPECT_EQ(Field(dialog, "coordsEdit")->text(), "1,2,30,40");
+        Field(dialog, "coordsEdit")->setText(c.typed);
+        Field(dialog, "urlEdit")->setText("b.html");
+        Click(dialog, "okButton");
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.taken) << c.typed;
+        EXPECT_EQ(prompts.Messages().size(), c.taken ? 0u : 1u) << c.typed;
+        EXPECT_EQ(dialog.Edited().bounds, c.want) << c.typed;
+        EXPECT_EQ(dialog.Edited().url, c.taken ? "b.html" : "http://example.org/a.html") << c.typed;
+    }
+}
+
 TEST(AreaPropertiesDialogTest, OkAnswersTheEditedCopyAndCancelNothing) {
     ScriptedPrompts prompts;
     MapArea area;
