@@ -28,7 +28,10 @@ MapWindow::MapWindow(Workspace& workspace, ImageMap* handedOver) : MapChild(work
 MapWindow::~MapWindow()
 {
     // DestroyWindow normally released the map already; a window deleted without it (a test,
-    // or a failed insertion into the MDI area) must not leave the map behind.
+    // or a failed insertion into the MDI area) must not leave the map behind. The area list
+    // watches the document, so it goes first (as a child it would otherwise outlive it).
+    delete areaList_;
+    areaList_ = nullptr;
     editor_.reset();
     document_.reset();
 }
