@@ -98,16 +98,6 @@ std::vector<uint8_t> Flat(int width, int height, int colours)
     return out;
 }
 
-std::vector<Rgb3> Table(size_t n, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::vector<Rgb3> table(n);
-    for (Rgb3& c : table)
-        c = {static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
-             static_cast<uint8_t>(random())};
-    return table;
-}
-
 struct Case {
     std::string name;
     std::vector<uint8_t> gif;
@@ -154,7 +144,7 @@ std::vector<Case> GeneratedGifs()
                     parts.height = h;
                     parts.interlaced = interlaced;
                     parts.minCodeSize = s;
-                    parts.globalTable = Table(tableSize, seed++);
+                    parts.globalTable = ColourTable(tableSize, seed++);
                     std::vector<uint8_t> indices =
                         noisy ? Noise(static_cast<size_t>(w) * h, colours, seed++) : Flat(w, h, colours);
                     parts.lzw = LzwEncode(indices, options).bytes;
@@ -170,7 +160,7 @@ std::vector<Case> GeneratedGifs()
         parts.width = 29;
         parts.height = 11;
         parts.minCodeSize = s;
-        parts.globalTable = Table(tableSize, seed++);
+        parts.globalTable = ColourTable(tableSize, seed++);
         parts.lzw = LzwEncodeLiterals(Noise(29 * 11, 1 << std::min(8, s), seed++), s);
         whole.push_back({"s" + std::to_string(s) + "-literals", BuildGif(parts), DataStart(parts)});
     }
@@ -183,7 +173,7 @@ std::vector<Case> GeneratedGifs()
             parts.height = 407;
             parts.interlaced = interlaced;
             parts.minCodeSize = 8;
-            parts.globalTable = Table(256, seed++);
+            parts.globalTable = ColourTable(256, seed++);
             parts.lzw = LzwEncode(Noise(613 * 407, 256, seed++), LzwOptions{8, clearWhenFull, true}).bytes;
             whole.push_back({std::string("large") + (interlaced ? "-interlaced" : "") +
                                  (clearWhenFull ? "" : "-deferred-clear"),
@@ -202,7 +192,7 @@ std::vector<Case> GeneratedGifs()
         parts.minCodeSize = 3;
         parts.lzw = LzwEncode(Noise(17 * 9, 8, seed++), LzwOptions{3, true, true}).bytes;
         whole.push_back({"no-global-table", BuildGif(parts), DataStart(parts)});
-        parts.localTable = Table(4, seed++);
+        parts.localTable = ColourTable(4, seed++);
         whole.push_back({"short-local-table", BuildGif(parts), DataStart(parts)});
     }
     std::vector<Case> cases = whole;
@@ -253,7 +243,7 @@ std::vector<std::pair<std::string, std::function<uint64_t()>>> Groups()
                                   parts.height = 1 + static_cast<int>(random() % 40);
                                   parts.interlaced = random() % 2 == 0;
                                   parts.minCodeSize = s;
-                                  parts.globalTable = Table(16, static_cast<unsigned>(i));
+                                  parts.globalTable = ColourTable(16, static_cast<unsigned>(i));
                                   parts.lzw = Noise(random() % 900, 256, static_cast<unsigned>(i * 7 + s));
                                   fnv.AddValue(HashOfMemoryLoad(BuildGif(parts)));
                               }

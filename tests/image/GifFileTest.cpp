@@ -21,16 +21,6 @@ GifBlock* NthBlock(const GifFile& file, int n)
     return nullptr;
 }
 
-std::vector<Rgb3> ColourTable(size_t n, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::vector<Rgb3> table(n);
-    for (Rgb3& c : table)
-        c = {static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
-             static_cast<uint8_t>(random())};
-    return table;
-}
-
 struct Converted {
     bool parsed = false;
     bool written = false;

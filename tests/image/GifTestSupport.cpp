@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <random>
 #include <utility>
 
 namespace {
@@ -273,4 +274,13 @@ ReferenceImage GiflibDecode(std::span<const uint8_t> bytes)
     }
     DGifCloseFile(gif, &error);
     return result;
+}
+
+std::vector<Rgb3> ColourTable(size_t n, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<Rgb3> table(n);
+    for (Rgb3& c : table)
+        c = {static_cast<uint8_t>(random()), static_cast<uint8_t>(random()), static_cast<uint8_t>(random())};
+    return table;
 }

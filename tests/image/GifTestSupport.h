@@ -49,6 +49,10 @@ struct GifParts {
     bool trailer = true;
 };
 
+// n colours drawn from a generator seeded with seed: the same table for the same seed, so
+// pictures built from it (and the bitmaps recorded for them) stay the same.
+std::vector<Rgb3> ColourTable(size_t n, unsigned seed);
+
 std::vector<uint8_t> BuildGif(const GifParts& parts);
 // Cuts data into sub-blocks of at most 255 bytes, with the terminating zero block.
 std::vector<uint8_t> SubBlocks(std::span<const uint8_t> data);
