@@ -18,12 +18,15 @@ namespace {
 
 using Windows = QList<QPointer<ChildWindow>>;
 
-bool Holds(const Windows& windows, const ChildWindow* window) {
-    return std::any_of(windows.begin(), windows.end(), [window](const QPointer<ChildWindow>& w) { return w == window; });
+bool Holds(const Windows& windows, const ChildWindow* window)
+{
+    return std::any_of(windows.begin(), windows.end(),
+                       [window](const QPointer<ChildWindow>& w) { return w == window; });
 }
 
 // The question is asked over the map it is about, so the user sees which one.
-PromptAnswer AskToSaveMap(ChildWindow& window, const ImageMap& map) {
+PromptAnswer AskToSaveMap(ChildWindow& window, const ImageMap& map)
+{
     window.Desk().BringToFront(window, true);
     const QString name = map.name.empty() ? window.Title() : QString::fromStdString(map.name);
     return CurrentPrompts().MessageBox(&window, QStringLiteral("Save changes to map %1?").arg(name),
@@ -35,16 +38,20 @@ class CloseSequence {
 public:
     CloseSequence(Workspace& workspace, const QList<ChildWindow*>& windows, bool everyChild,
                   std::function<void(bool)> ended)
-        : workspace_(workspace), everyChild_(everyChild), ended_(std::move(ended)) {
-        for (ChildWindow* window : windows) roots_ << window;
+        : workspace_(workspace), everyChild_(everyChild), ended_(std::move(ended))
+    {
+        for (ChildWindow* window : windows)
+            roots_ << window;
     }
 
     // Takes the steps until the windows are closed, the user cancels or a save is to be waited for.
     CloseOutcome Run();
     // The save of mapWindow's map ended well: a page it was written into is asked again.
     CloseOutcome AfterSave(const QPointer<ChildWindow>& mapWindow);
-    void End(bool closed) {
-        if (ended_) ended_(closed);
+    void End(bool closed)
+    {
+        if (ended_)
+            ended_(closed);
     }
 
 private:
@@ -64,8 +71,10 @@ private:
 // could close the map window whose save is still on its way into the page.
 std::unique_ptr<CloseSequence> waiting;
 
-void ResumeAfterSave(bool saved, const QPointer<ChildWindow>& mapWindow) {
-    if (!waiting) return;
+void ResumeAfterSave(bool saved, const QPointer<ChildWindow>& mapWindow)
+{
+    if (!waiting)
+        return;
     std::unique_ptr<CloseSequence> sequence = std::move(waiting);
     const CloseOutcome outcome = saved ? sequence->AfterSave(mapWindow) : CloseOutcome::Kept;
     if (outcome == CloseOutcome::Waiting) {
@@ -75,45 +84,56 @@ void ResumeAfterSave(bool saved, const QPointer<ChildWindow>& mapWindow) {
     sequence->End(outcome == CloseOutcome::Closed);
 }
 
-QList<ChildWindow*> CloseSequence::Closing() const {
+QList<ChildWindow*> CloseSequence::Closing() const
+{
     QList<ChildWindow*> closing;
     QSet<ChildWindow*> taken;
     const auto add = [&closing, &taken](ChildWindow* window) {
-        if (window == nullptr || window->IsBeingDestroyed() || taken.contains(window)) return;
+        if (window == nullptr || window->IsBeingDestroyed() || taken.contains(window))
+            return;
         taken.insert(window);
         closing << window;
     };
     if (everyChild_) {
-        for (ChildWindow* child : workspace_.Windows()) add(child);
+        for (ChildWindow* child : workspace_.Windows())
+            add(child);
     } else {
-        for (const QPointer<ChildWindow>& root : roots_) add(root.data());
+        for (const QPointer<ChildWindow>& root : roots_)
+            add(root.data());
     }
     for (qsizetype i = 0; i < closing.size(); ++i) {
-        for (ChildWindow* follower : closing[i]->WindowsClosingWithIt()) add(follower);
+        for (ChildWindow* follower : closing[i]->WindowsClosingWithIt())
+            add(follower);
     }
     return closing;
 }
 
-CloseOutcome CloseSequence::Run() {
+CloseOutcome CloseSequence::Run()
+{
     for (;;) {
         QList<MapChild*> maps;
         QList<ChildWindow*> pages;
         QList<ChildWindow*> others;  // map windows without a map: nothing to ask
         for (ChildWindow* window : Closing()) {
             auto* mapWindow = qobject_cast<MapChild*>(window);
-            if (mapWindow == nullptr) pages << window;
-            else if (mapWindow->OwnedMap() != nullptr) maps << mapWindow;
-            else others << window;
+            if (mapWindow == nullptr)
+                pages << window;
+            else if (mapWindow->OwnedMap() != nullptr)
+                maps << mapWindow;
+            else
+                others << window;
         }
 
         std::vector<ClosingPage> plannedPages;
-        for (ChildWindow* page : pages) plannedPages.push_back(ClosingPage{Holds(prepared_, page)});
+        for (ChildWindow* page : pages)
+            plannedPages.push_back(ClosingPage{Holds(prepared_, page)});
         // Asked once for each page, not once for each of its maps: a page may have thousands.
         std::vector<QSet<ChildWindow*>> writtenByPage;
         for (ChildWindow* page : pages) {
             QSet<ChildWindow*> written;
             if (page->WritesItsMapsAsItCloses())
-                for (ChildWindow* follower : page->WindowsClosingWithIt()) written.insert(follower);
+                for (ChildWindow* follower : page->WindowsClosingWithIt())
+                    written.insert(follower);
             writtenByPage.push_back(std::move(written));
         }
         std::vector<ClosingMap> plannedMaps;
@@ -124,7 +144,8 @@ CloseOutcome CloseSequence::Run() {
             planned.hasAreas = map.AreaCount() > 0;
             planned.answeredNo = Holds(answeredNo_, window);
             for (size_t p = 0; p < writtenByPage.size(); ++p) {
-                if (writtenByPage[p].contains(window)) planned.writtenBy = p;
+                if (writtenByPage[p].contains(window))
+                    planned.writtenBy = p;
             }
             plannedMaps.push_back(planned);
         }
@@ -133,14 +154,18 @@ CloseOutcome CloseSequence::Run() {
         if (step.kind == CloseStep::Kind::CloseAll) {
             // Text windows first: one destroyed without its exchange having run still finds the
             // map windows of its page.
-            for (ChildWindow* window : pages) window->DestroyWindow();
-            for (ChildWindow* window : maps) window->DestroyWindow();
-            for (ChildWindow* window : others) window->DestroyWindow();
+            for (ChildWindow* window : pages)
+                window->DestroyWindow();
+            for (ChildWindow* window : maps)
+                window->DestroyWindow();
+            for (ChildWindow* window : others)
+                window->DestroyWindow();
             return CloseOutcome::Closed;
         }
         if (step.kind == CloseStep::Kind::PreparePage) {
             ChildWindow* page = pages[qsizetype(step.index)];
-            if (!page->CloseRequested()) return CloseOutcome::Kept;
+            if (!page->CloseRequested())
+                return CloseOutcome::Kept;
             prepared_ << page;
             continue;
         }
@@ -150,7 +175,8 @@ CloseOutcome CloseSequence::Run() {
             answeredNo_ << window;
             continue;
         }
-        if (answer != PromptAnswer::Yes) return CloseOutcome::Kept;
+        if (answer != PromptAnswer::Yes)
+            return CloseOutcome::Kept;
         // The save may end at once or after its queued steps; either way the close goes on from
         // the event loop, once the save is over.
         const QPointer<ChildWindow> guarded(window);
@@ -163,7 +189,8 @@ CloseOutcome CloseSequence::Run() {
     }
 }
 
-CloseOutcome CloseSequence::AfterSave(const QPointer<ChildWindow>& mapWindow) {
+CloseOutcome CloseSequence::AfterSave(const QPointer<ChildWindow>& mapWindow)
+{
     for (qsizetype i = prepared_.size() - 1; i >= 0; --i) {
         ChildWindow* page = prepared_[i].data();
         if (page == nullptr || (mapWindow && page->WindowsClosingWithIt().contains(mapWindow.data())))
@@ -175,12 +202,18 @@ CloseOutcome CloseSequence::AfterSave(const QPointer<ChildWindow>& mapWindow) {
 }  // namespace
 
 CloseOutcome CloseWindows(Workspace& workspace, const QList<ChildWindow*>& windows, bool everyChild,
-                          std::function<void(bool)> ended) {
-    if (waiting) return CloseOutcome::Kept;
+                          std::function<void(bool)> ended)
+{
+    if (waiting)
+        return CloseOutcome::Kept;
     auto sequence = std::make_unique<CloseSequence>(workspace, windows, everyChild, std::move(ended));
     const CloseOutcome outcome = sequence->Run();
-    if (outcome == CloseOutcome::Waiting) waiting = std::move(sequence);
+    if (outcome == CloseOutcome::Waiting)
+        waiting = std::move(sequence);
     return outcome;
 }
 
-bool CloseIsWaiting() { return waiting != nullptr; }
+bool CloseIsWaiting()
+{
+    return waiting != nullptr;
+}

@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <vector>
 
-#include "workspace/ChildWindow.h"
 #include "app/MoreWindowsDialog.h"
 #include "app/RecentFiles.h"
+#include "workspace/ChildWindow.h"
 #include "workspace/Commands.h"
 #include "workspace/StringTable.h"
 #include "workspace/Workspace.h"
@@ -25,15 +25,33 @@ struct MenuEntry {
     const char* text;
 };
 
-constexpr MenuEntry Popup(const char* text, int help = 0) { return {EntryKind::Popup, help, text}; }
-constexpr MenuEntry Item(int command, const char* text) { return {EntryKind::Item, command, text}; }
-constexpr MenuEntry Separator() { return {EntryKind::Separator, 0, nullptr}; }
-constexpr MenuEntry End() { return {EntryKind::End, 0, nullptr}; }
+constexpr MenuEntry Popup(const char* text, int help = 0)
+{
+    return {EntryKind::Popup, help, text};
+}
+constexpr MenuEntry Item(int command, const char* text)
+{
+    return {EntryKind::Item, command, text};
+}
+constexpr MenuEntry Separator()
+{
+    return {EntryKind::Separator, 0, nullptr};
+}
+constexpr MenuEntry End()
+{
+    return {EntryKind::End, 0, nullptr};
+}
 // The "Recent &Files" popup, filled from the list each time it opens.
-constexpr MenuEntry RecentFiles() { return {EntryKind::RecentFiles, 0, QT_TRANSLATE_NOOP("FrameMenus", "Recent &Files")}; }
+constexpr MenuEntry RecentFiles()
+{
+    return {EntryKind::RecentFiles, 0, QT_TRANSLATE_NOOP("FrameMenus", "Recent &Files")};
+}
 
 // A table text as the user's language has it (the English text is the key).
-QString Shown(const char* text) { return QCoreApplication::translate("FrameMenus", text); }
+QString Shown(const char* text)
+{
+    return QCoreApplication::translate("FrameMenus", text);
+}
 
 // "&Window" and "&Help" are the same in all three menus.
 const std::vector<MenuEntry> windowAndHelp{
@@ -167,60 +185,79 @@ const std::vector<MenuEntry> textMenuTail{
     End(),
 };
 
-std::vector<MenuEntry> Joined(std::initializer_list<const std::vector<MenuEntry>*> parts) {
+std::vector<MenuEntry> Joined(std::initializer_list<const std::vector<MenuEntry>*> parts)
+{
     std::vector<MenuEntry> all;
-    for (const auto* part : parts) all.insert(all.end(), part->begin(), part->end());
+    for (const auto* part : parts)
+        all.insert(all.end(), part->begin(), part->end());
     return all;
 }
 
-std::vector<MenuEntry> TableOf(MenuKind kind) {
+std::vector<MenuEntry> TableOf(MenuKind kind)
+{
     switch (kind) {
     case MenuKind::Frame: return Joined({&frameMenu, &windowAndHelp});
     case MenuKind::Map:
-        return Joined({&mapMenuHead, &mapSaveMapTo, &mapMenuTail, &mapEditMenu, &mapViewMenu, &windowAndHelp});
+        return Joined(
+            {&mapMenuHead, &mapSaveMapTo, &mapMenuTail, &mapEditMenu, &mapViewMenu, &windowAndHelp});
     case MenuKind::Text: return Joined({&textMenuHead, &saveMapTo, &textMenuTail, &windowAndHelp});
     }
     return {};
 }
 
 // Keys that run a command besides the one its menu text shows.
-QList<QKeySequence> AlternateKeys(int command) {
-    if (command == CMD_REDO) return {QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
+QList<QKeySequence> AlternateKeys(int command)
+{
+    if (command == CMD_REDO)
+        return {QKeySequence(QStringLiteral("Ctrl+Shift+Z"))};
     // Where "+" is a shifted key, Ctrl with the key that carries it (=) zooms in as well.
-    if (command == CMD_ZOOM_IN) return {QKeySequence(QStringLiteral("Ctrl+="))};
+    if (command == CMD_ZOOM_IN)
+        return {QKeySequence(QStringLiteral("Ctrl+="))};
     return {};
 }
-
 
 }  // namespace
 
 FrameMenus::FrameMenus(QWidget* owner, Workspace& workspace, Dispatch dispatch)
-    : QObject(owner), workspace_(workspace), dispatch_(std::move(dispatch)), owner_(owner) {
+    : QObject(owner), workspace_(workspace), dispatch_(std::move(dispatch)), owner_(owner)
+{
     Set(MenuKind::Frame);
 }
 
-const FrameMenus::MenuSet& FrameMenus::Set(MenuKind kind) const {
-    if (!sets_[int(kind)].built) Build(kind, owner_);
+const FrameMenus::MenuSet& FrameMenus::Set(MenuKind kind) const
+{
+    if (!sets_[int(kind)].built)
+        Build(kind, owner_);
     return sets_[int(kind)];
 }
 
-const QList<QMenu*>& FrameMenus::Popups(MenuKind kind) const { return Set(kind).popups; }
+const QList<QMenu*>& FrameMenus::Popups(MenuKind kind) const
+{
+    return Set(kind).popups;
+}
 
-QMenu* FrameMenus::WindowPopup(MenuKind kind) const { return Set(kind).windowPopup; }
+QMenu* FrameMenus::WindowPopup(MenuKind kind) const
+{
+    return Set(kind).windowPopup;
+}
 
-QAction* FrameMenus::FindAction(MenuKind kind, int command) const {
+QAction* FrameMenus::FindAction(MenuKind kind, int command) const
+{
     QList<QMenu*> pending = Popups(kind);
     while (!pending.isEmpty()) {
         QMenu* menu = pending.takeFirst();
         for (QAction* action : menu->actions()) {
-            if (action->menu() != nullptr) pending << action->menu();
-            else if (action->data().toInt() == command && !action->isSeparator()) return action;
+            if (action->menu() != nullptr)
+                pending << action->menu();
+            else if (action->data().toInt() == command && !action->isSeparator())
+                return action;
         }
     }
     return nullptr;
 }
 
-void FrameMenus::Build(MenuKind kind, QWidget* owner) const {
+void FrameMenus::Build(MenuKind kind, QWidget* owner) const
+{
     MenuSet& set = sets_[int(kind)];
     set.built = true;
     std::vector<QMenu*> open;
@@ -228,11 +265,15 @@ void FrameMenus::Build(MenuKind kind, QWidget* owner) const {
         switch (entry.kind) {
         case EntryKind::Popup: {
             auto* menu = new QMenu(Shown(entry.text), open.empty() ? owner : open.back());
-            if (entry.number != 0) menu->menuAction()->setStatusTip(StringTableText(entry.number));
+            if (entry.number != 0)
+                menu->menuAction()->setStatusTip(StringTableText(entry.number));
             // The popup that lists the open children, wherever its menu bar puts it.
-            if (entry.number == STR_POPUP_WINDOW) set.windowPopup = menu;
-            if (open.empty()) set.popups << menu;
-            else open.back()->addMenu(menu);
+            if (entry.number == STR_POPUP_WINDOW)
+                set.windowPopup = menu;
+            if (open.empty())
+                set.popups << menu;
+            else
+                open.back()->addMenu(menu);
             open.push_back(menu);
             break;
         }
@@ -256,34 +297,42 @@ void FrameMenus::Build(MenuKind kind, QWidget* owner) const {
 }
 
 // An item the active child greys is greyed while its menu is up, with the text the child gives.
-void FrameMenus::ShowCommandStates(QMenu& popup) const {
+void FrameMenus::ShowCommandStates(QMenu& popup) const
+{
     ChildWindow* child = workspace_.ActiveWindow();
     for (QAction* action : popup.actions()) {
-        if (action->menu() != nullptr || action->isSeparator()) continue;
+        if (action->menu() != nullptr || action->isSeparator())
+            continue;
         const std::optional<CommandShown> shown =
             child != nullptr ? child->ShownCommand(action->data().toInt()) : std::nullopt;
-        if (!shown) continue;
+        if (!shown)
+            continue;
         action->setEnabled(shown->enabled);
         action->setProperty("greyedByChild", !shown->enabled);
-        if (!shown->text.isEmpty()) action->setText(shown->text);
+        if (!shown->text.isEmpty())
+            action->setText(shown->text);
     }
 }
 
 // Closed, every item takes its key again: the window decides when the key comes whether there
 // is anything to do, so a state read when the menu opened never holds a key back.
-void FrameMenus::EnableCommandKeys(QMenu& popup) {
+void FrameMenus::EnableCommandKeys(QMenu& popup)
+{
     for (QAction* action : popup.actions()) {
-        if (!action->property("greyedByChild").toBool()) continue;
+        if (!action->property("greyedByChild").toBool())
+            continue;
         action->setEnabled(true);
         action->setProperty("greyedByChild", false);
     }
 }
 
-QAction* FrameMenus::NewItem(QMenu* menu, int command, const char* text) const {
+QAction* FrameMenus::NewItem(QMenu* menu, int command, const char* text) const
+{
     const QString full = Shown(text);
     const qsizetype tab = full.indexOf(QLatin1Char('\t'));
     auto* action = new QAction(tab < 0 ? full : full.left(tab), menu);
-    if (tab >= 0) action->setShortcuts(QList<QKeySequence>{QKeySequence(full.mid(tab + 1))} + AlternateKeys(command));
+    if (tab >= 0)
+        action->setShortcuts(QList<QKeySequence>{QKeySequence(full.mid(tab + 1))} + AlternateKeys(command));
     action->setData(command);
     action->setStatusTip(StringTableText(command));
     connect(action, &QAction::triggered, this, [this, command] { dispatch_(command); });
@@ -294,11 +343,14 @@ QAction* FrameMenus::NewItem(QMenu* menu, int command, const char* text) const {
 // The children are listed after the fixed items as "&1 title", "&2 title" ..., numbered from
 // CMD_WINDOW_LIST_FIRST in creation order, the active one checked: the first nine, then "More
 // Windows...", so that a page of many maps does not fill the screen with a menu.
-void FrameMenus::FillWindowList(QMenu* windowPopup) const {
+void FrameMenus::FillWindowList(QMenu* windowPopup) const
+{
     for (QAction* action : windowPopup->actions())
-        if (action->property("windowList").toBool()) delete action;
+        if (action->property("windowList").toBool())
+            delete action;
     const QList<ChildWindow*> children = workspace_.Windows();
-    if (children.isEmpty()) return;
+    if (children.isEmpty())
+        return;
     QAction* separator = windowPopup->addSeparator();
     separator->setProperty("windowList", true);
     int index = 0;
@@ -306,7 +358,8 @@ void FrameMenus::FillWindowList(QMenu* windowPopup) const {
         if (index == kListedWindows) {
             auto* more = new QAction(tr("&More Windows..."), windowPopup);
             more->setProperty("windowList", true);
-            connect(more, &QAction::triggered, this, [this, windowPopup] { ChooseFromEveryWindow(windowPopup); });
+            connect(more, &QAction::triggered, this,
+                    [this, windowPopup] { ChooseFromEveryWindow(windowPopup); });
             windowPopup->addAction(more);
             break;
         }
@@ -324,20 +377,24 @@ void FrameMenus::FillWindowList(QMenu* windowPopup) const {
     }
 }
 
-void FrameMenus::ChooseFromEveryWindow(QWidget* owner) const {
+void FrameMenus::ChooseFromEveryWindow(QWidget* owner) const
+{
     const QList<ChildWindow*> children = workspace_.Windows();
     QStringList titles;
-    for (ChildWindow* child : children) titles << child->ShownTitle();
+    for (ChildWindow* child : children)
+        titles << child->ShownTitle();
     const int current = static_cast<int>(children.indexOf(workspace_.ActiveWindow()));
     const std::optional<int> chosen =
         chooser_ ? chooser_(owner, titles, current) : ChooseWindow(owner, titles, current);
-    if (chosen && *chosen >= 0 && *chosen < titles.size() && CMD_WINDOW_LIST_FIRST + *chosen <= CMD_WINDOW_LIST_LAST)
+    if (chosen && *chosen >= 0 && *chosen < titles.size() &&
+        CMD_WINDOW_LIST_FIRST + *chosen <= CMD_WINDOW_LIST_LAST)
         dispatch_(CMD_WINDOW_LIST_FIRST + *chosen);
 }
 
 // "&1 path" ... newest first; an entry whose file is gone is greyed, and the last item takes
 // those entries out of the list.
-void FrameMenus::FillRecentFiles(QMenu* menu) const {
+void FrameMenus::FillRecentFiles(QMenu* menu) const
+{
     menu->clear();
     const QStringList paths = RecentFilePaths();
     if (paths.isEmpty()) {

@@ -6,8 +6,8 @@
 // with the frame; the other two when first asked for, so that start-up makes only what is shown.
 
 #include <QList>
-#include <QStringList>
 #include <QObject>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -24,7 +24,8 @@ class FrameMenus : public QObject {
 public:
     using Dispatch = std::function<void(int command)>;
     // Shows the titles of every open child and answers the index chosen, or none.
-    using WindowChooser = std::function<std::optional<int>(QWidget* owner, const QStringList& titles, int current)>;
+    using WindowChooser =
+        std::function<std::optional<int>(QWidget* owner, const QStringList& titles, int current)>;
 
     // The Window menu lists this many children; "More Windows..." opens a list of all of them.
     static constexpr int kListedWindows = 9;

@@ -12,24 +12,31 @@ namespace {
 class DeferredIconEngine : public QIconEngine {
 public:
     DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which, const QStyleOption* option)
-        : style_(style), which_(which) {
+        : style_(style), which_(which)
+    {
         // The icon depends on the option's common part only (its layout direction).
-        if (option != nullptr) option_ = *option;
+        if (option != nullptr)
+            option_ = *option;
     }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
         Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
         return Icon().pixmap(size, mode, state);
     }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
         return Icon().pixmap(size, scale, mode, state);
     }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
         return Icon().actualSize(size, mode, state);
     }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
         return Icon().availableSizes(mode, state);
     }
     bool isNull() override { return Icon().isNull(); }
@@ -39,15 +46,17 @@ public:
 private:
     DeferredIconEngine(const DeferredIconEngine& other) = default;
 
-    const QIcon& Icon() {
+    const QIcon& Icon()
+    {
         if (!read_) {
             read_ = true;
-            if (style_ != nullptr) icon_ = style_->standardIcon(which_, option_ ? &*option_ : nullptr);
+            if (style_ != nullptr)
+                icon_ = style_->standardIcon(which_, option_ ? &*option_ : nullptr);
         }
         return icon_;
     }
 
-    QPointer<QStyle> style_;   // the base style, which a change of style may delete
+    QPointer<QStyle> style_;  // the base style, which a change of style may delete
     QStyle::StandardPixmap which_;
     std::optional<QStyleOption> option_;
     bool read_ = false;
@@ -56,7 +65,8 @@ private:
 
 }  // namespace
 
-QIcon FrameStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+QIcon FrameStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
     // Only these two: any other icon a bar or dialog asks for is wanted at once.
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
         return QIcon(new DeferredIconEngine(baseStyle(), icon, option));

@@ -22,10 +22,14 @@ namespace {
 
 constexpr int kNarrowGap = 5;
 
-QString IconPath(const char* name) { return QStringLiteral(":/zonewright/icons/%1.png").arg(QLatin1String(name)); }
+QString IconPath(const char* name)
+{
+    return QStringLiteral(":/zonewright/icons/%1.png").arg(QLatin1String(name));
+}
 
 // The command a plain button posts to the frame, or 0 for none.
-int CommandFor(int id, bool mapActive, bool childActive) {
+int CommandFor(int id, bool mapActive, bool childActive)
+{
     switch (id) {
     case TB_NEW_MAP: return CMD_NEW_MAP;
     case TB_OPEN_HTML_FILE: return (!childActive || mapActive) ? CMD_OPEN_HTML_FILE : CMD_OPEN_TEXT_FILE;
@@ -42,7 +46,8 @@ int CommandFor(int id, bool mapActive, bool childActive) {
 }
 
 // The tool number (1 rectangle, 2 circle, 3 polygon) of a tool button, or 0.
-int ToolOfButton(int id) {
+int ToolOfButton(int id)
+{
     switch (id) {
     case TB_RECTANGLE: return 1;
     case TB_CIRCLE: return 2;
@@ -54,7 +59,11 @@ int ToolOfButton(int id) {
 }  // namespace
 
 FrameToolbar::FrameToolbar(Workspace& workspace, Dispatch dispatch, QWidget* parent)
-    : QToolBar(parent), workspace_(workspace), dispatch_(std::move(dispatch)), toolGroup_(new QActionGroup(this)) {
+    : QToolBar(parent),
+      workspace_(workspace),
+      dispatch_(std::move(dispatch)),
+      toolGroup_(new QActionGroup(this))
+{
     setObjectName(QStringLiteral("TopToolbar"));
     setMovable(false);
     setFloatable(false);
@@ -81,9 +90,13 @@ FrameToolbar::FrameToolbar(Workspace& workspace, Dispatch dispatch, QWidget* par
     AddButton(TB_HELP, IconPath("question"), true, false, QT_TR_NOOP("Help"));
 }
 
-QAction* FrameToolbar::Button(int id) const { return buttons_.value(id, nullptr); }
+QAction* FrameToolbar::Button(int id) const
+{
+    return buttons_.value(id, nullptr);
+}
 
-void FrameToolbar::AddButton(int id, const QString& icon, bool enabled, bool checkGroup, const char* toolTip) {
+void FrameToolbar::AddButton(int id, const QString& icon, bool enabled, bool checkGroup, const char* toolTip)
+{
     QAction* action = addAction(PngIcon(icon), tr(toolTip));
     action->setData(id);
     action->setEnabled(enabled);
@@ -99,13 +112,15 @@ void FrameToolbar::AddButton(int id, const QString& icon, bool enabled, bool che
     }
 }
 
-void FrameToolbar::AddFixedGap(int width) {
+void FrameToolbar::AddFixedGap(int width)
+{
     auto* gap = new QWidget(this);
     gap->setFixedWidth(width);
     addWidget(gap);
 }
 
-QString FrameToolbar::ToolTipFor(int id) const {
+QString FrameToolbar::ToolTipFor(int id) const
+{
     const bool mapActive = ActiveIsMapWindow();
     switch (id) {
     case TB_SAVE: return mapActive ? tr("Save Html File") : tr("File Save...");
@@ -116,7 +131,8 @@ QString FrameToolbar::ToolTipFor(int id) const {
         ChildWindow* child = workspace_.ActiveWindow();
         const std::optional<CommandShown> shown =
             child != nullptr ? child->ShownCommand(id == TB_UNDO ? CMD_UNDO : CMD_REDO) : std::nullopt;
-        if (shown && !shown->text.isEmpty()) return QString(shown->text).remove(QLatin1Char('&'));
+        if (shown && !shown->text.isEmpty())
+            return QString(shown->text).remove(QLatin1Char('&'));
         break;
     }
     default: break;
@@ -126,18 +142,22 @@ QString FrameToolbar::ToolTipFor(int id) const {
 }
 
 // Tooltips are worked out when asked for, since two of them depend on the active child.
-bool FrameToolbar::eventFilter(QObject* watched, QEvent* event) {
+bool FrameToolbar::eventFilter(QObject* watched, QEvent* event)
+{
     if (event->type() == QEvent::ToolTip) {
         auto* button = qobject_cast<QWidget*>(watched);
         const QString text = ToolTipFor(watched->property("toolbarId").toInt());
-        if (text.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, button);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, button);
         return true;
     }
     return QToolBar::eventFilter(watched, event);
 }
 
-void FrameToolbar::Refresh(bool activeIsMapWindow, int windowCount) {
+void FrameToolbar::Refresh(bool activeIsMapWindow, int windowCount)
+{
     const bool anyWindow = windowCount != 0;
     Button(TB_SAVE)->setEnabled(anyWindow);
     Button(TB_SAVE_TO_CLIPBOARD)->setEnabled(activeIsMapWindow && anyWindow);
@@ -145,14 +165,17 @@ void FrameToolbar::Refresh(bool activeIsMapWindow, int windowCount) {
     Button(TB_SAVE_AS)->setEnabled(!activeIsMapWindow && anyWindow);
 }
 
-void FrameToolbar::RefreshUndoRedo(const ChildWindow* active) {
+void FrameToolbar::RefreshUndoRedo(const ChildWindow* active)
+{
     for (const auto& [id, command] : {std::pair{TB_UNDO, CMD_UNDO}, std::pair{TB_REDO, CMD_REDO}}) {
-        const std::optional<CommandShown> shown = active != nullptr ? active->ShownCommand(command) : std::nullopt;
+        const std::optional<CommandShown> shown =
+            active != nullptr ? active->ShownCommand(command) : std::nullopt;
         Button(id)->setEnabled(shown && shown->enabled);
     }
 }
 
-void FrameToolbar::SetToolButtons(int tool) {
+void FrameToolbar::SetToolButtons(int tool)
+{
     int id = 0;
     switch (tool) {
     case 0:
@@ -164,9 +187,11 @@ void FrameToolbar::SetToolButtons(int tool) {
     Button(id)->setChecked(true);
 }
 
-void FrameToolbar::Press(int id) {
+void FrameToolbar::Press(int id)
+{
     QAction* action = Button(id);
-    if (action == nullptr || !action->isEnabled()) return;
+    if (action == nullptr || !action->isEnabled())
+        return;
     if (const int tool = ToolOfButton(id); tool != 0) {
         action->setChecked(true);
         appSettings.currentTool = tool;
@@ -175,12 +200,18 @@ void FrameToolbar::Press(int id) {
         return;
     }
     const int command = CommandFor(id, ActiveIsMapWindow(), workspace_.ActiveWindow() != nullptr);
-    if (command != 0) QMetaObject::invokeMethod(this, [this, command] { dispatch_(command, 0); }, Qt::QueuedConnection);
+    if (command != 0)
+        QMetaObject::invokeMethod(
+            this, [this, command] { dispatch_(command, 0); }, Qt::QueuedConnection);
 }
 
-FrameToolbar::Dispatch FrameToolbar::ReplaceDispatch(Dispatch dispatch) {
+FrameToolbar::Dispatch FrameToolbar::ReplaceDispatch(Dispatch dispatch)
+{
     std::swap(dispatch, dispatch_);
     return dispatch;
 }
 
-bool FrameToolbar::ActiveIsMapWindow() const { return qobject_cast<MapChild*>(workspace_.ActiveWindow()) != nullptr; }
+bool FrameToolbar::ActiveIsMapWindow() const
+{
+    return qobject_cast<MapChild*>(workspace_.ActiveWindow()) != nullptr;
+}

@@ -7,9 +7,13 @@
 
 #include "workspace/StringTable.h"
 
-QString HelpPagePath() { return HelpPagePathFrom(QCoreApplication::applicationDirPath()); }
+QString HelpPagePath()
+{
+    return HelpPagePathFrom(QCoreApplication::applicationDirPath());
+}
 
-QString HelpPagePathFrom(const QString& programDir) {
+QString HelpPagePathFrom(const QString& programDir)
+{
     const QString file = StringTableText(STR_HELP_FILE);
     const QDir dir(programDir);
     const QStringList candidates{
@@ -17,6 +21,7 @@ QString HelpPagePathFrom(const QString& programDir) {
         dir.filePath(file),
     };
     for (const QString& candidate : candidates)
-        if (QFileInfo::exists(candidate)) return QDir::cleanPath(candidate);
+        if (QFileInfo::exists(candidate))
+            return QDir::cleanPath(candidate);
     return QDir::cleanPath(candidates.first());
 }

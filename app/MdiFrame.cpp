@@ -26,13 +26,20 @@ constexpr int kStoredToolDelayMs = 300;
 // How long after start-up the window manager may take to report the frame margins.
 constexpr int kFrameMarginGraceMs = 2000;
 
-QKeySequence CloseChildKey() { return QKeySequence(Qt::CTRL | Qt::Key_F4); }
+QKeySequence CloseChildKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_F4);
+}
 
 }  // namespace
 
-MdiFrame* TheFrame() { return theFrame; }
+MdiFrame* TheFrame()
+{
+    return theFrame;
+}
 
-MdiFrame::MdiFrame(WindowFactories factories) : factories_(std::move(factories)) {
+MdiFrame::MdiFrame(WindowFactories factories) : factories_(std::move(factories))
+{
     theFrame = this;
     setObjectName(QStringLiteral("zonfrm"));
     setWindowTitle(QStringLiteral("Zonewright"));
@@ -49,7 +56,8 @@ MdiFrame::MdiFrame(WindowFactories factories) : factories_(std::move(factories))
     ShowMenu(MenuKind::Frame);
     BindMdiKeys();
 
-    toolbar_ = new FrameToolbar(*this, [this](int command, int detail) { Command(command, detail); }, this);
+    toolbar_ = new FrameToolbar(
+        *this, [this](int command, int detail) { Command(command, detail); }, this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
     // The toolbar is part of the frame: no right-button menu that could hide it.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -66,25 +74,33 @@ MdiFrame::MdiFrame(WindowFactories factories) : factories_(std::move(factories))
     resize(800, 600);
 }
 
-MdiFrame::~MdiFrame() {
+MdiFrame::~MdiFrame()
+{
     // Children die before the frame's own parts (menus, toolbar) that their last calls may use.
-    for (QMdiSubWindow* sub : area_->subWindowList()) delete sub;
-    if (theFrame == this) theFrame = nullptr;
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        delete sub;
+    if (theFrame == this)
+        theFrame = nullptr;
 }
 
-ChildWindow* MdiFrame::ActiveChild() const {
+ChildWindow* MdiFrame::ActiveChild() const
+{
     QMdiSubWindow* sub = area_->currentSubWindow();
-    if (sub == nullptr || !area_->subWindowList().contains(sub)) return nullptr;
+    if (sub == nullptr || !area_->subWindowList().contains(sub))
+        return nullptr;
     auto* child = qobject_cast<ChildWindow*>(sub->widget());
     return (child != nullptr && !child->IsBeingDestroyed()) ? child : nullptr;
 }
 
-int MdiFrame::NextPlacementSlot() {
-    if (Windows().isEmpty()) placedChildren_ = 0;
+int MdiFrame::NextPlacementSlot()
+{
+    if (Windows().isEmpty())
+        placedChildren_ = 0;
     return placedChildren_++;
 }
 
-bool MdiFrame::event(QEvent* event) {
+bool MdiFrame::event(QEvent* event)
+{
     if (event->type() == QEvent::StatusTip) {
         status_->ShowMenuHelp(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
@@ -94,7 +110,8 @@ bool MdiFrame::event(QEvent* event) {
 
 // The keys of any MDI frame: next and previous child, close the active one. Ctrl+Tab is the MDI
 // area's own.
-void MdiFrame::BindMdiKeys() {
+void MdiFrame::BindMdiKeys()
+{
     const auto bind = [this](QKeySequence keys, void (MdiFrame::*action)()) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
@@ -105,7 +122,8 @@ void MdiFrame::BindMdiKeys() {
     bind(CloseChildKey(), &MdiFrame::CloseActiveChild);
 }
 
-bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
+bool MdiFrame::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == area_->viewport() && event->type() == QEvent::ChildPolished)
         if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
             LeaveMdiKeysToTheFrame(*sub);
@@ -115,57 +133,80 @@ bool MdiFrame::eventFilter(QObject* watched, QEvent* event) {
 // Every sub-window's own menu binds Ctrl+F4 to its Close item; with more than one window (and the
 // frame's binding) the key is ambiguous and does nothing. The frame's one binding closes the
 // active child by the same road; the item keeps showing the key.
-void MdiFrame::LeaveMdiKeysToTheFrame(QMdiSubWindow& sub) {
+void MdiFrame::LeaveMdiKeysToTheFrame(QMdiSubWindow& sub)
+{
     QMenu* menu = sub.systemMenu();
-    if (menu == nullptr) return;
+    if (menu == nullptr)
+        return;
     for (QAction* action : menu->actions()) {
         const QList<QKeySequence> keys = action->shortcuts();
-        if (keys.isEmpty()) continue;
+        if (keys.isEmpty())
+            continue;
         action->setShortcuts({});
         if (keys.contains(CloseChildKey()))
-            action->setText(action->text() + QLatin1Char('\t') + CloseChildKey().toString(QKeySequence::NativeText));
+            action->setText(action->text() + QLatin1Char('\t') +
+                            CloseChildKey().toString(QKeySequence::NativeText));
     }
 }
 
-void MdiFrame::ActivateNextChild() { area_->activateNextSubWindow(); }
+void MdiFrame::ActivateNextChild()
+{
+    area_->activateNextSubWindow();
+}
 
-void MdiFrame::ActivatePreviousChild() { area_->activatePreviousSubWindow(); }
+void MdiFrame::ActivatePreviousChild()
+{
+    area_->activatePreviousSubWindow();
+}
 
 // The same road as the close box, so the child still asks (a text window's save question) and
 // runs its closing exchange.
-void MdiFrame::CloseActiveChild() {
+void MdiFrame::CloseActiveChild()
+{
     ChildWindow* child = ActiveChild();
-    if (child == nullptr) return;
-    if (QMdiSubWindow* sub = child->SubWindow()) sub->close();
-    else child->close();
+    if (child == nullptr)
+        return;
+    if (QMdiSubWindow* sub = child->SubWindow())
+        sub->close();
+    else
+        child->close();
 }
 
-void MdiFrame::ActiveSubWindowChanged() {
+void MdiFrame::ActiveSubWindowChanged()
+{
     ChildWindow* now = ActiveChild();
-    if (now == activeChild_) return;
+    if (now == activeChild_)
+        return;
     ChildWindow* before = activeChild_;
     activeChild_ = now;
-    if (before != nullptr && !before->IsBeingDestroyed()) before->ActivationChanged(false);
+    if (before != nullptr && !before->IsBeingDestroyed())
+        before->ActivationChanged(false);
     MenuKind kind = MenuKind::Frame;
-    if (qobject_cast<MapChild*>(now) != nullptr) kind = MenuKind::Map;
-    else if (qobject_cast<TextChild*>(now) != nullptr) kind = MenuKind::Text;
+    if (qobject_cast<MapChild*>(now) != nullptr)
+        kind = MenuKind::Map;
+    else if (qobject_cast<TextChild*>(now) != nullptr)
+        kind = MenuKind::Text;
     ShowMenu(kind);
-    if (now != nullptr) now->ActivationChanged(true);
+    if (now != nullptr)
+        now->ActivationChanged(true);
 }
 
 // The bar takes the popups of the kind; the popups themselves belong to FrameMenus, so taking
 // them off again destroys nothing.
-void MdiFrame::ShowMenu(MenuKind kind) {
+void MdiFrame::ShowMenu(MenuKind kind)
+{
     QMenuBar* bar = menuBar();
     bar->clear();
-    for (QMenu* popup : menus_->Popups(kind)) bar->addMenu(popup);
+    for (QMenu* popup : menus_->Popups(kind))
+        bar->addMenu(popup);
     shownMenu_ = kind;
 }
 
-void MdiFrame::MoveToStoredRect(const Rect& rect) {
-    const QMargins margins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                           frameGeometry().right() - geometry().right(),
-                           frameGeometry().bottom() - geometry().bottom());
+void MdiFrame::MoveToStoredRect(const Rect& rect)
+{
+    const QMargins margins(
+        geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+        frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
     move(rect.left, rect.top);
     const QSize outer(rect.Width(), rect.Height());
     resize(outer.shrunkBy(margins).expandedTo(QSize(1, 1)));
@@ -173,22 +214,29 @@ void MdiFrame::MoveToStoredRect(const Rect& rect) {
     QTimer::singleShot(kFrameMarginGraceMs, this, [this] { pendingOuterSize_ = QSize(); });
 }
 
-void MdiFrame::StartStoredToolTimer() { storedToolTimer_.start(kStoredToolDelayMs); }
+void MdiFrame::StartStoredToolTimer()
+{
+    storedToolTimer_.start(kStoredToolDelayMs);
+}
 
-void MdiFrame::moveEvent(QMoveEvent* event) {
+void MdiFrame::moveEvent(QMoveEvent* event)
+{
     QMainWindow::moveEvent(event);
     RecordFrameRect();
 }
 
-void MdiFrame::resizeEvent(QResizeEvent* event) {
+void MdiFrame::resizeEvent(QResizeEvent* event)
+{
     QMainWindow::resizeEvent(event);
     RecordFrameRect();
 }
 
 // Only a rectangle of the normal state is kept: the next start shows the frame as the user last
 // had it, not minimised or stretched over the screen.
-void MdiFrame::RecordFrameRect() {
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+void MdiFrame::RecordFrameRect()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     const QRect outer = frameGeometry();
     if (pendingOuterSize_.isValid() && isVisible() && outer.size() != geometry().size()) {
         const QSize margins = outer.size() - geometry().size();
@@ -199,15 +247,18 @@ void MdiFrame::RecordFrameRect() {
             return;
         }
     }
-    appSettings.frameRect = Rect{outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
+    appSettings.frameRect =
+        Rect{outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
 }
 
 // A close that waits for a map's save comes back here once it has closed every child.
-void MdiFrame::closeEvent(QCloseEvent* event) {
+void MdiFrame::closeEvent(QCloseEvent* event)
+{
     if (!Windows().isEmpty()) {
         const QPointer<MdiFrame> self(this);
         const CloseOutcome outcome = CloseAllChildren([self](bool closed) {
-            if (closed && self) self->close();
+            if (closed && self)
+                self->close();
         });
         if (outcome != CloseOutcome::Closed || !Windows().isEmpty()) {
             event->ignore();

@@ -19,7 +19,8 @@
 #include "workspace/StringTable.h"
 #include "workspace/VersionText.h"
 
-void MdiFrame::Command(int id, int detail) {
+void MdiFrame::Command(int id, int detail)
+{
     switch (id) {
     case CMD_NEW_MAP: OpenMapWindow(nullptr, area_); break;
     case CMD_OPEN_HTML_FILE: OpenHtmlFile(); break;
@@ -43,24 +44,32 @@ void MdiFrame::Command(int id, int detail) {
 }
 
 // A window-list number then activates the chosen child, after the active one has seen it.
-void MdiFrame::ForwardToActiveChild(int id, int detail) {
-    if (ChildWindow* child = ActiveChild()) child->HandleCommand(id, detail);
-    if (id < CMD_WINDOW_LIST_FIRST || id > CMD_WINDOW_LIST_LAST) return;
+void MdiFrame::ForwardToActiveChild(int id, int detail)
+{
+    if (ChildWindow* child = ActiveChild())
+        child->HandleCommand(id, detail);
+    if (id < CMD_WINDOW_LIST_FIRST || id > CMD_WINDOW_LIST_LAST)
+        return;
     const QList<ChildWindow*> children = Windows();
     const int index = id - CMD_WINDOW_LIST_FIRST;
-    if (index >= children.size()) return;
+    if (index >= children.size())
+        return;
     if (QMdiSubWindow* sub = children.at(index)->SubWindow()) {
-        if (sub->isMinimized()) sub->showNormal();
+        if (sub->isMinimized())
+            sub->showNormal();
         area_->setActiveSubWindow(sub);
     }
 }
 
-void MdiFrame::OpenHtmlFile() {
+void MdiFrame::OpenHtmlFile()
+{
     const std::optional<QString> path = ChooseHtmlFile(*this, this);
-    if (path) OpenPage(*path, this);
+    if (path)
+        OpenPage(*path, this);
 }
 
-void MdiFrame::LogBugEnhancement() {
+void MdiFrame::LogBugEnhancement()
+{
     QUrl address(StringTableText(STR_BUG_REPORT_PAGE));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("vrsn"), GetProductVersionText());
@@ -70,7 +79,8 @@ void MdiFrame::LogBugEnhancement() {
 }
 
 // The wait cursor covers the hand-over to the help viewer only; it is taken down again at once.
-void MdiFrame::OpenHelpContents() {
+void MdiFrame::OpenHelpContents()
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CurrentPrompts().OpenUrl(QUrl::fromLocalFile(HelpPagePath()));
     QApplication::restoreOverrideCursor();
@@ -79,50 +89,60 @@ void MdiFrame::OpenHelpContents() {
 // The open children staggered from the top-left corner, the top one last, above the row of
 // minimised ones. (The area's own cascade sizes each window by its size hint, which leaves our
 // children a few pixels wide.)
-void MdiFrame::Cascade() {
+void MdiFrame::Cascade()
+{
     const QList<QMdiSubWindow*> subs = area_->subWindowList(QMdiArea::StackingOrder);
     int iconRow = 0;
     for (QMdiSubWindow* sub : subs)
-        if (sub->isMinimized()) iconRow = std::max(iconRow, sub->height());
+        if (sub->isMinimized())
+            iconRow = std::max(iconRow, sub->height());
     int slot = 0;
     for (QMdiSubWindow* sub : subs)
-        if (!sub->isMinimized()) PlaceStaggered(*sub, slot++, iconRow);
+        if (!sub->isMinimized())
+            PlaceStaggered(*sub, slot++, iconRow);
 }
 
 // The area's tiling, with the windows of the bottom row shortened so that they end above the
 // row of minimised windows, which the area's own tiling covers.
-void MdiFrame::Tile() {
+void MdiFrame::Tile()
+{
     area_->tileSubWindows();
     int iconTop = area_->viewport()->height();
     bool anyIcon = false;
     const QList<QMdiSubWindow*> subs = area_->subWindowList();
     for (QMdiSubWindow* sub : subs) {
-        if (!sub->isMinimized()) continue;
+        if (!sub->isMinimized())
+            continue;
         iconTop = std::min(iconTop, sub->y());
         anyIcon = true;
     }
-    if (!anyIcon) return;
+    if (!anyIcon)
+        return;
     for (QMdiSubWindow* sub : subs) {
-        if (sub->isMinimized() || sub->y() >= iconTop || sub->geometry().bottom() < iconTop) continue;
+        if (sub->isMinimized() || sub->y() >= iconTop || sub->geometry().bottom() < iconTop)
+            continue;
         sub->resize(sub->width(), std::max(iconTop - sub->y(), sub->minimumSizeHint().height()));
     }
 }
 
 // Minimised children lined up along the bottom of the area, left to right, rows growing upwards.
-void MdiFrame::ArrangeIcons() {
+void MdiFrame::ArrangeIcons()
+{
     const QRect space = area_->viewport()->rect();
     int x = 0;
     int y = space.bottom() + 1;
     int rowHeight = 0;
     for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder)) {
-        if (!sub->isMinimized()) continue;
+        if (!sub->isMinimized())
+            continue;
         const QSize size = sub->size();
         if (x > 0 && x + size.width() > space.width()) {
             x = 0;
             y -= rowHeight;
             rowHeight = 0;
         }
-        if (rowHeight == 0) rowHeight = size.height();
+        if (rowHeight == 0)
+            rowHeight = size.height();
         sub->move(x, y - rowHeight);
         x += size.width();
     }

@@ -5,8 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
-#include <QPointer>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <algorithm>
 #include <utility>
@@ -29,26 +29,30 @@ namespace {
 
 constexpr int kRecountDelayMs = 200;
 
-ChildWindow* ChildOf(QMdiSubWindow* sub) {
+ChildWindow* ChildOf(QMdiSubWindow* sub)
+{
     auto* child = qobject_cast<ChildWindow*>(sub->widget());
     return (child != nullptr && !child->IsBeingDestroyed()) ? child : nullptr;
 }
 
 // The icons of the window kinds: a page for text windows, the program's own for map windows.
-QIcon KindIcon(const ChildWindow& child) {
+QIcon KindIcon(const ChildWindow& child)
+{
     return PngIcon(qobject_cast<const TextChild*>(&child) != nullptr
                        ? QStringLiteral(":/zonewright/icons/new-file.png")
                        : QStringLiteral(":/zonewright/icons/zonewright.png"));
 }
 
-void CannotCreate(QWidget* owner, const char* kind) {
-    CurrentPrompts().MessageBox(owner, QStringLiteral("Unable to create MDI window"), QString::fromLatin1(kind),
-                                PromptButtons::Ok, PromptIcon::None);
+void CannotCreate(QWidget* owner, const char* kind)
+{
+    CurrentPrompts().MessageBox(owner, QStringLiteral("Unable to create MDI window"),
+                                QString::fromLatin1(kind), PromptButtons::Ok, PromptIcon::None);
 }
 
 // A new map window is told its size at once, so that its scroll bars are right before the first
 // paint.
-void DeliverSize(QWidget& window) {
+void DeliverSize(QWidget& window)
+{
     QResizeEvent resize(window.size(), window.size());
     QCoreApplication::sendEvent(&window, &resize);
     window.update();
@@ -56,18 +60,22 @@ void DeliverSize(QWidget& window) {
 
 }  // namespace
 
-QList<ChildWindow*> MdiFrame::Windows() const {
+QList<ChildWindow*> MdiFrame::Windows() const
+{
     QList<ChildWindow*> children;
     for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder))
-        if (ChildWindow* child = ChildOf(sub)) children << child;
+        if (ChildWindow* child = ChildOf(sub))
+            children << child;
     return children;
 }
 
 // Top of the stack first, the order in which Close All meets the windows.
-QList<ChildWindow*> MdiFrame::ChildrenTopFirst() const {
+QList<ChildWindow*> MdiFrame::ChildrenTopFirst() const
+{
     QList<ChildWindow*> children;
     for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::StackingOrder))
-        if (ChildWindow* child = ChildOf(sub)) children.prepend(child);
+        if (ChildWindow* child = ChildOf(sub))
+            children.prepend(child);
     return children;
 }
 
@@ -77,7 +85,8 @@ QList<ChildWindow*> MdiFrame::ChildrenTopFirst() const {
 // is back, or, in a batch, once it ends. A disabled sub-window does not make itself active as it
 // is shown (which deactivates, and repaints the title of, every other one); the batch enables it
 // again when all are shown.
-void MdiFrame::AddToArea(ChildWindow& child) {
+void MdiFrame::AddToArea(ChildWindow& child)
+{
     const int slot = NextPlacementSlot();
     QMdiSubWindow* sub = AddSubWindow(*area_, &child);
     sub->setWindowIcon(KindIcon(child));
@@ -91,10 +100,15 @@ void MdiFrame::AddToArea(ChildWindow& child) {
     QMetaObject::invokeMethod(this, &MdiFrame::RecountAndRefresh, Qt::QueuedConnection);
 }
 
-void MdiFrame::BeginWindowBatch() { ++batchDepth_; }
+void MdiFrame::BeginWindowBatch()
+{
+    ++batchDepth_;
+}
 
-void MdiFrame::EndWindowBatch() {
-    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+void MdiFrame::EndWindowBatch()
+{
+    if (batchDepth_ == 0 || --batchDepth_ > 0)
+        return;
     ShowBatch();
     RecountAndRefresh();
 }
@@ -102,7 +116,8 @@ void MdiFrame::EndWindowBatch() {
 // Each sub-window shown is moved and sized into place, and the area measures all its windows
 // again for its scroll bars each time; without scroll bars it does not, so they are off while
 // the batch is shown and measured once after.
-void MdiFrame::ShowBatch() {
+void MdiFrame::ShowBatch()
+{
     const QList<QPointer<QMdiSubWindow>> subs = std::exchange(batchWindows_, {});
     const Qt::ScrollBarPolicy horizontal = area_->horizontalScrollBarPolicy();
     const Qt::ScrollBarPolicy vertical = area_->verticalScrollBarPolicy();
@@ -110,22 +125,26 @@ void MdiFrame::ShowBatch() {
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QMdiSubWindow* last = nullptr;
     for (const QPointer<QMdiSubWindow>& sub : subs) {
-        if (!sub || sub->mdiArea() != area_) continue;
+        if (!sub || sub->mdiArea() != area_)
+            continue;
         sub->show();
         last = sub;
     }
     area_->setHorizontalScrollBarPolicy(horizontal);
     area_->setVerticalScrollBarPolicy(vertical);
     for (const QPointer<QMdiSubWindow>& sub : subs)
-        if (sub) sub->setEnabled(true);
-    if (last == nullptr) return;
+        if (sub)
+            sub->setEnabled(true);
+    if (last == nullptr)
+        return;
     // The area measures its windows for the scroll bars when one of them moves.
     QMoveEvent moved(last->pos(), last->pos());
     QCoreApplication::sendEvent(last, &moved);
     area_->setActiveSubWindow(last);
 }
 
-MapChild* MdiFrame::OpenMapWindow(ImageMap* map, QWidget* owner) {
+MapChild* MdiFrame::OpenMapWindow(ImageMap* map, QWidget* owner)
+{
     MapChild* child = factories_.newMapWindow ? factories_.newMapWindow(*this, map) : nullptr;
     if (child == nullptr) {
         CannotCreate(owner, "OneMap");
@@ -136,29 +155,34 @@ MapChild* MdiFrame::OpenMapWindow(ImageMap* map, QWidget* owner) {
     return child;
 }
 
-TextChild* MdiFrame::OpenTextWindow(ImageMap* map, bool minimize) {
+TextChild* MdiFrame::OpenTextWindow(ImageMap* map, bool minimize)
+{
     TextChild* child = factories_.newTextWindow ? factories_.newTextWindow(*this, map) : nullptr;
     if (child == nullptr) {
         CannotCreate(area_, "EditHtm");
         return nullptr;
     }
     AddToArea(*child);
-    if (minimize) child->Minimize();
+    if (minimize)
+        child->Minimize();
     return child;
 }
 
 // The map window asks while it is being made, before it is in the area; its page's text window
 // comes after it.
-void MdiFrame::OpenTextWindowLater(MapChild& mapWindow) {
+void MdiFrame::OpenTextWindowLater(MapChild& mapWindow)
+{
     QPointer<MapChild> window(&mapWindow);
     QMetaObject::invokeMethod(
         this,
         [this, window] {
-            if (!window || window->IsBeingDestroyed() || window->OwnedMap() == nullptr) return;
+            if (!window || window->IsBeingDestroyed() || window->OwnedMap() == nullptr)
+                return;
             ImageMap* map = window->OwnedMap();
             const bool minimize = appSettings.minimizeEditWindows != 0;
             if (TextChild* existing = TextWindowOfPage(map->htmlFile)) {
-                if (minimize) existing->Minimize();
+                if (minimize)
+                    existing->Minimize();
             } else {
                 OpenTextWindow(map, minimize);
             }
@@ -166,17 +190,23 @@ void MdiFrame::OpenTextWindowLater(MapChild& mapWindow) {
         Qt::QueuedConnection);
 }
 
-void MdiFrame::OpenPage(const QString& path, QWidget* owner) {
-    if (factories_.openPage) factories_.openPage(*this, path, owner);
+void MdiFrame::OpenPage(const QString& path, QWidget* owner)
+{
+    if (factories_.openPage)
+        factories_.openPage(*this, path, owner);
 }
 
 // A page has one text window, so the one found last answers for its page without a search.
-TextChild* MdiFrame::TextWindowOfPage(const std::string& path) const {
-    if (path.empty()) return nullptr;
-    if (lastTextWindow_ && !lastTextWindow_->IsBeingDestroyed() && SamePagePath(lastTextWindow_->Path(), path))
+TextChild* MdiFrame::TextWindowOfPage(const std::string& path) const
+{
+    if (path.empty())
+        return nullptr;
+    if (lastTextWindow_ && !lastTextWindow_->IsBeingDestroyed() &&
+        SamePagePath(lastTextWindow_->Path(), path))
         return lastTextWindow_;
     for (ChildWindow* child : Windows()) {
-        if (auto* text = qobject_cast<TextChild*>(child); text != nullptr && SamePagePath(text->Path(), path)) {
+        if (auto* text = qobject_cast<TextChild*>(child);
+            text != nullptr && SamePagePath(text->Path(), path)) {
             lastTextWindow_ = text;
             return text;
         }
@@ -184,9 +214,11 @@ TextChild* MdiFrame::TextWindowOfPage(const std::string& path) const {
     return nullptr;
 }
 
-QList<MapChild*> MdiFrame::MapWindowsOfPage(const std::string& path) const {
+QList<MapChild*> MdiFrame::MapWindowsOfPage(const std::string& path) const
+{
     QList<MapChild*> found;
-    if (path.empty()) return found;
+    if (path.empty())
+        return found;
     const QString page = QString::fromStdString(path);
     for (ChildWindow* child : Windows()) {
         auto* mapWindow = qobject_cast<MapChild*>(child);
@@ -197,51 +229,73 @@ QList<MapChild*> MdiFrame::MapWindowsOfPage(const std::string& path) const {
     return found;
 }
 
-void MdiFrame::BringToFront(ChildWindow& window, bool restore) {
+void MdiFrame::BringToFront(ChildWindow& window, bool restore)
+{
     QMdiSubWindow* sub = window.SubWindow();
-    if (sub == nullptr) return;
-    if (restore && sub->isMinimized()) sub->showNormal();
+    if (sub == nullptr)
+        return;
+    if (restore && sub->isMinimized())
+        sub->showNormal();
     area_->setActiveSubWindow(sub);
     sub->raise();
 }
 
 // Called while the window is still in the area: the count waits until its sub-window has gone.
-void MdiFrame::WindowClosed() {
+void MdiFrame::WindowClosed()
+{
     QMetaObject::invokeMethod(
         this, [this] { recountTimer_.start(kRecountDelayMs); }, Qt::QueuedConnection);
 }
 
-int MdiFrame::CountWindows() {
+int MdiFrame::CountWindows()
+{
     int count = 0;
-    for (ChildWindow* child : Windows()) count += child->CountedWindows();
+    for (ChildWindow* child : Windows())
+        count += child->CountedWindows();
     windowCount_ = count;
     return count;
 }
 
-void MdiFrame::RecountAndRefresh() {
+void MdiFrame::RecountAndRefresh()
+{
     CountWindows();
     RefreshToolbar();
 }
 
 // By the count last taken: a window on its way out still counts until the recount after it.
-void MdiFrame::RefreshToolbar() {
+void MdiFrame::RefreshToolbar()
+{
     ChildWindow* active = ActiveChild();
     toolbar_->Refresh(qobject_cast<MapChild*>(active) != nullptr, windowCount_);
     toolbar_->RefreshUndoRedo(active);
 }
 
-void MdiFrame::SetToolButtons(int tool) { toolbar_->SetToolButtons(tool); }
+void MdiFrame::SetToolButtons(int tool)
+{
+    toolbar_->SetToolButtons(tool);
+}
 
-void MdiFrame::SetStatusText(const QString& text) { status_->SetMessage(text); }
+void MdiFrame::SetStatusText(const QString& text)
+{
+    status_->SetMessage(text);
+}
 
-void MdiFrame::SetViewPanes(const QString& zoom, const QString& position, const QString& size) {
+void MdiFrame::SetViewPanes(const QString& zoom, const QString& position, const QString& size)
+{
     status_->SetViewPanes(zoom, position, size);
 }
 
-CloseOutcome MdiFrame::CloseAllChildren(std::function<void(bool)> ended) {
+CloseOutcome MdiFrame::CloseAllChildren(std::function<void(bool)> ended)
+{
     return CloseWindows(*this, Windows(), true, std::move(ended));
 }
 
-void MdiFrame::CloseWindow(ChildWindow& window) { CloseWindows(*this, {&window}, false); }
+void MdiFrame::CloseWindow(ChildWindow& window)
+{
+    CloseWindows(*this, {&window}, false);
+}
 
-void MdiFrame::FileOpened(const QString& path) { NoteRecentFile(path); }
+void MdiFrame::FileOpened(const QString& path)
+{
+    NoteRecentFile(path);
+}

@@ -5,7 +5,8 @@
 #include <QStyle>
 #include <algorithm>
 
-QRect StaggeredGeometry(const QSize& area, int step, int index) {
+QRect StaggeredGeometry(const QSize& area, int step, int index)
+{
     step = std::max(step, 1);
     const int steps = std::max(area.height() / (3 * step), 0);
     // A narrow area keeps at least half its width for the window.
@@ -16,13 +17,17 @@ QRect StaggeredGeometry(const QSize& area, int step, int index) {
     return QRect(x, offset, width, height);
 }
 
-void PlaceStaggered(QMdiSubWindow& sub, int index, int reservedBottom) {
+void PlaceStaggered(QMdiSubWindow& sub, int index, int reservedBottom)
+{
     QMdiArea* area = sub.mdiArea();
-    if (area == nullptr) return;
-    if (sub.isMaximized()) sub.showNormal();
+    if (area == nullptr)
+        return;
+    if (sub.isMaximized())
+        sub.showNormal();
     const int step = sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub);
     QSize space = area->viewport()->size();
     // An area too low to spare the room keeps it all for the window.
-    if (space.height() - reservedBottom >= 3 * step) space.rheight() -= reservedBottom;
+    if (space.height() - reservedBottom >= 3 * step)
+        space.rheight() -= reservedBottom;
     sub.setGeometry(StaggeredGeometry(space, step, index));
 }

@@ -5,7 +5,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-std::optional<int> ChooseWindow(QWidget* owner, const QStringList& titles, int current) {
+std::optional<int> ChooseWindow(QWidget* owner, const QStringList& titles, int current)
+{
     QDialog dialog(owner);
     dialog.setWindowTitle(QStringLiteral("Select Window"));
     auto* list = new QListWidget(&dialog);
@@ -18,6 +19,7 @@ std::optional<int> ChooseWindow(QWidget* owner, const QStringList& titles, int c
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(list);
     layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
+        return std::nullopt;
     return list->currentRow();
 }

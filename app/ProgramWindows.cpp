@@ -4,7 +4,8 @@
 #include "htmledit/HtmlMapOpener.h"
 #include "htmledit/TextWindow.h"
 
-WindowFactories ProgramWindowFactories() {
+WindowFactories ProgramWindowFactories()
+{
     WindowFactories factories;
     factories.newMapWindow = [](Workspace& workspace, ImageMap* handedOver) -> MapChild* {
         return new MapWindow(workspace, handedOver);

@@ -8,23 +8,29 @@
 #include "workspace/MapChild.h"
 #include "workspace/Workspace.h"
 
-void NoteRecentFile(const QString& path) {
-    if (path.isEmpty()) return;
+void NoteRecentFile(const QString& path)
+{
+    if (path.isEmpty())
+        return;
     RecentFileList list = LoadRecentFiles();
     list.Add(QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toStdString());
     SaveRecentFiles(list);
 }
 
-QStringList RecentFilePaths() {
+QStringList RecentFilePaths()
+{
     QStringList paths;
     const RecentFileList list = LoadRecentFiles();
-    for (const std::string& path : list.Paths()) paths << QString::fromStdString(path);
+    for (const std::string& path : list.Paths())
+        paths << QString::fromStdString(path);
     return paths;
 }
 
-void OpenRecentFile(Workspace& workspace, int index, QWidget* owner) {
+void OpenRecentFile(Workspace& workspace, int index, QWidget* owner)
+{
     const QStringList paths = RecentFilePaths();
-    if (index < 0 || index >= paths.size() || !QFileInfo(paths.at(index)).isFile()) return;
+    if (index < 0 || index >= paths.size() || !QFileInfo(paths.at(index)).isFile())
+        return;
     const QString path = paths.at(index);
     if (DetectImageFileKind(path.toStdString()) == ImageFileKind::None) {
         workspace.OpenPage(path, owner);
@@ -35,9 +41,11 @@ void OpenRecentFile(Workspace& workspace, int index, QWidget* owner) {
     NoteRecentFile(path);
 }
 
-void RemoveMissingRecentFiles() {
+void RemoveMissingRecentFiles()
+{
     RecentFileList list = LoadRecentFiles();
     for (const std::string& path : std::vector<std::string>(list.Paths()))
-        if (!QFileInfo(QString::fromStdString(path)).isFile()) list.Remove(path);
+        if (!QFileInfo(QString::fromStdString(path)).isFile())
+            list.Remove(path);
     SaveRecentFiles(list);
 }

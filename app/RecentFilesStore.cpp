@@ -7,7 +7,10 @@
 
 namespace {
 
-std::string ValueName(size_t index) { return "RECENT" + std::to_string(index + 1); }
+std::string ValueName(size_t index)
+{
+    return "RECENT" + std::to_string(index + 1);
+}
 
 // Whole paths: the store's usual cut of a text would turn a long path into another one.
 constexpr size_t kPathRoom = 4096;

@@ -81,7 +81,7 @@ bool SettingsFile::ReadRaw(std::string_view name, std::string& raw) const
         return false;
     // A text holding a comma comes back from the INI file as a list of its pieces.
     raw = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(',')).toStdString()
-                                                     : value.toString().toStdString();
+                                                   : value.toString().toStdString();
     return true;
 }
 

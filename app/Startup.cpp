@@ -9,7 +9,8 @@
 #include "editor/AreaClipboard.h"
 #include "model/AppSettings.h"
 
-std::unique_ptr<MdiFrame> StartUp(WindowFactories factories) {
+std::unique_ptr<MdiFrame> StartUp(WindowFactories factories)
+{
     appSettings = AppSettings{};
     ClearAreaClipboard();
     LoadSettings();
@@ -20,12 +21,14 @@ std::unique_ptr<MdiFrame> StartUp(WindowFactories factories) {
     if (qobject_cast<FrameStyle*>(QApplication::style()) == nullptr)
         QApplication::setStyle(new FrameStyle(QApplication::style()->name()));
     auto frame = std::make_unique<MdiFrame>(std::move(factories));
-    if (!appSettings.frameRect.IsEmpty()) frame->MoveToStoredRect(appSettings.frameRect);
+    if (!appSettings.frameRect.IsEmpty())
+        frame->MoveToStoredRect(appSettings.frameRect);
     frame->StartStoredToolTimer();
     return frame;
 }
 
-void ShutDown() {
+void ShutDown()
+{
     // Children destroyed during the last turn of the loop are deleted now, before the records
     // they may still point into are released.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

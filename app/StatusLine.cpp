@@ -4,7 +4,8 @@
 
 namespace {
 
-QLabel* NewPane(QWidget* parent, const char* name) {
+QLabel* NewPane(QWidget* parent, const char* name)
+{
     auto* pane = new QLabel(parent);
     pane->setObjectName(QLatin1String(name));
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -15,7 +16,8 @@ QLabel* NewPane(QWidget* parent, const char* name) {
 
 }  // namespace
 
-StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
+StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent)
+{
     setObjectName(QStringLiteral("StatusLine"));
     setSizeGripEnabled(true);
     messagePane_ = NewPane(this, "messagePane");
@@ -33,18 +35,29 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     }
 }
 
-void StatusLine::SetMessage(const QString& text) {
+void StatusLine::SetMessage(const QString& text)
+{
     message_ = text;
     messagePane_->setText(text);
 }
 
-QString StatusLine::Message() const { return message_; }
+QString StatusLine::Message() const
+{
+    return message_;
+}
 
-void StatusLine::ShowMenuHelp(const QString& text) { messagePane_->setText(text.isEmpty() ? message_ : text); }
+void StatusLine::ShowMenuHelp(const QString& text)
+{
+    messagePane_->setText(text.isEmpty() ? message_ : text);
+}
 
-QString StatusLine::PaneText() const { return messagePane_->text(); }
+QString StatusLine::PaneText() const
+{
+    return messagePane_->text();
+}
 
-void StatusLine::SetViewPanes(const QString& zoom, const QString& position, const QString& size) {
+void StatusLine::SetViewPanes(const QString& zoom, const QString& position, const QString& size)
+{
     viewPanes_[0]->setText(zoom);
     viewPanes_[1]->setText(position);
     viewPanes_[2]->setText(size);

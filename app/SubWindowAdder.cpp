@@ -18,7 +18,8 @@ constexpr Qt::WindowFlags kUsualFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt
 // the window is ever shown.
 // The title joins only after that: a sub-window measures its title for every part of its frame as
 // it joins and as its flags change, and a title bar without a title costs nothing to measure.
-QMdiSubWindow* AddSubWindow(QMdiArea& area, QWidget* child) {
+QMdiSubWindow* AddSubWindow(QMdiArea& area, QWidget* child)
+{
     const QString title = child->windowTitle();
     child->setWindowTitle(QString());
     QMdiSubWindow* sub = area.addSubWindow(child, kUsualFlags | Qt::WindowStaysOnTopHint);

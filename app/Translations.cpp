@@ -4,7 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-bool InstallTranslations(QCoreApplication& app, const QLocale& locale) {
+bool InstallTranslations(QCoreApplication& app, const QLocale& locale)
+{
     // Owned by the application: a translator must live as long as anything may be translated.
     auto* ours = new QTranslator(&app);
     if (!ours->load(locale, QStringLiteral("zonewright"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
@@ -14,7 +15,8 @@ bool InstallTranslations(QCoreApplication& app, const QLocale& locale) {
     QCoreApplication::installTranslator(ours);
     // Qt's own texts (the buttons of message boxes, the file dialogs) where the system has them.
     auto* qt = new QTranslator(&app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;

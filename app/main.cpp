@@ -9,7 +9,8 @@
 #include "app/Translations.h"
 #include "workspace/VersionText.h"
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Zonewright"));
@@ -24,7 +25,8 @@ int main(int argc, char* argv[]) {
     MdiFrame* shown = frame.get();
     QObject::connect(&app, &QGuiApplication::commitDataRequest, shown, [shown](QSessionManager& manager) {
         // A close that has to wait for a map's save goes on; the session does not end meanwhile.
-        if (shown->CloseAllChildren() != CloseOutcome::Closed) manager.cancel();
+        if (shown->CloseAllChildren() != CloseOutcome::Closed)
+            manager.cancel();
     });
     frame->show();
 

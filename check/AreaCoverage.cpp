@@ -37,8 +37,8 @@ bool RowCovered(const std::vector<Span>& wanted, std::vector<Span>& cover, int32
 bool CoveredByEarlier(const Region& area, const std::vector<const Region*>& earlier, const Rect& clip)
 {
     const Rect box = area.Box();
-    const Rect visible{std::max(box.left, clip.left), std::max(box.top, clip.top), std::min(box.right, clip.right),
-                       std::min(box.bottom, clip.bottom)};
+    const Rect visible{std::max(box.left, clip.left), std::max(box.top, clip.top),
+                       std::min(box.right, clip.right), std::min(box.bottom, clip.bottom)};
     if (visible.IsEmpty())
         return false;
     std::vector<Region> nearby;

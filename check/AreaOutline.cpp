@@ -18,8 +18,8 @@ bool IsSeparator(char c)
 
 int32_t To32(int64_t value)
 {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 struct P64 {
@@ -56,7 +56,7 @@ std::optional<std::pair<size_t, size_t>> CrossingEdges(const std::vector<P64>& p
         const P64 a = points[i], b = points[(i + 1) % n];
         for (size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1)
-                continue;   // the last edge meets the first at the first point
+                continue;  // the last edge meets the first at the first point
             if (Cross(a, b, points[j], points[(j + 1) % n]))
                 return std::make_pair(i + 1, j + 1);
         }
@@ -119,8 +119,8 @@ void PolygonOutline(AreaOutline& outline)
     if (onOneLine)
         return Degenerate(outline, "all points on one line");
     if (const auto crossing = CrossingEdges(points))
-        return Degenerate(outline, "polygon crosses itself (edges " + std::to_string(crossing->first) + " and " +
-                                       std::to_string(crossing->second) + ")");
+        return Degenerate(outline, "polygon crosses itself (edges " + std::to_string(crossing->first) +
+                                       " and " + std::to_string(crossing->second) + ")");
     std::vector<Point> points32;
     for (const P64& p : points)
         points32.push_back(Point{To32(p.x), To32(p.y)});
@@ -151,11 +151,11 @@ std::vector<int64_t> ReadCoordinateValues(std::string_view text, bool& integers)
         const size_t digits = k;
         int64_t number = 0;
         while (k < value.size() && value[k] >= '0' && value[k] <= '9') {
-            if (number < (int64_t{1} << 40))   // far beyond any picture; stops the sum from overflowing
+            if (number < (int64_t{1} << 40))  // far beyond any picture; stops the sum from overflowing
                 number = number * 10 + (value[k] - '0');
             ++k;
         }
-        if (k == digits) {   // no digits at all: a value that is no number
+        if (k == digits) {  // no digits at all: a value that is no number
             integers = false;
             continue;
         }
@@ -177,21 +177,17 @@ AreaOutline OutlineOf(const AreaFacts& area)
     const size_t needed = area.shape == AreaShape::Circle ? 3 : area.shape == AreaShape::Poly ? 6 : 4;
     if (outline.numbers.size() < needed) {
         outline.status = AreaOutline::Status::TooFew;
-        const char* word = area.shape == AreaShape::Circle ? "a circle" : area.shape == AreaShape::Poly ? "a polygon" : "a rect";
+        const char* word = area.shape == AreaShape::Circle ? "a circle"
+                           : area.shape == AreaShape::Poly ? "a polygon"
+                                                           : "a rect";
         outline.problem = std::string(word) + " needs " + std::to_string(needed) + " coordinates, it has " +
                           std::to_string(outline.numbers.size());
         return outline;
     }
     switch (area.shape) {
-    case AreaShape::Circle:
-        CircleOutline(outline);
-        break;
-    case AreaShape::Poly:
-        PolygonOutline(outline);
-        break;
-    default:
-        RectOutline(outline);
-        break;
+    case AreaShape::Circle: CircleOutline(outline); break;
+    case AreaShape::Poly: PolygonOutline(outline); break;
+    default: RectOutline(outline); break;
     }
     return outline;
 }

@@ -18,17 +18,17 @@ struct Box64 {
 
 struct AreaOutline {
     enum class Status {
-        Usable,       // box and region hold its shape
-        NoGeometry,   // a default area: the whole picture
-        TooFew,       // fewer numbers than the shape needs: browsers ignore the area
-        Degenerate,   // covers nothing
+        Usable,      // box and region hold its shape
+        NoGeometry,  // a default area: the whole picture
+        TooFew,      // fewer numbers than the shape needs: browsers ignore the area
+        Degenerate,  // covers nothing
     };
     Status status = Status::Usable;
-    bool integers = true;         // every value a plain integer (else numbers hold what could be read)
-    std::string problem;          // for TooFew and Degenerate: what is wrong, one phrase
-    std::vector<int64_t> numbers; // the values read, in order
-    Box64 box;                    // Usable: the shape's extent in picture pixels
-    std::optional<Region> region; // Usable: the pixels it covers (coordinates held to 32 bits)
+    bool integers = true;          // every value a plain integer (else numbers hold what could be read)
+    std::string problem;           // for TooFew and Degenerate: what is wrong, one phrase
+    std::vector<int64_t> numbers;  // the values read, in order
+    Box64 box;                     // Usable: the shape's extent in picture pixels
+    std::optional<Region> region;  // Usable: the pixels it covers (coordinates held to 32 bits)
 };
 
 AreaOutline OutlineOf(const AreaFacts& area);

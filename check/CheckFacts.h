@@ -16,18 +16,18 @@ struct PictureSize {
 };
 
 struct AreaFacts {
-    AreaShape shape = AreaShape::Rect;   // as browsers take it: no SHAPE, or one they do not know, is Rect
-    std::string shapeText;               // as written; empty without a SHAPE attribute
-    bool shapeKnown = true;              // false: SHAPE holds a word browsers do not know
-    std::string coordsText;              // as written
+    AreaShape shape = AreaShape::Rect;  // as browsers take it: no SHAPE, or one they do not know, is Rect
+    std::string shapeText;              // as written; empty without a SHAPE attribute
+    bool shapeKnown = true;             // false: SHAPE holds a word browsers do not know
+    std::string coordsText;             // as written
     bool hasHref = false;
     std::string href;
     bool hasNoHref = false;
     bool hasAlt = false;
     std::string alt;
-    size_t line = 0;                     // 1-based line of the AREA tag in its page; 0 when unknown
-    size_t number = 0;                   // 1-based position in its map (a record: in its area list);
-                                         // 0 means its position among these facts
+    size_t line = 0;    // 1-based line of the AREA tag in its page; 0 when unknown
+    size_t number = 0;  // 1-based position in its map (a record: in its area list);
+                        // 0 means its position among these facts
 };
 
 struct MapFacts {
@@ -40,17 +40,17 @@ struct MapFacts {
 
 // An IMG (or another element with USEMAP) that uses a map.
 struct ImgFacts {
-    std::string usemap;                  // as written, '#' included
+    std::string usemap;  // as written, '#' included
     std::string src;
     bool hasAlt = false;
     std::string alt;
-    std::optional<std::string> width;    // the WIDTH and HEIGHT attributes as written
+    std::optional<std::string> width;  // the WIDTH and HEIGHT attributes as written
     std::optional<std::string> height;
     size_t line = 0;
 };
 
 struct PageFacts {
-    std::string path;                    // the page's file, for finding pictures beside it
-    std::vector<MapFacts> maps;          // in page order
-    std::vector<ImgFacts> imgs;          // in page order
+    std::string path;            // the page's file, for finding pictures beside it
+    std::vector<MapFacts> maps;  // in page order
+    std::vector<ImgFacts> imgs;  // in page order
 };

@@ -10,7 +10,10 @@ namespace {
 size_t Utf8Length(std::string_view text, size_t i)
 {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    const size_t length = lead >= 0xF0 && lead <= 0xF4  ? 4
+                          : lead >= 0xE0                ? 3
+                          : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                        : 0;
     if (length == 0 || i + length > text.size())
         return 0;
     return IsValidUtf8(text.substr(i, length)) ? length : 0;

@@ -78,8 +78,9 @@ private:
 void CheckLinkAndAlt(AreaReporter& reporter, size_t index, const AreaFacts& area)
 {
     if (!area.shapeKnown)
-        reporter.Report(FindingKind::Shape, index, area,
-                        "SHAPE \"" + area.shapeText + "\" is no shape browsers know; they take it for a rect");
+        reporter.Report(
+            FindingKind::Shape, index, area,
+            "SHAPE \"" + area.shapeText + "\" is no shape browsers know; they take it for a rect");
     if (!area.hasHref && !area.hasNoHref)
         reporter.Report(FindingKind::NoLink, index, area, "neither HREF nor NOHREF");
     if (area.hasHref && IsBlankText(area.href))
@@ -139,8 +140,10 @@ void CheckMapAreas(const MapFacts& map, size_t mapIndex, std::vector<Finding>& f
         Rect clip = outline->region->Box();
         if (map.picture) {
             const PictureSize& size = *map.picture;
-            const bool wholly = box.right <= 0 || box.bottom <= 0 || box.left >= size.width || box.top >= size.height;
-            const bool partly = box.left < 0 || box.top < 0 || box.right > size.width || box.bottom > size.height;
+            const bool wholly =
+                box.right <= 0 || box.bottom <= 0 || box.left >= size.width || box.top >= size.height;
+            const bool partly =
+                box.left < 0 || box.top < 0 || box.right > size.width || box.bottom > size.height;
             if (wholly || partly)
                 reporter.Report(FindingKind::Outside, index, area,
                                 std::string(wholly ? "wholly" : "partly") + " outside the " + SizeText(size) +

@@ -35,11 +35,12 @@ bool HasScheme(std::string_view src)
     if (src.starts_with("//"))
         return true;
     const size_t colon = src.find(':');
-    if (colon == std::string_view::npos || colon < 2)   // "C:" would be a drive, not a scheme
+    if (colon == std::string_view::npos || colon < 2)  // "C:" would be a drive, not a scheme
         return false;
     for (size_t i = 0; i < colon; ++i) {
         const char c = src[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
+              c == '-' || c == '.'))
             return false;
     }
     return true;
@@ -82,7 +83,8 @@ void CheckImgSize(const ImgFacts& img, const std::string& mapName, size_t mapInd
     };
     if (!differs(img.width, size.width) && !differs(img.height, size.height))
         return;
-    const std::string written = "WIDTH=\"" + img.width.value_or("") + "\" HEIGHT=\"" + img.height.value_or("") + "\"";
+    const std::string written =
+        "WIDTH=\"" + img.width.value_or("") + "\" HEIGHT=\"" + img.height.value_or("") + "\"";
     findings.push_back(PageFinding(FindingKind::ImgSize, img.line, mapName, mapIndex,
                                    "IMG of map \"" + mapName + "\" has " + written + " but its picture is " +
                                        std::to_string(size.width) + "x" + std::to_string(size.height) +
@@ -129,8 +131,9 @@ std::vector<Finding> CheckPage(PageFacts& page, PictureSizer* pictures)
         const size_t m = found->second;
         MapFacts& map = page.maps[m];
         if (!TrimBlanks(img.usemap).starts_with("#"))
-            findings.push_back(PageFinding(FindingKind::UnknownUsemap, img.line, map.name, m + 1,
-                                           "USEMAP \"" + img.usemap + "\" lacks its \"#\": browsers use no map"));
+            findings.push_back(
+                PageFinding(FindingKind::UnknownUsemap, img.line, map.name, m + 1,
+                            "USEMAP \"" + img.usemap + "\" lacks its \"#\": browsers use no map"));
         if (!img.hasAlt || TrimBlanks(img.alt).empty())
             findings.push_back(PageFinding(FindingKind::ImgMissingAlt, img.line, map.name, m + 1,
                                            "IMG using map \"" + map.name + "\" has " +
@@ -145,8 +148,9 @@ std::vector<Finding> CheckPage(PageFacts& page, PictureSizer* pictures)
         std::string reason;
         const std::optional<PictureSize> size = pictures->SizeOf(*file, reason);
         if (!size) {
-            findings.push_back(PageFinding(FindingKind::Picture, img.line, map.name, m + 1,
-                                           "picture \"" + img.src + "\" of map \"" + map.name + "\" " + reason));
+            findings.push_back(
+                PageFinding(FindingKind::Picture, img.line, map.name, m + 1,
+                            "picture \"" + img.src + "\" of map \"" + map.name + "\" " + reason));
             continue;
         }
         if (firstUse)
@@ -162,7 +166,8 @@ std::vector<Finding> CheckPage(PageFacts& page, PictureSizer* pictures)
                                            MapReference(map) + " is used by no IMG"));
         CheckMapAreas(map, m + 1, findings);
     }
-    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
     return findings;
 }
 

@@ -17,7 +17,9 @@ public:
     {
         while (at_ < offset && at_ < text_.size()) {
             const void* found = std::memchr(text_.data() + at_, '\n', offset - at_);
-            const size_t end = found == nullptr ? offset : static_cast<size_t>(static_cast<const char*>(found) - text_.data());
+            const size_t end = found == nullptr
+                                   ? offset
+                                   : static_cast<size_t>(static_cast<const char*>(found) - text_.data());
             // Lone CRs are rare; they are counted only in the stretch before the next LF.
             for (const char* cr = static_cast<const char*>(std::memchr(text_.data() + at_, '\r', end - at_));
                  cr != nullptr;) {
@@ -52,8 +54,8 @@ struct ShapeWord {
     AreaShape shape;
 };
 constexpr ShapeWord kShapeWords[] = {
-    {"rect", AreaShape::Rect},     {"rectangle", AreaShape::Rect}, {"circle", AreaShape::Circle},
-    {"circ", AreaShape::Circle},   {"poly", AreaShape::Poly},      {"polygon", AreaShape::Poly},
+    {"rect", AreaShape::Rect},       {"rectangle", AreaShape::Rect}, {"circle", AreaShape::Circle},
+    {"circ", AreaShape::Circle},     {"poly", AreaShape::Poly},      {"polygon", AreaShape::Poly},
     {"default", AreaShape::Default},
 };
 

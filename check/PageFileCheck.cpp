@@ -14,7 +14,7 @@ std::vector<PageFileResult> CheckPageFiles(const std::vector<std::string>& files
     PictureSizeCache pictures;
     std::atomic<size_t> next{0};
     const auto work = [&] {
-        std::string bytes;   // one buffer a thread, reused from page to page
+        std::string bytes;  // one buffer a thread, reused from page to page
         for (size_t i = next++; i < files.size(); i = next++) {
             PageFileResult& result = results[i];
             if (!ReadWholeFile(files[i], bytes, result.error)) {

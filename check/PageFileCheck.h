@@ -8,7 +8,7 @@
 #include "check/Finding.h"
 
 struct PageFileResult {
-    std::string error;              // why the file could not be read; empty when it was
+    std::string error;  // why the file could not be read; empty when it was
     std::vector<Finding> findings;
 };
 

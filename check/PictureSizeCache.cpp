@@ -25,7 +25,8 @@ std::optional<PictureSize> PictureSizeCache::SizeOf(const std::string& path, std
         Picture picture;
         const PictureStatus status = picture.Load(path, nullptr);
         if (const std::optional<Rect> bounds = picture.Bounds(); status && bounds)
-            entry.size = PictureSize{bounds->right - int64_t{bounds->left}, bounds->bottom - int64_t{bounds->top}};
+            entry.size =
+                PictureSize{bounds->right - int64_t{bounds->left}, bounds->bottom - int64_t{bounds->top}};
         else
             entry.reason = "cannot be loaded: " + DescribePictureFailure(status);
     }

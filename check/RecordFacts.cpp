@@ -18,7 +18,8 @@ bool HasNoHref(std::string_view other)
             match = c == "nohref"[k];
         }
         const bool startsWord = i == 0 || other[i - 1] == ' ' || other[i - 1] == '\t';
-        const bool endsWord = i + 6 == other.size() || other[i + 6] == ' ' || other[i + 6] == '=' || other[i + 6] == '\t';
+        const bool endsWord =
+            i + 6 == other.size() || other[i + 6] == ' ' || other[i + 6] == '=' || other[i + 6] == '\t';
         if (match && startsWord && endsWord)
             return true;
     }

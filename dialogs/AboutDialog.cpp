@@ -1,31 +1,33 @@
 #include "dialogs/AboutDialog.h"
 
+#include <qdrawutil.h>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <qdrawutil.h>
 
-#include "workspace/Prompts.h"
-#include "workspace/VersionText.h"
-#include "workspace/StringTable.h"
 #include "dialogs/CenterWindow.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/RaisedCaption.h"
 #include "dialogs/TickerLabel.h"
+#include "workspace/Prompts.h"
+#include "workspace/StringTable.h"
+#include "workspace/VersionText.h"
 
 namespace {
 
-QLabel* CentredText(const QString& text, const char* objectName, QWidget* dialog) {
+QLabel* CentredText(const QString& text, const char* objectName, QWidget* dialog)
+{
     auto* label = new QLabel(text, dialog);
     label->setObjectName(objectName);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
-QFrame* SeparatorLine(QWidget* dialog) {
+QFrame* SeparatorLine(QWidget* dialog)
+{
     auto* line = new QFrame(dialog);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -34,7 +36,8 @@ QFrame* SeparatorLine(QWidget* dialog) {
 
 }  // namespace
 
-AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint) {
+AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint)
+{
     setWindowTitle(tr("About Zonewright"));
 
     auto* caption = new RaisedCaption("Zonewright", this);
@@ -68,15 +71,20 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Custo
     CenterWindow(owner, this, true);
 }
 
-void AboutDialog::paintEvent(QPaintEvent*) {
+void AboutDialog::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
 // The box stays open; the page opens beside it.
-void AboutDialog::OpenWebsite() { OpenInBrowser(StringTableText(STR_WEB_PAGE)); }
+void AboutDialog::OpenWebsite()
+{
+    OpenInBrowser(StringTableText(STR_WEB_PAGE));
+}
 
-void ShowAboutBox(QWidget* owner) {
+void ShowAboutBox(QWidget* owner)
+{
     AboutDialog dialog(owner);
     ShowDialogView(&dialog);
 }

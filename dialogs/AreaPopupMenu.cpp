@@ -13,15 +13,16 @@ namespace {
 // The texts of the editing core's menu (editor/AreaPopupItems), listed here for the translators;
 // the core keeps them in English, and they are translated as they reach the menu.
 [[maybe_unused]] constexpr const char* kTranslatedTexts[] = {
-    QT_TRANSLATE_NOOP("AreaPopupMenu", "&Rectangle"), QT_TRANSLATE_NOOP("AreaPopupMenu", "C&ircle"),
-    QT_TRANSLATE_NOOP("AreaPopupMenu", "&Polygon"),   QT_TRANSLATE_NOOP("AreaPopupMenu", "&Delete"),
-    QT_TRANSLATE_NOOP("AreaPopupMenu", "&Copy"),      QT_TRANSLATE_NOOP("AreaPopupMenu", "P&aste"),
+    QT_TRANSLATE_NOOP("AreaPopupMenu", "&Rectangle"),  QT_TRANSLATE_NOOP("AreaPopupMenu", "C&ircle"),
+    QT_TRANSLATE_NOOP("AreaPopupMenu", "&Polygon"),    QT_TRANSLATE_NOOP("AreaPopupMenu", "&Delete"),
+    QT_TRANSLATE_NOOP("AreaPopupMenu", "&Copy"),       QT_TRANSLATE_NOOP("AreaPopupMenu", "P&aste"),
     QT_TRANSLATE_NOOP("AreaPopupMenu", "Pr&operties"),
 };
 
 }  // namespace
 
-std::unique_ptr<QMenu> BuildAreaPopupMenu(const MapWindowState& state, QWidget* owner) {
+std::unique_ptr<QMenu> BuildAreaPopupMenu(const MapWindowState& state, QWidget* owner)
+{
     auto menu = std::make_unique<QMenu>(owner);
     for (const PopupMenuItem& item : AreaPopupItems(state)) {
         if (item.separator) {
@@ -37,7 +38,8 @@ std::unique_ptr<QMenu> BuildAreaPopupMenu(const MapWindowState& state, QWidget* 
     return menu;
 }
 
-std::optional<int> RunAreaPopupMenu(const MapWindowState& state, QWidget* owner, const QPoint& screenPos) {
+std::optional<int> RunAreaPopupMenu(const MapWindowState& state, QWidget* owner, const QPoint& screenPos)
+{
     std::unique_ptr<QMenu> menu = BuildAreaPopupMenu(state, owner);
     // The owner may go while the menu is up (its children go with it); the menu must not be
     // deleted a second time then.
@@ -47,6 +49,7 @@ std::optional<int> RunAreaPopupMenu(const MapWindowState& state, QWidget* owner,
         (void)menu.release();
         return std::nullopt;
     }
-    if (chosen == nullptr) return std::nullopt;
+    if (chosen == nullptr)
+        return std::nullopt;
     return chosen->data().toInt();
 }

@@ -20,7 +20,8 @@ namespace {
 constexpr size_t FieldReadLimit = TextCapacity::Other - 1;
 
 QLineEdit* AddField(QFormLayout* form, QWidget* dialog, const char* objectName, const QString& label,
-                    std::string_view text) {
+                    std::string_view text)
+{
     auto* edit = new QLineEdit(ToQString(text), dialog);
     edit->setObjectName(objectName);
     edit->setMinimumWidth(300);
@@ -30,17 +31,21 @@ QLineEdit* AddField(QFormLayout* form, QWidget* dialog, const char* objectName, 
 
 // An emptied field leaves the old value: the dialog can change attributes, never remove them.
 template <typename Setter>
-void StoreIfNotEmpty(const QLineEdit* edit, MapArea& area, Setter setter) {
+void StoreIfNotEmpty(const QLineEdit* edit, MapArea& area, Setter setter)
+{
     const std::string text = CutToCapacity(ToStdString(edit->text()), FieldReadLimit);
-    if (!text.empty()) (area.*setter)(text);
+    if (!text.empty())
+        (area.*setter)(text);
 }
 
 }  // namespace
 
 AreaPropertiesDialog::AreaPropertiesDialog(const MapArea& area, QWidget* owner, const Rect& limit)
-    : QDialog(owner, kPlainDialogFlags), area_(area), limit_(limit) {
+    : QDialog(owner, kPlainDialogFlags), area_(area), limit_(limit)
+{
     QString caption = tr("Area Properties");
-    if (area.GetShape() == AreaShape::Default) caption += tr(" - Map Default");
+    if (area.GetShape() == AreaShape::Default)
+        caption += tr(" - Map Default");
     setWindowTitle(caption);
 
     auto* form = new QFormLayout;
@@ -53,16 +58,19 @@ AreaPropertiesDialog::AreaPropertiesDialog(const MapArea& area, QWidget* owner, 
     title_ = AddField(form, this, "titleEdit", tr("Title (IE 4+):"), area.GetTitle());
     other_ = AddField(form, this, "otherEdit", tr("Other:"), area.GetOther());
     const std::string coords = RowOf(area).coords;
-    if (!coords.empty()) coords_ = AddField(form, this, "coordsEdit", tr("Coordinates:"), coords);
+    if (!coords.empty())
+        coords_ = AddField(form, this, "coordsEdit", tr("Coordinates:"), coords);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     AddOkCancelRow(layout, this, tr("OK"), tr("Cancel"));
 }
 
-void AreaPropertiesDialog::accept() {
+void AreaPropertiesDialog::accept()
+{
     if (coords_ != nullptr && ToStdString(coords_->text()) != RowOf(area_).coords) {
-        const std::optional<MapArea> typed = WithTypedCoordinates(area_, ToStdString(coords_->text()), limit_);
+        const std::optional<MapArea> typed =
+            WithTypedCoordinates(area_, ToStdString(coords_->text()), limit_);
         if (!typed) {
             CurrentPrompts().MessageBox(this,
                                         tr("The coordinates must be whole numbers inside the picture, as the "
@@ -82,8 +90,10 @@ void AreaPropertiesDialog::accept() {
     QDialog::accept();
 }
 
-std::optional<MapArea> EditAreaProperties(QWidget* owner, const MapArea& area, const Rect& limit) {
+std::optional<MapArea> EditAreaProperties(QWidget* owner, const MapArea& area, const Rect& limit)
+{
     AreaPropertiesDialog dialog(area, owner, limit);
-    if (ShowDialogView(&dialog) != QDialog::Accepted) return std::nullopt;
+    if (ShowDialogView(&dialog) != QDialog::Accepted)
+        return std::nullopt;
     return dialog.Edited();
 }

@@ -5,8 +5,9 @@
 #include <QWidget>
 #include <algorithm>
 
-Point CenteredDialogPosition(const Rect& owner, bool ownerIsDesktop, const Rect& dialog,
-                             int screenWidth, int screenHeight) {
+Point CenteredDialogPosition(const Rect& owner, bool ownerIsDesktop, const Rect& dialog, int screenWidth,
+                             int screenHeight)
+{
     const int w = dialog.Width();
     const int h = dialog.Height();
     const int dx = (owner.Width() - w) / 2;
@@ -30,11 +31,15 @@ Point CenteredDialogPosition(const Rect& owner, bool ownerIsDesktop, const Rect&
 
 namespace {
 
-Rect ToRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+Rect ToRect(const QRect& r)
+{
+    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
 
 }  // namespace
 
-void CenterWindow(QWidget* owner, QWidget* dialog, bool repaint) {
+void CenterWindow(QWidget* owner, QWidget* dialog, bool repaint)
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect screenRect = screen ? screen->geometry() : QRect();
     // A dialog is owned by a top-level window even when a child window opened it, so it is
@@ -42,8 +47,9 @@ void CenterWindow(QWidget* owner, QWidget* dialog, bool repaint) {
     const QWidget* ownerWindow = owner ? owner->window() : nullptr;
     const Rect ownerRect = ToRect(ownerWindow ? ownerWindow->frameGeometry() : screenRect);
     const Rect dialogRect = ToRect(dialog->frameGeometry());
-    const Point at = CenteredDialogPosition(ownerRect, ownerWindow == nullptr, dialogRect,
-                                            screenRect.width(), screenRect.height());
+    const Point at = CenteredDialogPosition(ownerRect, ownerWindow == nullptr, dialogRect, screenRect.width(),
+                                            screenRect.height());
     dialog->move(at.x, at.y);
-    if (repaint && dialog->isVisible()) dialog->update();
+    if (repaint && dialog->isVisible())
+        dialog->update();
 }

@@ -8,7 +8,8 @@ namespace {
 constexpr int SpaceAboveButtons = 12;
 }
 
-void AddOkCancelRow(QBoxLayout* layout, QDialog* dialog, const QString& okText, const QString& cancelText) {
+void AddOkCancelRow(QBoxLayout* layout, QDialog* dialog, const QString& okText, const QString& cancelText)
+{
     auto* row = new QHBoxLayout;
     row->addStretch();
     auto* ok = new QPushButton(okText, dialog);

@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
-inline QString ToQString(std::string_view text) {
+inline QString ToQString(std::string_view text)
+{
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-inline std::string ToStdString(const QString& text) { return text.toStdString(); }
+inline std::string ToStdString(const QString& text)
+{
+    return text.toStdString();
+}

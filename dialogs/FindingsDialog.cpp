@@ -8,7 +8,10 @@
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString Summary(size_t count)
 {
@@ -20,7 +23,8 @@ QString Summary(size_t count)
 
 }  // namespace
 
-FindingsDialog::FindingsDialog(const QString& title, std::vector<Finding> findings, Choose choose, QWidget* owner)
+FindingsDialog::FindingsDialog(const QString& title, std::vector<Finding> findings, Choose choose,
+                               QWidget* owner)
     : QDialog(owner, Qt::Tool), findings_(std::move(findings)), choose_(std::move(choose))
 {
     setWindowTitle(title);
@@ -67,7 +71,8 @@ FindingsDialog* ShowFindings(QWidget* owner, const QString& title, std::vector<F
                              FindingsDialog::Choose choose)
 {
     if (owner != nullptr) {
-        for (FindingsDialog* old : owner->findChildren<FindingsDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        for (FindingsDialog* old :
+             owner->findChildren<FindingsDialog*>(QString(), Qt::FindDirectChildrenOnly))
             old->close();
     }
     auto* dialog = new FindingsDialog(title, std::move(findings), std::move(choose), owner);

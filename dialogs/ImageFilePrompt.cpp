@@ -2,7 +2,8 @@
 
 #include "workspace/Prompts.h"
 
-std::optional<QString> AskForImageFile(QWidget* owner, const std::string& startFolder) {
+std::optional<QString> AskForImageFile(QWidget* owner, const std::string& startFolder)
+{
     FileDialogRequest request;
     request.owner = owner;
     request.title = "Open Image File";

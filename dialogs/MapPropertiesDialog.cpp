@@ -27,55 +27,65 @@
 
 namespace {
 
-QLineEdit* MakeEdit(QWidget* dialog, const char* objectName, const std::string& text) {
+QLineEdit* MakeEdit(QWidget* dialog, const char* objectName, const std::string& text)
+{
     auto* edit = new QLineEdit(ToQString(text), dialog);
     edit->setObjectName(objectName);
     edit->setMinimumWidth(260);
     return edit;
 }
 
-QLabel* MakeRightLabel(const QString& text, QWidget* dialog) {
+QLabel* MakeRightLabel(const QString& text, QWidget* dialog)
+{
     auto* label = new QLabel(text, dialog);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
-std::string FieldText(const QLineEdit* edit, size_t capacity) {
+std::string FieldText(const QLineEdit* edit, size_t capacity)
+{
     return CutToCapacity(ToStdString(edit->text()), capacity);
 }
 
 // Existence only, as an access test would answer; an empty name counts as missing. The warning
 // looks where the map window looks for the picture.
-bool ImageFileExists(const ImageMap& map) {
+bool ImageFileExists(const ImageMap& map)
+{
     return !map.imageFile.empty() && QFileInfo::exists(ToQString(ResolvePicturePath(map)));
 }
 
 // Paths that differ only in letter case name one picture where the file system folds case,
 // and two different pictures everywhere else. Only the file system can tell: the names are
 // taken as the same picture when they lead to the same file.
-bool SamePicture(const std::string& chosen, const std::string& current) {
-    if (chosen == current) return true;
-    if (ToQString(chosen).compare(ToQString(current), Qt::CaseInsensitive) != 0) return false;
+bool SamePicture(const std::string& chosen, const std::string& current)
+{
+    if (chosen == current)
+        return true;
+    if (ToQString(chosen).compare(ToQString(current), Qt::CaseInsensitive) != 0)
+        return false;
     std::error_code error;
     return std::filesystem::equivalent(chosen, current, error);
 }
 
 // A picture typed or chosen loads before OK takes it: one that would not load is named with the
 // reason, and the dialog stays open with nothing changed.
-bool PictureLoads(QWidget* dialog, const std::string& imageFile, const std::string& htmlFile) {
+bool PictureLoads(QWidget* dialog, const std::string& imageFile, const std::string& htmlFile)
+{
     const std::string path = ResolvePicturePath(imageFile, htmlFile);
     Picture picture;
     const PictureStatus status = picture.Load(path, nullptr, PictureOptionsFor(appSettings));
-    if (status) return true;
-    CurrentPrompts().MessageBox(dialog, ToQString(PictureFailureMessage(path, status)), QStringLiteral("Zonewright"),
-                                PromptButtons::Ok, PromptIcon::Error);
+    if (status)
+        return true;
+    CurrentPrompts().MessageBox(dialog, ToQString(PictureFailureMessage(path, status)),
+                                QStringLiteral("Zonewright"), PromptButtons::Ok, PromptIcon::Error);
     return false;
 }
 
 }  // namespace
 
 MapPropertiesDialog::MapPropertiesDialog(MapDocument& document, QWidget* owner)
-    : QDialog(owner, kPlainDialogFlags), document_(document), map_(document.Record()) {
+    : QDialog(owner, kPlainDialogFlags), document_(document), map_(document.Record())
+{
     const ImageMap& map = document.Map();
     setWindowTitle(tr("Map Properties"));
 
@@ -128,7 +138,8 @@ MapPropertiesDialog::MapPropertiesDialog(MapDocument& document, QWidget* owner)
     openedName_ = map.name;
     openedImageFile_ = map.imageFile;
     openedHtmlFile_ = map.htmlFile;
-    if (!ImageFileExists(map)) missingFile_->setText(tr("Can't find image file"));
+    if (!ImageFileExists(map))
+        missingFile_->setText(tr("Can't find image file"));
 
     // The name field takes the focus when the dialog comes up, and that alone marks the name as
     // touched: a plain OK still has the map window retitle itself.
@@ -137,14 +148,18 @@ MapPropertiesDialog::MapPropertiesDialog(MapDocument& document, QWidget* owner)
     CenterWindow(owner, this, true);
 }
 
-bool MapPropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) MarkChanged(watched);
+bool MapPropertiesDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        MarkChanged(watched);
     return QDialog::eventFilter(watched, event);
 }
 
-void MapPropertiesDialog::MarkChanged(QObject* field) {
+void MapPropertiesDialog::MarkChanged(QObject* field)
+{
     // The focus leaving a field as the accepted dialog goes is no visit of the user's.
-    if (accepted_) return;
+    if (accepted_)
+        return;
     if (field == name_)
         map_.headerChanges |= HeaderChange::MapName;
     else if (field == imageFile_)
@@ -153,17 +168,21 @@ void MapPropertiesDialog::MarkChanged(QObject* field) {
         map_.headerChanges |= HeaderChange::HtmlFile;
 }
 
-void MapPropertiesDialog::ChooseImageFile() {
-    if (const std::optional<QString> path = AskForImageFile(this, FolderForDialogs(map_))) imageFile_->setText(*path);
+void MapPropertiesDialog::ChooseImageFile()
+{
+    if (const std::optional<QString> path = AskForImageFile(this, FolderForDialogs(map_)))
+        imageFile_->setText(*path);
 }
 
-void MapPropertiesDialog::SetDefaultMapArea() {
+void MapPropertiesDialog::SetDefaultMapArea()
+{
     const size_t index = document_.FindOrCreateDefaultArea();
     if (std::optional<MapArea> edited = EditAreaProperties(this, document_.Map().Areas()[index]))
         document_.SetLinks(index, *edited);
 }
 
-void MapPropertiesDialog::accept() {
+void MapPropertiesDialog::accept()
+{
     const std::string imageText = FieldText(imageFile_, TextCapacity::Path);
     if (!imageText.empty() && !SamePicture(imageText, map_.imageFile) &&
         !PictureLoads(this, imageText, FieldText(htmlFile_, TextCapacity::Path))) {
@@ -178,7 +197,8 @@ void MapPropertiesDialog::accept() {
         // Another picture invalidates every area drawn over the old one, so the user is asked
         // first.
         if (!SamePicture(imageText, map_.imageFile) &&
-            CurrentPrompts().MessageBox(this, tr("Changing the image will remove your selection areas. Continue?"),
+            CurrentPrompts().MessageBox(this,
+                                        tr("Changing the image will remove your selection areas. Continue?"),
                                         tr("Zonewright Information"), PromptButtons::YesNo,
                                         PromptIcon::Question) == PromptAnswer::Yes) {
             // A polygon being drawn (the menu is reachable from the keyboard meanwhile) is in
@@ -198,9 +218,11 @@ void MapPropertiesDialog::accept() {
     // by then is not called.
     if (auto* mapWindow = qobject_cast<MapChild*>(map_.window)) {
         if (reload)
-            QMetaObject::invokeMethod(mapWindow, [mapWindow] { mapWindow->ReloadPicture(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                mapWindow, [mapWindow] { mapWindow->ReloadPicture(); }, Qt::QueuedConnection);
         if (map_.headerChanges != 0)
-            QMetaObject::invokeMethod(mapWindow, [mapWindow] { mapWindow->MapNameChanged(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                mapWindow, [mapWindow] { mapWindow->MapNameChanged(); }, Qt::QueuedConnection);
     }
     // A field merely visited has marked the header too, which is enough to retitle the window
     // but must not make the next copy write the IMG header again: pasted over the old block it
@@ -210,15 +232,20 @@ void MapPropertiesDialog::accept() {
     QDialog::accept();
 }
 
-int16_t MapPropertiesDialog::StoredHeaderChanges() const {
+int16_t MapPropertiesDialog::StoredHeaderChanges() const
+{
     int16_t changed = 0;
-    if (map_.name != openedName_) changed |= HeaderChange::MapName;
-    if (map_.imageFile != openedImageFile_) changed |= HeaderChange::ImageFile;
-    if (map_.htmlFile != openedHtmlFile_) changed |= HeaderChange::HtmlFile;
+    if (map_.name != openedName_)
+        changed |= HeaderChange::MapName;
+    if (map_.imageFile != openedImageFile_)
+        changed |= HeaderChange::ImageFile;
+    if (map_.htmlFile != openedHtmlFile_)
+        changed |= HeaderChange::HtmlFile;
     return changed;
 }
 
-int ShowMapProperties(QWidget* owner, MapDocument& document) {
+int ShowMapProperties(QWidget* owner, MapDocument& document)
+{
     MapPropertiesDialog dialog(document, owner);
     return ShowDialogView(&dialog);
 }

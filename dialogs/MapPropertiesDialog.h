@@ -39,7 +39,7 @@ private:
     int16_t StoredHeaderChanges() const;
 
     MapDocument& document_;
-    ImageMap& map_;   // the document's record: its header is read here, its page flags kept
+    ImageMap& map_;  // the document's record: its header is read here, its page flags kept
     bool accepted_ = false;
     std::string openedName_;
     std::string openedImageFile_;

@@ -8,7 +8,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "workspace/Prompts.h"
 #include "dialogs/CenterWindow.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogText.h"
@@ -16,6 +15,7 @@
 #include "model/AppSettings.h"
 #include "model/HtmlStyle.h"
 #include "model/TextLimits.h"
+#include "workspace/Prompts.h"
 
 namespace {
 
@@ -23,14 +23,16 @@ namespace {
 // terminator, so a 24-character suffix from the store comes back as its first 23 characters.
 constexpr size_t SuffixReadLimit = TextCapacity::HtmlSuffix - 1;
 
-QCheckBox* MakeCheckBox(const QString& text, const char* objectName, int32_t value, QWidget* dialog) {
+QCheckBox* MakeCheckBox(const QString& text, const char* objectName, int32_t value, QWidget* dialog)
+{
     auto* box = new QCheckBox(text, dialog);
     box->setObjectName(objectName);
     box->setChecked(value != 0);
     return box;
 }
 
-QSpinBox* MakeNumericField(const char* objectName, int minimum, int maximum, int32_t value, QWidget* dialog) {
+QSpinBox* MakeNumericField(const char* objectName, int minimum, int maximum, int32_t value, QWidget* dialog)
+{
     auto* field = new QSpinBox(dialog);
     field->setObjectName(objectName);
     field->setRange(minimum, maximum);
@@ -38,11 +40,15 @@ QSpinBox* MakeNumericField(const char* objectName, int minimum, int maximum, int
     return field;
 }
 
-int32_t CheckState(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+int32_t CheckState(const QCheckBox* box)
+{
+    return box->isChecked() ? 1 : 0;
+}
 
 // The styles in the order of their numbers, so an item's index is the stored number. A stored number
 // no style has shows as Classic, which is what the writer makes of it.
-QComboBox* MakeStyleChoice(int32_t value, QWidget* dialog) {
+QComboBox* MakeStyleChoice(int32_t value, QWidget* dialog)
+{
     auto* box = new QComboBox(dialog);
     box->setObjectName("htmlStyleBox");
     for (HtmlStyle style : {HtmlStyle::Classic, HtmlStyle::Html5, HtmlStyle::Xhtml})
@@ -54,14 +60,16 @@ QComboBox* MakeStyleChoice(int32_t value, QWidget* dialog) {
 }  // namespace
 
 ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget* owner)
-    : QDialog(owner, kPlainDialogFlags), settings_(settings) {
+    : QDialog(owner, kPlainDialogFlags), settings_(settings)
+{
     setWindowTitle(tr("Zonewright Properties"));
 
     htmlSuffix_ = new QLineEdit(ToQString(settings.htmlSuffix), this);
     htmlSuffix_->setObjectName("htmlSuffixEdit");
     invertAreas_ = MakeCheckBox(tr("Invert Map Areas"), "invertAreasBox", settings.invertAreas, this);
     invertAreas_->setEnabled(false);
-    autoSaveHtml_ = MakeCheckBox(tr("Auto Save Html on Close"), "autoSaveHtmlBox", settings.autoSaveHtml, this);
+    autoSaveHtml_ =
+        MakeCheckBox(tr("Auto Save Html on Close"), "autoSaveHtmlBox", settings.autoSaveHtml, this);
     minimizeEditWindows_ = MakeCheckBox(tr("Minimize Edit Window(s) on Open"), "minimizeEditWindowsBox",
                                         settings.minimizeEditWindows, this);
     borderSize_ = MakeNumericField("borderSizeField", 1, 3, settings.borderSize, this);
@@ -100,7 +108,8 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget*
     CenterWindow(owner, this, true);
 }
 
-void ProgramPropertiesDialog::accept() {
+void ProgramPropertiesDialog::accept()
+{
     settings_.autoSaveHtml = CheckState(autoSaveHtml_);
     settings_.invertAreas = CheckState(invertAreas_);
     settings_.htmlSuffix = CutToCapacity(ToStdString(htmlSuffix_->text()), SuffixReadLimit);
@@ -116,7 +125,8 @@ void ProgramPropertiesDialog::accept() {
     QDialog::accept();
 }
 
-int ShowProgramProperties(QWidget* owner) {
+int ShowProgramProperties(QWidget* owner)
+{
     ProgramPropertiesDialog dialog(appSettings, owner);
     return ShowDialogView(&dialog);
 }

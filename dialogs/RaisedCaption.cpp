@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-RaisedCaption::RaisedCaption(const QString& text, QWidget* parent) : QLabel(text, parent) {
+RaisedCaption::RaisedCaption(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
     QFont big("Arial");
     big.setPointSize(24);
     big.setBold(true);
@@ -11,7 +12,8 @@ RaisedCaption::RaisedCaption(const QString& text, QWidget* parent) : QLabel(text
     setMinimumHeight(fontMetrics().height() + 4);
 }
 
-void RaisedCaption::paintEvent(QPaintEvent*) {
+void RaisedCaption::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.setFont(font());
     const QRect area = contentsRect();

@@ -33,7 +33,7 @@ private:
     int RestingLeft() const;
 
     QString text_;
-    int remaining_ = 0;   // pixels the text still has to travel to its resting place
+    int remaining_ = 0;  // pixels the text still has to travel to its resting place
     bool started_ = false;
     QTimer timer_;
 };

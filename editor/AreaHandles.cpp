@@ -35,8 +35,7 @@ Point HandlePoint(const MapArea& area, int index)
 {
     const Rect& b = area.bounds;
     if (area.shape == AreaShape::Rect) {
-        const Point corners[4] = {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom},
-                                  {b.left, b.bottom}};
+        const Point corners[4] = {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}};
         return corners[index];
     }
     if (area.shape == AreaShape::Circle) {
@@ -44,8 +43,8 @@ Point HandlePoint(const MapArea& area, int index)
         // middle lies between the two sides, so only the width needs the wider type.
         const int32_t hw = int32_t((int64_t{b.right} - b.left) / 2);
         const int32_t hh = int32_t((int64_t{b.bottom} - b.top) / 2);
-        const Point middles[4] = {{b.left + hw, b.top}, {b.left, b.top + hh},
-                                  {b.left + hw, b.bottom}, {b.right, b.top + hh}};
+        const Point middles[4] = {
+            {b.left + hw, b.top}, {b.left, b.top + hh}, {b.left + hw, b.bottom}, {b.right, b.top + hh}};
         return middles[index];
     }
     return area.points[static_cast<size_t>(index)];

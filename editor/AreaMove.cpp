@@ -12,7 +12,7 @@ void BeginMove(MapEditor& editor, Point p)
     state.drag.anchor = p;
     state.marksShown = false;
     if (const MapArea* area = editor.SelectedArea())
-        state.drag.saved = *area;   // where Escape puts it back
+        state.drag.saved = *area;  // where Escape puts it back
     editor.History().BeginStep(kMoveStepName);
 }
 
@@ -35,7 +35,7 @@ void MoveAreaTo(MapEditor& editor, Point p)
         return;
     MapArea geometry = *area;
     if (area->shape == AreaShape::Rect || area->shape == AreaShape::Circle)
-        geometry.bounds = box;   // an area drawn up or left gets ordered here
+        geometry.bounds = box;  // an area drawn up or left gets ordered here
     else
         OffsetGeometry(geometry, dx, dy);
     editor.Document().SetGeometry(size_t(state.selected), geometry);

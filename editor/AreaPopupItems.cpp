@@ -1,7 +1,7 @@
 #include "editor/AreaPopupItems.h"
 
-#include "editor/EditorCommands.h"
 #include "editor/AreaClipboard.h"
+#include "editor/EditorCommands.h"
 #include "editor/MapWindowState.h"
 
 namespace {

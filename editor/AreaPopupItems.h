@@ -10,7 +10,7 @@ struct MapWindowState;
 
 struct PopupMenuItem {
     bool separator = false;
-    std::string text;   // with the '&' of its mnemonic
+    std::string text;  // with the '&' of its mnemonic
     int command = 0;   // a CMD_POPUP_ number
     bool checked = false;
     bool enabled = true;

@@ -13,10 +13,22 @@ namespace {
 void MoveRectCorner(Rect& b, int32_t handle, Point p)
 {
     switch (handle) {
-    case 1: b.top = p.y; b.left = p.x; break;
-    case 2: b.top = p.y; b.right = p.x; break;
-    case 3: b.bottom = p.y; b.left = p.x; break;
-    case 4: b.bottom = p.y; b.right = p.x; break;
+    case 1:
+        b.top = p.y;
+        b.left = p.x;
+        break;
+    case 2:
+        b.top = p.y;
+        b.right = p.x;
+        break;
+    case 3:
+        b.bottom = p.y;
+        b.left = p.x;
+        break;
+    case 4:
+        b.bottom = p.y;
+        b.right = p.x;
+        break;
     default: break;
     }
 }
@@ -26,10 +38,22 @@ void MoveCircleSide(Rect& b, int32_t handle, Point p)
     const int64_t hw = (int64_t{b.right} - b.left) / 2;
     const int64_t hh = (int64_t{b.bottom} - b.top) / 2;
     switch (handle) {
-    case 1: b.top = p.y; b.left = WrappedAdd(p.x, -hw); break;
-    case 2: b.top = WrappedAdd(p.y, -hh); b.left = p.x; break;
-    case 3: b.bottom = p.y; b.left = WrappedAdd(p.x, -hw); break;
-    case 4: b.top = WrappedAdd(p.y, -hh); b.right = p.x; break;
+    case 1:
+        b.top = p.y;
+        b.left = WrappedAdd(p.x, -hw);
+        break;
+    case 2:
+        b.top = WrappedAdd(p.y, -hh);
+        b.left = p.x;
+        break;
+    case 3:
+        b.bottom = p.y;
+        b.left = WrappedAdd(p.x, -hw);
+        break;
+    case 4:
+        b.top = WrappedAdd(p.y, -hh);
+        b.right = p.x;
+        break;
     default: break;
     }
 }

@@ -25,7 +25,10 @@ AreaRowList::AreaRowList(MapDocument& document, AreaRowListener* listener)
     document_.AddObserver(*this);
 }
 
-AreaRowList::~AreaRowList() { document_.RemoveObserver(*this); }
+AreaRowList::~AreaRowList()
+{
+    document_.RemoveObserver(*this);
+}
 
 void AreaRowList::Before(AreaRowListener::Kind kind, size_t row, size_t to)
 {
@@ -76,10 +79,8 @@ void AreaRowList::MapChanged(const MapChange& change)
         After(Kind::Move);
         return;
     }
-    case MapChange::Kind::Header:
-        return;
-    case MapChange::Kind::Cleared:
-        break;
+    case MapChange::Kind::Header: return;
+    case MapChange::Kind::Cleared: break;
     }
     // A clear, or a notice the rows cannot follow one by one: read the list again.
     Before(Kind::Reset, 0);

@@ -14,8 +14,8 @@ class MapDocument;
 struct MapArea;
 
 struct AreaRow {
-    std::string shape;    // "rect", "circle", "poly", "default"; empty for an area without one
-    std::string coords;   // the numbers as the page's COORDS would hold them, comma-separated
+    std::string shape;   // "rect", "circle", "poly", "default"; empty for an area without one
+    std::string coords;  // the numbers as the page's COORDS would hold them, comma-separated
     std::string href;
     std::string alt;
 

@@ -30,9 +30,7 @@ void AreaViews::MapChanged(const MapChange& change)
         views_.insert(views_.begin() + std::ptrdiff_t(change.index), ViewOf(change.after, width));
         break;
     }
-    case MapChange::Kind::Removed:
-        views_.erase(views_.begin() + std::ptrdiff_t(change.index));
-        break;
+    case MapChange::Kind::Removed: views_.erase(views_.begin() + std::ptrdiff_t(change.index)); break;
     case MapChange::Kind::Geometry:
         views_[change.index] = ViewOf(change.after, views_[change.index].frameWidth);
         break;

@@ -15,8 +15,8 @@ struct MapArea;
 
 struct AreaView {
     Region region;
-    Rect box;                  // the region's box
-    int32_t frameWidth = 1;    // the border size when the area came to the map
+    Rect box;                // the region's box
+    int32_t frameWidth = 1;  // the border size when the area came to the map
 };
 
 class AreaViews : public MapObserver {

@@ -6,7 +6,7 @@
 
 enum class DragMode : int32_t {
     None = 0,
-    Drawing = 1,   // a new area is being drawn (for a polygon: from the first click to the close)
+    Drawing = 1,  // a new area is being drawn (for a polygon: from the first click to the close)
     Moving = 2,
     Resizing = 3,
 };

@@ -76,7 +76,7 @@ bool AddVertex(MapEditor& editor, Point p)
         return false;
     }
     if (tool == AreaShape::Poly && drawn.pointCount == 1 && IsFirstEdgeShown(drawn))
-        drawn.vertices[1] = p;   // the second vertex replaces the floating one the first edge ran to
+        drawn.vertices[1] = p;  // the second vertex replaces the floating one the first edge ran to
     else
         drawn.vertices[size_t(drawn.pointCount)] = p;
     host.CaptureMouse();

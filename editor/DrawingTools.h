@@ -16,8 +16,7 @@ inline const std::string kPolygonHint = "Use Right Mouse Button To End Polygon";
 inline const std::string kPolygonFullHint =
     "Polygon Is Full (50 Points), Use Right Mouse Button To End Polygon";
 inline const std::string kAreaSizeErrorCaption = "Area Size Error";
-inline const std::string kDrawnAreaTooSmall =
-    "Area is smaller than minimum configured size, Discarding.";
+inline const std::string kDrawnAreaTooSmall = "Area is smaller than minimum configured size, Discarding.";
 inline const std::string kDrawStepName = "Draw Area";
 
 // Left press with nothing selected: a new area of the window's tool, anchored at p.

@@ -14,11 +14,11 @@ enum EditorCommand : int {
     CMD_POPUP_PASTE = 1511,       // "P&aste"
 
     // The map window's "&View" menu.
-    CMD_ZOOM_IN = 4020,         // "Zoom &In"
-    CMD_ZOOM_OUT = 4021,        // "Zoom &Out"
-    CMD_ZOOM_LEVEL_FIRST = 4022,   // "&25 %" ... "1&600 %": one per zoom level, smallest first
+    CMD_ZOOM_IN = 4020,           // "Zoom &In"
+    CMD_ZOOM_OUT = 4021,          // "Zoom &Out"
+    CMD_ZOOM_LEVEL_FIRST = 4022,  // "&25 %" ... "1&600 %": one per zoom level, smallest first
     CMD_ZOOM_LEVEL_LAST = 4028,
-    CMD_ZOOM_FIT = 4029,        // "&Fit in Window"
+    CMD_ZOOM_FIT = 4029,  // "&Fit in Window"
 
     CMD_RELOAD_IMAGE = 1553,  // reload the map's picture (after Map Properties chose another)
     CMD_SELECT_TOOL = 1554,   // a tool button; the detail says which: 0 rect, 1 circle, 2 polygon

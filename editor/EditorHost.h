@@ -37,8 +37,8 @@ public:
     // The status line's view panes (zoom, pointer position, size being shaped); sent when one
     // of them changes.
     virtual void ShowReadout(const ViewReadout& readout) = 0;
-    virtual MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
-                                      MessageIcon icon, MessageButtons buttons) = 0;
+    virtual MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
+                                      MessageButtons buttons) = 0;
 
     virtual void SetScrollBar(ScrollAxis axis, const ScrollBarSetting& setting) = 0;
     // Moves what the client area shows by (dx, dy) pixels and repaints the uncovered part.

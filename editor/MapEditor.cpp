@@ -178,9 +178,7 @@ bool MapEditor::Command(int id, int detail)
         else
             host_.OpenMapProperties();
         return true;
-    case CMD_POPUP_DELETE:
-        DeleteSelectedArea(*this, DeleteOrigin::PopupMenu);
-        return true;
+    case CMD_POPUP_DELETE: DeleteSelectedArea(*this, DeleteOrigin::PopupMenu); return true;
     case CMD_POPUP_COPY: host_.PostToSelf(PostedRequest::CopyArea); return true;
     case CMD_POPUP_PASTE: host_.PostToSelf(PostedRequest::PasteArea); return true;
     case CMD_ZOOM_IN: ZoomStep(1); return true;

@@ -185,5 +185,5 @@ private:
     // The last change of the map was a nudge: the next one joins its step.
     bool nudgeRun_ = false;
     bool nudging_ = false;
-    int32_t nudged_ = -1;   // the area the run moves
+    int32_t nudged_ = -1;  // the area the run moves
 };

@@ -63,7 +63,7 @@ bool MapEditor::AbandonGesture()
             document_.SetGeometry(size_t(state_.selected), state_.drag.saved);
         break;
     case DragMode::Drawing:
-        host_.SetStatusText(std::string());   // the polygon's hint goes with it
+        host_.SetStatusText(std::string());  // the polygon's hint goes with it
         break;
     }
     AbandonDrag();

@@ -108,8 +108,7 @@ bool MapEditor::LoadPicture(const std::string& path, PictureSource source)
         return false;
     }
     // The chosen path is loaded as it stands, even where the record keeps it cut to capacity.
-    const std::string loadPath =
-        source == PictureSource::ReloadCommand ? ResolvePicturePath(Map()) : path;
+    const std::string loadPath = source == PictureSource::ReloadCommand ? ResolvePicturePath(Map()) : path;
     // The new picture is loaded before anything changes: one that fails leaves the picture,
     // the areas and the title as they were, and says why.
     PictureStatus status;
@@ -120,9 +119,8 @@ bool MapEditor::LoadPicture(const std::string& path, PictureSource source)
     }
     if (source != PictureSource::ReloadCommand) {
         if (!Map().imageFile.empty()) {
-            const MessageAnswer answer =
-                host_.ShowMessage(kChangePictureQuestion, kChangePictureCaption,
-                                  MessageIcon::Question, MessageButtons::YesNo);
+            const MessageAnswer answer = host_.ShowMessage(kChangePictureQuestion, kChangePictureCaption,
+                                                           MessageIcon::Question, MessageButtons::YesNo);
             if (answer != MessageAnswer::Yes)
                 return false;
             AbandonDrag();

@@ -44,5 +44,6 @@ void MapEditor::FitInWindow()
         return;
     state_.hScrollPos = 0;
     state_.vScrollPos = 0;
-    ZoomTo(FitPercent(bounds->Width(), bounds->Height(), state_.clientWidth, state_.clientHeight), Point{0, 0});
+    ZoomTo(FitPercent(bounds->Width(), bounds->Height(), state_.clientWidth, state_.clientHeight),
+           Point{0, 0});
 }

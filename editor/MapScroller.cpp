@@ -107,6 +107,6 @@ int MapScroller::ClientExtentOf(ScrollAxis axis) const
 
 void MapScroller::ShowBar(ScrollAxis axis)
 {
-    host_.SetScrollBar(axis, ScrollBarSetting{0, MaximumOf(axis), ClientExtentOf(axis),
-                                              PositionOf(axis), true});
+    host_.SetScrollBar(axis,
+                       ScrollBarSetting{0, MaximumOf(axis), ClientExtentOf(axis), PositionOf(axis), true});
 }

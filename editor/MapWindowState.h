@@ -17,14 +17,14 @@
 // The new area while it is drawn: it joins the map's list only once it is finished and large
 // enough, so until then it is the window's alone.
 struct DrawnArea {
-    MapArea area;   // shape, bounds and link attributes; the vertices are in vertices until it is finished
+    MapArea area;  // shape, bounds and link attributes; the vertices are in vertices until it is finished
     // A polygon's vertices: the first pointCount are placed, the one after them floats with the
     // pointer. The last slot belongs to the floating vertex, so one fewer can be placed.
     std::array<Point, MapArea::MaxPoints> vertices{};
     int32_t pointCount = 0;
-    std::optional<Region> region;   // the outline shown; none until the first extension
-    int32_t rubberLine = 1;         // the polygon's first edge is still drawn as a line
-    int32_t frameWidth = 1;         // the border size when the drawing began
+    std::optional<Region> region;  // the outline shown; none until the first extension
+    int32_t rubberLine = 1;        // the polygon's first edge is still drawn as a line
+    int32_t frameWidth = 1;        // the border size when the drawing began
 };
 
 // What a move or resize of the selected area carries from one step to the next.
@@ -46,7 +46,7 @@ struct MapWindowState {
     // 100 %) shown at the client's left/top edge, and the amounts added to a client mouse
     // position to reach content coordinates.
     int32_t hScrollPos = 0;
-    int32_t hScrollMax = 0;   // content width at the last size change, 0 after a reset
+    int32_t hScrollMax = 0;  // content width at the last size change, 0 after a reset
     int32_t vScrollPos = 0;
     int32_t vScrollMax = 0;   // content height at the last size change, 0 after a reset
     int32_t clientWidth = 0;  // from the last size change

@@ -31,7 +31,8 @@ bool Meets(const Rect& a, const Rect& b)
 class OverlayCanvas {
 public:
     OverlayCanvas(Bitmap& bitmap, Point origin)
-        : canvas_(bitmap), origin_(origin),
+        : canvas_(bitmap),
+          origin_(origin),
           covered_{origin.x, origin.y, origin.x + bitmap.Width(), origin.y + bitmap.Height()}
     {
     }
@@ -112,14 +113,16 @@ private:
 };
 
 // Handle marks (when shown at all), hatch and inversion of the selected area.
-void DrawDecoration(OverlayCanvas& canvas, const ContentGeometry& view, const MapArea& area, const Region& region)
+void DrawDecoration(OverlayCanvas& canvas, const ContentGeometry& view, const MapArea& area,
+                    const Region& region)
 {
     if (appSettings.drawHandles != 0) {
         const int count = HandleCount(area);
         for (int i = 0; i < count; ++i) {
             // The floating vertex left on a polygon's last click repeats the one before it; its
             // mark would cancel the other one out.
-            if (area.shape == AreaShape::Poly && i >= 1 && area.points[size_t(i)] == area.points[size_t(i - 1)])
+            if (area.shape == AreaShape::Poly && i >= 1 &&
+                area.points[size_t(i)] == area.points[size_t(i - 1)])
                 continue;
             canvas.HandleMark(view.At(HandlePoint(area, i)));
         }
@@ -169,8 +172,8 @@ Bitmap* OverlayPainter::ScratchFor(const Bitmap& picture, int32_t width, int32_t
     return &*scratch_;
 }
 
-void OverlayPainter::Paint(DrawTarget& target, const Picture& picture, const ImageMap& map, const AreaViews& views,
-                           const MapWindowState& state)
+void OverlayPainter::Paint(DrawTarget& target, const Picture& picture, const ImageMap& map,
+                           const AreaViews& views, const MapWindowState& state)
 {
     const Rect client{0, 0, state.clientWidth, state.clientHeight};
     const Bitmap* bitmap = picture.Surface() != nullptr ? picture.GetBitmap() : nullptr;
@@ -183,8 +186,10 @@ void OverlayPainter::Paint(DrawTarget& target, const Picture& picture, const Ima
     const int32_t contentHeight = ContentExtent(bitmap->Height(), state.zoomPercent);
     // The visible part of the content, its copy widened left and up to a multiple of 8.
     const Point origin{std::max(state.hScrollPos, 0) & ~7, std::max(state.vScrollPos, 0) & ~7};
-    const int32_t right = int32_t(std::min<int64_t>(int64_t{state.hScrollPos} + state.clientWidth, contentWidth));
-    const int32_t bottom = int32_t(std::min<int64_t>(int64_t{state.vScrollPos} + state.clientHeight, contentHeight));
+    const int32_t right =
+        int32_t(std::min<int64_t>(int64_t{state.hScrollPos} + state.clientWidth, contentWidth));
+    const int32_t bottom =
+        int32_t(std::min<int64_t>(int64_t{state.vScrollPos} + state.clientHeight, contentHeight));
     Bitmap* scratch = right > origin.x && bottom > origin.y && state.hScrollPos >= 0 && state.vScrollPos >= 0
                           ? ScratchFor(*bitmap, right - origin.x, bottom - origin.y)
                           : nullptr;

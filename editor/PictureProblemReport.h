@@ -25,8 +25,7 @@ public:
     std::string Message() const;
 
     // The line of one map, also what a lone window says.
-    static std::string Line(const std::string& mapName, const std::string& path,
-                            const PictureStatus& status);
+    static std::string Line(const std::string& mapName, const std::string& path, const PictureStatus& status);
 
 private:
     PictureProblemReport* outer_;

@@ -12,9 +12,9 @@ enum class ScrollAction {
     LineForward,
     PageBack,
     PageForward,
-    ThumbPosition,   // the thumb was let go at a position
-    ThumbTrack,      // the thumb is being dragged: the view waits for the release
-    EndScroll,       // the user let go of the bar
+    ThumbPosition,  // the thumb was let go at a position
+    ThumbTrack,     // the thumb is being dragged: the view waits for the release
+    EndScroll,      // the user let go of the bar
     Other,
 };
 

@@ -11,9 +11,9 @@
 struct MapArea;
 
 struct ViewReadout {
-    std::string zoom;       // "100 %"
-    std::string position;   // "120, 45"; empty while the pointer is off the picture
-    std::string size;       // "120 × 80", "r 40", "5 points"; empty unless drawing or resizing
+    std::string zoom;      // "100 %"
+    std::string position;  // "120, 45"; empty while the pointer is off the picture
+    std::string size;      // "120 × 80", "r 40", "5 points"; empty unless drawing or resizing
 
     bool operator==(const ViewReadout&) const = default;
 };

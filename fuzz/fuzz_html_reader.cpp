@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OpenMapsFromHtmlText(PageTextOf(bytes), "/fuzz/page.htm", AdoptAndWrite);
     int asked = 0;
     ReloadMapsFromHtmlText(PageTextOf(bytes), "/fuzz/page.htm", AdoptAndWrite,
-                            [&](const ImageMap&) { return ++asked % 3 == 0; });
+                           [&](const ImageMap&) { return ++asked % 3 == 0; });
     return 0;
 }

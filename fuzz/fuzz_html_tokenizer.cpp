@@ -20,11 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (token.span.begin < previousEnd || token.span.end <= token.span.begin || token.span.end > size ||
             text[token.span.begin] != '<')
             std::abort();
-        if (token.kind != HtmlTokenKind::Unterminated && token.span.end < size && text[token.span.end - 1] != '>')
+        if (token.kind != HtmlTokenKind::Unterminated && token.span.end < size &&
+            text[token.span.end - 1] != '>')
             std::abort();
         for (const HtmlAttribute& a : token.attributes) {
-            if (a.span.begin <= token.span.begin || a.span.end >= token.span.end || a.valueSpan.end > a.span.end ||
-                (a.hasValue && a.valueSpan.begin < a.span.begin) ||
+            if (a.span.begin <= token.span.begin || a.span.end >= token.span.end ||
+                a.valueSpan.end > a.span.end || (a.hasValue && a.valueSpan.begin < a.span.begin) ||
                 text.substr(a.valueSpan.begin, a.valueSpan.Size()) != a.value)
                 std::abort();
         }

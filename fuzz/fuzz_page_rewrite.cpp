@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& map : maps) {
         if (map->Map().AreaCount() > 0) {
             MapArea links = map->Map().Areas()[0];
-            edited += links.url != "edited.htm" ? 1 : 0;   // a page may hold that HREF already
+            edited += links.url != "edited.htm" ? 1 : 0;  // a page may hold that HREF already
             links.url = "edited.htm";
             map->SetLinks(0, links);
         }

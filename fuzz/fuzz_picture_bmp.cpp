@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         height = U32At(bytes, 18) >> 16;
     } else {
         width = static_cast<uint64_t>(std::abs(static_cast<int64_t>(static_cast<int32_t>(U32At(bytes, 18)))));
-        height = static_cast<uint64_t>(std::abs(static_cast<int64_t>(static_cast<int32_t>(U32At(bytes, 22)))));
+        height =
+            static_cast<uint64_t>(std::abs(static_cast<int64_t>(static_cast<int32_t>(U32At(bytes, 22)))));
     }
     if (!fuzz_picture::WithinFuzzBudget(width, height))
         return 0;

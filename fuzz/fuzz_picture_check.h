@@ -8,8 +8,8 @@
 #include <span>
 
 #include "image/BitmapDrawTarget.h"
-#include "image/PictureLimits.h"
 #include "image/Picture.h"
+#include "image/PictureLimits.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 

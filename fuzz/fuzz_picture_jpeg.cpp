@@ -20,7 +20,9 @@ void Escape(j_common_ptr info)
     std::longjmp(reinterpret_cast<QuietErrors*>(info->err)->escape, 1);
 }
 
-void Silent(j_common_ptr) {}
+void Silent(j_common_ptr)
+{
+}
 
 // The picture size the header claims, or false when there is no readable header.
 bool ClaimedSize(const uint8_t* data, size_t size, uint64_t& width, uint64_t& height)

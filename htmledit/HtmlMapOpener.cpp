@@ -14,42 +14,52 @@
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // A new map window takes the reader's record over (it adopts the areas and destroys the record);
 // without a window the record goes with its areas.
-MapWindowCreator WindowCreator(Workspace& workspace, QWidget* owner) {
+MapWindowCreator WindowCreator(Workspace& workspace, QWidget* owner)
+{
     return [&workspace, owner](std::unique_ptr<ImageMap> map) {
-        if (workspace.OpenMapWindow(map.get(), owner) != nullptr) map.release();
+        if (workspace.OpenMapWindow(map.get(), owner) != nullptr)
+            map.release();
     };
 }
 
 // The maps whose pictures cannot be shown, in one message after all the page's windows are open.
-void ShowPictureProblems(const PictureProblemReport& report, QWidget* owner) {
+void ShowPictureProblems(const PictureProblemReport& report, QWidget* owner)
+{
     if (!report.Empty())
-        CurrentPrompts().MessageBox(owner, QString::fromStdString(report.Message()), QStringLiteral("Zonewright"),
-                                    PromptButtons::Ok, PromptIcon::Warning);
+        CurrentPrompts().MessageBox(owner, QString::fromStdString(report.Message()),
+                                    QStringLiteral("Zonewright"), PromptButtons::Ok, PromptIcon::Warning);
 }
 
 // The map identity of the page: a map is open when a map window of its page shows the same MAP
 // element.
-auto MapWindowOpen(Workspace& workspace) {
+auto MapWindowOpen(Workspace& workspace)
+{
     return [&workspace](const ImageMap& map) {
         for (MapChild* window : workspace.MapWindowsOfPage(map.htmlFile)) {
             const ImageMap* shown = window->OwnedMap();
-            if (shown != nullptr && SameMapOfPage(*shown, map)) return true;
+            if (shown != nullptr && SameMapOfPage(*shown, map))
+                return true;
         }
         return false;
     };
 }
 
 // A page's map windows come on screen together, once the last is made.
-PageReadReport OpenInOneBatch(Workspace& workspace, const std::string& path, QWidget* owner) {
+PageReadReport OpenInOneBatch(Workspace& workspace, const std::string& path, QWidget* owner)
+{
     const WindowBatch batch(workspace);
     return OpenMapsFromHtmlFile(path, WindowCreator(workspace, owner));
 }
 
-PageReadReport ReloadInOneBatch(Workspace& workspace, const std::string& path, QWidget* owner) {
+PageReadReport ReloadInOneBatch(Workspace& workspace, const std::string& path, QWidget* owner)
+{
     const WindowBatch batch(workspace);
     return ReloadMapsFromHtmlFile(path, WindowCreator(workspace, owner), MapWindowOpen(workspace));
 }
@@ -57,13 +67,17 @@ PageReadReport ReloadInOneBatch(Workspace& workspace, const std::string& path, Q
 // What the reader could not do, said where the user sees it: an unreadable page in a box that names
 // the file and the reason, a page without maps in the status line, a page beyond the reader's
 // limits in a box that says what was left out.
-void ReportReading(Workspace& workspace, const PageReadReport& report, const std::string& path, QWidget* owner) {
+void ReportReading(Workspace& workspace, const PageReadReport& report, const std::string& path,
+                   QWidget* owner)
+{
     const QString file = Text(path);
     if (!report) {
-        CurrentPrompts().MessageBox(owner, QStringLiteral("Unable to read %1:\n%2").arg(file, Text(report.error)),
+        CurrentPrompts().MessageBox(owner,
+                                    QStringLiteral("Unable to read %1:\n%2").arg(file, Text(report.error)),
                                     QStringLiteral("Open Html File"), PromptButtons::Ok, PromptIcon::Warning);
     } else if (report.mapsRead == 0 && report.mapsLeftOut == 0) {
-        workspace.SetStatusText(QStringLiteral("No image maps found in %1").arg(Text(FileNameOf(path, true))));
+        workspace.SetStatusText(
+            QStringLiteral("No image maps found in %1").arg(Text(FileNameOf(path, true))));
     } else if (report.mapsLeftOut > 0 || report.areasLeftOut > 0) {
         CurrentPrompts().MessageBox(
             owner,
@@ -80,25 +94,29 @@ void ReportReading(Workspace& workspace, const PageReadReport& report, const std
 
 // "Open Html File" of a page already open is a Re-Load that opens only the maps whose windows
 // were closed since, and brings the page's windows to the front.
-void OpenMapsOfHtmlFile(Workspace& workspace, const QString& chosen, QWidget* owner) {
+void OpenMapsOfHtmlFile(Workspace& workspace, const QString& chosen, QWidget* owner)
+{
     const std::string path = CanonicalPagePath(chosen);
     TextChild* textWindow = workspace.TextWindowOfPage(path);
     PictureProblemReport pictures;
     if (textWindow == nullptr) {
         const PageReadReport report = OpenInOneBatch(workspace, path, owner);
         ReportReading(workspace, report, path, owner);
-        if (report) workspace.FileOpened(Text(path));
+        if (report)
+            workspace.FileOpened(Text(path));
     } else {
         const QList<MapChild*> before = workspace.MapWindowsOfPage(path);
         ReportReading(workspace, ReloadInOneBatch(workspace, path, owner), path, owner);
         workspace.FileOpened(Text(path));
         workspace.BringToFront(*textWindow, true);
-        for (MapChild* window : before) workspace.BringToFront(*window, true);
+        for (MapChild* window : before)
+            workspace.BringToFront(*window, true);
     }
     ShowPictureProblems(pictures, owner);
 }
 
-void ReloadMapWindowsFromFile(Workspace& workspace, const std::string& path, QWidget* owner) {
+void ReloadMapWindowsFromFile(Workspace& workspace, const std::string& path, QWidget* owner)
+{
     PictureProblemReport pictures;
     ReportReading(workspace, ReloadInOneBatch(workspace, path, owner), path, owner);
     ShowPictureProblems(pictures, owner);

@@ -30,33 +30,44 @@ namespace {
 // window come up before its text changes.
 constexpr int kExchangeStepMs = 100;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // The text window of the exchange while it is open and still the map's; none otherwise.
-TextWindow* StillLinked(const QPointer<TextWindow>& textWindow, const ImageMap& map) {
-    if (!textWindow || textWindow->IsBeingDestroyed() || map.textWindow != textWindow.data()) return nullptr;
+TextWindow* StillLinked(const QPointer<TextWindow>& textWindow, const ImageMap& map)
+{
+    if (!textWindow || textWindow->IsBeingDestroyed() || map.textWindow != textWindow.data())
+        return nullptr;
     return textWindow.data();
 }
 
-void TitleWithHtmlFile(MapChild& mapWindow, const ImageMap& map) {
+void TitleWithHtmlFile(MapChild& mapWindow, const ImageMap& map)
+{
     mapWindow.SetTitle(Text(MapWindowTitle(map)));
     mapWindow.repaint();
 }
 
-QString PasteRequest(const std::string& path) {
+QString PasteRequest(const std::string& path)
+{
     return QStringLiteral("Please paste (control-v) the map data into the window <%1>")
         .arg(Text(FileNameOf(path, true)));
 }
 
-bool HasAreas(MapChild& mapWindow, const ImageMap& map) {
-    if (map.AreaCount() > 0) return true;
+bool HasAreas(MapChild& mapWindow, const ImageMap& map)
+{
+    if (map.AreaCount() > 0)
+        return true;
     mapWindow.Desk().SetStatusText(QStringLiteral("No Selection Areas"));
     return false;
 }
 
-bool CopyToClipboard(ImageMap& map, bool withHeader) {
+bool CopyToClipboard(ImageMap& map, bool withHeader)
+{
     SystemClipboard clipboard;
-    const bool copied = CopyMapToClipboard(map, withHeader, clipboard, HtmlStyleFromNumber(appSettings.htmlStyle));
+    const bool copied =
+        CopyMapToClipboard(map, withHeader, clipboard, HtmlStyleFromNumber(appSettings.htmlStyle));
     ShowWrittenState(map);
     return copied;
 }
@@ -69,10 +80,12 @@ public:
     SaveEnd(const SaveEnd&) = delete;
     SaveEnd& operator=(const SaveEnd&) = delete;
     ~SaveEnd() { Say(false); }
-    void Say(bool saved) {
+    void Say(bool saved)
+    {
         std::function<void(bool)> once = std::move(saved_);
         saved_ = nullptr;
-        if (once) once(saved);
+        if (once)
+            once(saved);
     }
 
 private:
@@ -82,40 +95,55 @@ using SharedSaveEnd = std::shared_ptr<SaveEnd>;
 
 // The third step: the paste, once the block is selected, queued to the text window. The save is
 // over once the text window has handled the paste, which is queued behind it.
-void PasteStep(const QPointer<MapChild>& mapWindow, const QPointer<TextWindow>& textWindow, SharedSaveEnd end) {
-    if (!mapWindow || mapWindow->IsBeingDestroyed() || mapWindow->OwnedMap() == nullptr) return;
+void PasteStep(const QPointer<MapChild>& mapWindow, const QPointer<TextWindow>& textWindow, SharedSaveEnd end)
+{
+    if (!mapWindow || mapWindow->IsBeingDestroyed() || mapWindow->OwnedMap() == nullptr)
+        return;
     TextWindow* text = StillLinked(textWindow, *mapWindow->OwnedMap());
-    if (text == nullptr) return;
-    QMetaObject::invokeMethod(text, [text] { text->PasteLinkedMap(); }, Qt::QueuedConnection);
+    if (text == nullptr)
+        return;
+    QMetaObject::invokeMethod(
+        text, [text] { text->PasteLinkedMap(); }, Qt::QueuedConnection);
     QTimer::singleShot(0, text, [mapWindow, end] {
-        end->Say(mapWindow && mapWindow->OwnedMap() != nullptr && !mapWindow->OwnedMap()->changedSinceWritten);
+        end->Say(mapWindow && mapWindow->OwnedMap() != nullptr &&
+                 !mapWindow->OwnedMap()->changedSinceWritten);
     });
 }
 
 // The second step: the copy and the selection of the old block, once the text window is in front.
-void SelectStep(const QPointer<MapChild>& mapWindow, const QPointer<TextWindow>& textWindow, SharedSaveEnd end) {
-    if (!mapWindow || mapWindow->IsBeingDestroyed()) return;
+void SelectStep(const QPointer<MapChild>& mapWindow, const QPointer<TextWindow>& textWindow,
+                SharedSaveEnd end)
+{
+    if (!mapWindow || mapWindow->IsBeingDestroyed())
+        return;
     ImageMap* map = mapWindow->OwnedMap();
-    if (map == nullptr) return;
+    if (map == nullptr)
+        return;
     // Every map with areas is copied, read from its page or not. Copying only maps read from the
     // page left a new map (or one whose picture was missing when the page was opened) pasting
     // whatever the clipboard held into the page, its own block never updated.
-    if (CopyToClipboard(*map, false)) map->replaceBlock = 1;
-    if (TextWindow* text = StillLinked(textWindow, *map)) text->SelectLinkedMapBlock();
+    if (CopyToClipboard(*map, false))
+        map->replaceBlock = 1;
+    if (TextWindow* text = StillLinked(textWindow, *map))
+        text->SelectLinkedMapBlock();
     QTimer::singleShot(kExchangeStepMs, mapWindow.data(),
                        [mapWindow, textWindow, end] { PasteStep(mapWindow, textWindow, end); });
 }
 
 }  // namespace
 
-void SaveMapToClipboard(MapChild& mapWindow, ImageMap& map) {
-    if (!HasAreas(mapWindow, map)) return;
+void SaveMapToClipboard(MapChild& mapWindow, ImageMap& map)
+{
+    if (!HasAreas(mapWindow, map))
+        return;
     CopyToClipboard(map, true);
 }
 
-void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)> saved) {
+void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)> saved)
+{
     const auto end = std::make_shared<SaveEnd>(std::move(saved));
-    if (!HasAreas(mapWindow, map)) return;
+    if (!HasAreas(mapWindow, map))
+        return;
     Workspace& workspace = mapWindow.Desk();
 
     // A map without a file has no text window.
@@ -131,7 +159,8 @@ void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)>
 
     map.newTextMode = NewTextMode::BuildNewPage;
     const std::optional<std::string> chosen = SaveHtmlFileDialog(&mapWindow, std::string(), false);
-    if (!chosen) return;
+    if (!chosen)
+        return;
 
     if (auto* tw2 = qobject_cast<TextWindow*>(workspace.TextWindowOfPage(*chosen))) {
         map.textWindow = tw2;
@@ -157,17 +186,20 @@ void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)>
     end->Say(opened && !exists && !map.changedSinceWritten);
 }
 
-void SelectMapBlock(TextWindow& textWindow) {
+void SelectMapBlock(TextWindow& textWindow)
+{
     ImageMap* map = textWindow.LinkedMap();
     QPlainTextEdit* edit = textWindow.Edit();
-    if (map == nullptr || edit == nullptr) return;
+    if (map == nullptr || edit == nullptr)
+        return;
     edit->setFocus();
     SelectElementOfMap(textWindow, *map);
 }
 
 namespace {
 
-bool AutoSaveHtml(const TextWindowRecord& record) {
+bool AutoSaveHtml(const TextWindowRecord& record)
+{
     return record.settings != nullptr && record.settings->autoSaveHtml;
 }
 
@@ -175,20 +207,24 @@ bool AutoSaveHtml(const TextWindowRecord& record) {
 
 namespace {
 
-std::vector<ImageMap*> MapsOf(const QList<MapChild*>& windows) {
+std::vector<ImageMap*> MapsOf(const QList<MapChild*>& windows)
+{
     std::vector<ImageMap*> maps;
     for (MapChild* window : windows) {
-        if (ImageMap* map = window->OwnedMap()) maps.push_back(map);
+        if (ImageMap* map = window->OwnedMap())
+            maps.push_back(map);
     }
     return maps;
 }
 
 }  // namespace
 
-std::vector<MapChild*> WriteMapsInOnClose(TextWindow& textWindow) {
+std::vector<MapChild*> WriteMapsInOnClose(TextWindow& textWindow)
+{
     std::vector<MapChild*> kept;
     TextWindowRecord* record = textWindow.Record();
-    if (record == nullptr || !AutoSaveHtml(*record)) return kept;
+    if (record == nullptr || !AutoSaveHtml(*record))
+        return kept;
     const QList<MapChild*> windows = textWindow.Desk().MapWindowsOfPage(record->path);
     std::vector<ImageMap*> notFound;
     std::vector<ImageMap*> declined;
@@ -197,7 +233,8 @@ std::vector<MapChild*> WriteMapsInOnClose(TextWindow& textWindow) {
     // text could not reach the clipboard is not pasted: the paste would put whatever the
     // clipboard held into the page.
     for (ImageMap* map : notFound) {
-        if (!CopyToClipboard(*map, false)) continue;
+        if (!CopyToClipboard(*map, false))
+            continue;
         textWindow.LinkMap(map);
         textWindow.ScrollToStartWithoutSelection();
         const size_t at = CaretOffset(textWindow);
@@ -208,53 +245,66 @@ std::vector<MapChild*> WriteMapsInOnClose(TextWindow& textWindow) {
     }
     textWindow.LinkMap(nullptr);
     for (MapChild* window : windows) {
-        if (std::find(declined.begin(), declined.end(), window->OwnedMap()) != declined.end()) kept.push_back(window);
+        if (std::find(declined.begin(), declined.end(), window->OwnedMap()) != declined.end())
+            kept.push_back(window);
     }
     // The flag stays set until the save clears it, so a save that fails still leaves the text
     // marked modified and the window asks before it goes. Maps that changed nothing write nothing:
     // the file keeps its bytes and its time.
-    if (written > 0) textWindow.SaveAndReport(record->path);
+    if (written > 0)
+        textWindow.SaveAndReport(record->path);
     return kept;
 }
 
-void ClosingExchange(TextWindow& textWindow) {
+void ClosingExchange(TextWindow& textWindow)
+{
     TextWindowRecord* record = textWindow.Record();
-    if (record == nullptr) return;
+    if (record == nullptr)
+        return;
     const std::vector<MapChild*> kept = WriteMapsInOnClose(textWindow);
     textWindow.LinkMap(nullptr);
     for (MapChild* mapWindow : textWindow.Desk().MapWindowsOfPage(record->path)) {
         // A new map the user would not put over the page's map of its name stays open.
-        if (std::find(kept.begin(), kept.end(), mapWindow) == kept.end()) mapWindow->DestroyWindow();
+        if (std::find(kept.begin(), kept.end(), mapWindow) == kept.end())
+            mapWindow->DestroyWindow();
     }
 }
 
-void UnlinkMapWindows(TextWindow& textWindow) {
+void UnlinkMapWindows(TextWindow& textWindow)
+{
     const std::string path = textWindow.Path();
     for (ChildWindow* child : textWindow.Desk().Windows()) {
         auto* mapWindow = qobject_cast<MapChild*>(child);
         ImageMap* map = mapWindow != nullptr ? mapWindow->OwnedMap() : nullptr;
-        if (map == nullptr) continue;
-        const bool sameFile = !path.empty() && Text(map->htmlFile).compare(Text(path), Qt::CaseInsensitive) == 0;
+        if (map == nullptr)
+            continue;
+        const bool sameFile =
+            !path.empty() && Text(map->htmlFile).compare(Text(path), Qt::CaseInsensitive) == 0;
         // Also a map linked while the window showed another file (before a Save As).
-        if (sameFile || map->textWindow == &textWindow) map->textWindow = nullptr;
+        if (sameFile || map->textWindow == &textWindow)
+            map->textWindow = nullptr;
     }
 }
 
-void ReloadMaps(TextWindow& textWindow) {
+void ReloadMaps(TextWindow& textWindow)
+{
     TextWindowRecord* record = textWindow.Record();
-    if (record == nullptr) return;
+    if (record == nullptr)
+        return;
     const std::string path = record->path;
     // An unchanged text is the file as it stands: it is not written again.
-    if (!path.empty() && textWindow.IsModified()) textWindow.SaveAndReport(path);
+    if (!path.empty() && textWindow.IsModified())
+        textWindow.SaveAndReport(path);
     // The title must not keep a "*" the save has just made untrue.
     textWindow.RefreshTitle();
 
-    const PromptAnswer answer = CurrentPrompts().MessageBox(
-        &textWindow, QStringLiteral("Do you wish to Reload ALL maps?"), QStringLiteral("Map Reload"),
-        PromptButtons::YesNo, PromptIcon::Question);
+    const PromptAnswer answer =
+        CurrentPrompts().MessageBox(&textWindow, QStringLiteral("Do you wish to Reload ALL maps?"),
+                                    QStringLiteral("Map Reload"), PromptButtons::YesNo, PromptIcon::Question);
     if (answer == PromptAnswer::Yes) {
         textWindow.LinkMap(nullptr);
-        for (MapChild* mapWindow : textWindow.Desk().MapWindowsOfPage(path)) mapWindow->DestroyWindow();
+        for (MapChild* mapWindow : textWindow.Desk().MapWindowsOfPage(path))
+            mapWindow->DestroyWindow();
     }
     ReloadMapWindowsFromFile(textWindow.Desk(), path, textWindow.Desk().FrameWidget());
 }

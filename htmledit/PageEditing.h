@@ -18,7 +18,8 @@ int DocumentPosition(std::string_view text, size_t offset);
 
 // Replaces the bytes of span in text (DocumentText of edit) by replacement, as one undo step, and
 // selects what went in.
-void ReplaceInDocument(QPlainTextEdit& edit, std::string_view text, ByteSpan span, std::string_view replacement);
+void ReplaceInDocument(QPlainTextEdit& edit, std::string_view text, ByteSpan span,
+                       std::string_view replacement);
 
 // Selects the bytes of span in text (DocumentText of edit) and shows its first line.
 void SelectInDocument(QPlainTextEdit& edit, std::string_view text, ByteSpan span);

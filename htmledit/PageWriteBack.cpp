@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "workspace/MapChild.h"
-#include "workspace/Prompts.h"
 #include "htmledit/PageEditing.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
@@ -16,28 +14,38 @@
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
 #include "model/MapWriteBack.h"
+#include "workspace/MapChild.h"
+#include "workspace/Prompts.h"
 
 namespace {
 
-HtmlStyle Style() { return HtmlStyleFromNumber(appSettings.htmlStyle); }
+HtmlStyle Style()
+{
+    return HtmlStyleFromNumber(appSettings.htmlStyle);
+}
 
-bool AskToReplace(TextWindow& window, const ImageMap& map) {
+bool AskToReplace(TextWindow& window, const ImageMap& map)
+{
     const QString page = QString::fromStdString(FileNameOf(window.Path(), true));
-    const PromptAnswer answer = CurrentPrompts().MessageBox(
-        &window,
-        QStringLiteral("%1 already has a map named %2. Replace it?").arg(page, QString::fromStdString(map.name)),
-        QStringLiteral("Save Map"), PromptButtons::YesNo, PromptIcon::Question);
+    const PromptAnswer answer =
+        CurrentPrompts().MessageBox(&window,
+                                    QStringLiteral("%1 already has a map named %2. Replace it?")
+                                        .arg(page, QString::fromStdString(map.name)),
+                                    QStringLiteral("Save Map"), PromptButtons::YesNo, PromptIcon::Question);
     return answer == PromptAnswer::Yes;
 }
 
 // The edit for map, or none when the page holds no element of it. A map from elsewhere takes over
 // the page's first map of its name, every AREA tag of which is then its to replace.
-std::optional<MapWriteBack> EditFor(TextWindow& window, std::string_view text, const PageMaps& scan, ImageMap& map,
-                                    bool& declined) {
+std::optional<MapWriteBack> EditFor(TextWindow& window, std::string_view text, const PageMaps& scan,
+                                    ImageMap& map, bool& declined)
+{
     declined = false;
-    if (const MapElement* element = ElementOfMap(scan, map)) return WriteBackMap(text, scan, *element, map, Style());
+    if (const MapElement* element = ElementOfMap(scan, map))
+        return WriteBackMap(text, scan, *element, map, Style());
     const MapElement* named = map.source.fromPage ? nullptr : scan.Find(map.name, 0);
-    if (named == nullptr) return std::nullopt;
+    if (named == nullptr)
+        return std::nullopt;
     const MapSource kept = map.source;
     const std::string keptBlockName = map.blockName;
     map.source = MapSource{0, named->areas.size(), true};
@@ -54,41 +62,52 @@ std::optional<MapWriteBack> EditFor(TextWindow& window, std::string_view text, c
 
 }  // namespace
 
-void ShowWrittenState(const ImageMap& map) {
-    if (auto* mapWindow = qobject_cast<MapChild*>(map.window)) mapWindow->RefreshChangedMark();
+void ShowWrittenState(const ImageMap& map)
+{
+    if (auto* mapWindow = qobject_cast<MapChild*>(map.window))
+        mapWindow->RefreshChangedMark();
 }
 
-size_t CaretOffset(TextWindow& window) {
+size_t CaretOffset(TextWindow& window)
+{
     QPlainTextEdit* edit = window.Edit();
-    if (edit == nullptr) return 0;
+    if (edit == nullptr)
+        return 0;
     const QTextCursor cursor = edit->textCursor();
     const std::string text = DocumentText(*edit);
     // The text's characters up to the caret, in UTF-8.
     return QString::fromStdString(text).left(cursor.selectionStart()).toStdString().size();
 }
 
-WriteInResult WriteMapIntoText(TextWindow& window, ImageMap& map) {
+WriteInResult WriteMapIntoText(TextWindow& window, ImageMap& map)
+{
     QPlainTextEdit* edit = window.Edit();
-    if (edit == nullptr) return WriteInResult::NotFound;
+    if (edit == nullptr)
+        return WriteInResult::NotFound;
     const std::string text = DocumentText(*edit);
     const PageMaps scan = ScanPageMaps(text);
     bool declined = false;
     const std::optional<MapWriteBack> written = EditFor(window, text, scan, map, declined);
-    if (declined) return WriteInResult::Declined;
-    if (!written) return WriteInResult::NotFound;
+    if (declined)
+        return WriteInResult::Declined;
+    if (!written)
+        return WriteInResult::NotFound;
     const bool changes = written->Changes(text);
-    if (changes) ReplaceInDocument(*edit, text, written->replaced, written->text);
+    if (changes)
+        ReplaceInDocument(*edit, text, written->replaced, written->text);
     AdoptWrittenSource(map, *written);
     ShowWrittenState(map);
     return changes ? WriteInResult::Written : WriteInResult::Unchanged;
 }
 
-int WriteMapsIntoText(TextWindow& window, const std::vector<ImageMap*>& maps, std::vector<ImageMap*>& notFound,
-                      std::vector<ImageMap*>& declined) {
+int WriteMapsIntoText(TextWindow& window, const std::vector<ImageMap*>& maps,
+                      std::vector<ImageMap*>& notFound, std::vector<ImageMap*>& declined)
+{
     QPlainTextEdit* edit = window.Edit();
-    if (edit == nullptr) return 0;
+    if (edit == nullptr)
+        return 0;
     const std::string text = DocumentText(*edit);
-    std::vector<ImageMap*> later;   // maps of another page's name, and of nested elements
+    std::vector<ImageMap*> later;  // maps of another page's name, and of nested elements
     int count = 0;
     for (const MapEdit& planned : PlanWriteBacks(text, maps, Style(), later)) {
         ReplaceInDocument(*edit, text, planned.written.replaced, planned.written.text);
@@ -97,26 +116,34 @@ int WriteMapsIntoText(TextWindow& window, const std::vector<ImageMap*>& maps, st
     }
     for (ImageMap* map : later) {
         const WriteInResult result = WriteMapIntoText(window, *map);
-        if (result == WriteInResult::Written) ++count;
-        if (result == WriteInResult::NotFound) notFound.push_back(map);
-        if (result == WriteInResult::Declined) declined.push_back(map);
+        if (result == WriteInResult::Written)
+            ++count;
+        if (result == WriteInResult::NotFound)
+            notFound.push_back(map);
+        if (result == WriteInResult::Declined)
+            declined.push_back(map);
     }
     // The plan also counts a map the page already holds as it is as written.
-    for (const ImageMap* map : maps) ShowWrittenState(*map);
+    for (const ImageMap* map : maps)
+        ShowWrittenState(*map);
     return count;
 }
 
-void AdoptPastedMap(TextWindow& window, ImageMap& map, size_t pastedAt) {
+void AdoptPastedMap(TextWindow& window, ImageMap& map, size_t pastedAt)
+{
     QPlainTextEdit* edit = window.Edit();
-    if (edit == nullptr) return;
+    if (edit == nullptr)
+        return;
     const std::string text = DocumentText(*edit);
     const PageMaps scan = ScanPageMaps(text);
     const std::string folded = FoldedName(map.name);
     for (const MapElement& element : scan.maps) {
-        if (element.span.begin < pastedAt || FoldedName(element.name) != folded) continue;
+        if (element.span.begin < pastedAt || FoldedName(element.name) != folded)
+            continue;
         // The pasted element holds the writer's tag of each area, in order.
         std::vector<std::string> tags;
-        for (const MapArea& area : map.Areas()) tags.push_back(FormatAreaTag(area, Style()).value_or(std::string()));
+        for (const MapArea& area : map.Areas())
+            tags.push_back(FormatAreaTag(area, Style()).value_or(std::string()));
         map.SetAreaSourceTags(tags);
         map.blockName = map.name;
         map.source = MapSource{element.ordinal, element.areas.size(), true};
@@ -124,12 +151,16 @@ void AdoptPastedMap(TextWindow& window, ImageMap& map, size_t pastedAt) {
     }
 }
 
-void SelectElementOfMap(TextWindow& window, const ImageMap& map) {
+void SelectElementOfMap(TextWindow& window, const ImageMap& map)
+{
     QPlainTextEdit* edit = window.Edit();
-    if (edit == nullptr) return;
+    if (edit == nullptr)
+        return;
     const std::string text = DocumentText(*edit);
     const PageMaps scan = ScanPageMaps(text);
     const MapElement* element = ElementOfMap(scan, map);
-    if (element == nullptr && !map.source.fromPage) element = scan.Find(map.name, 0);
-    if (element != nullptr) SelectInDocument(*edit, text, element->span);
+    if (element == nullptr && !map.source.fromPage)
+        element = scan.Find(map.name, 0);
+    if (element != nullptr)
+        SelectInDocument(*edit, text, element->span);
 }

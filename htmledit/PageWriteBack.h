@@ -24,8 +24,8 @@ WriteInResult WriteMapIntoText(TextWindow& window, ImageMap& map);
 // its start, so a page of many maps is written in one pass. Answers how many maps changed the
 // text; the maps the page holds no element for are added to notFound, those the user kept the
 // page's own map for to declined.
-int WriteMapsIntoText(TextWindow& window, const std::vector<ImageMap*>& maps, std::vector<ImageMap*>& notFound,
-                      std::vector<ImageMap*>& declined);
+int WriteMapsIntoText(TextWindow& window, const std::vector<ImageMap*>& maps,
+                      std::vector<ImageMap*>& notFound, std::vector<ImageMap*>& declined);
 
 // Selects the element map would be written into (see WriteMapIntoText); nothing when there is none.
 void SelectElementOfMap(TextWindow& window, const ImageMap& map);

@@ -27,7 +27,8 @@ constexpr EditMenuItem kItems[] = {
     {CMD_SELECT_ALL, QT_TRANSLATE_NOOP("TextEditMenu", "Select &All\tCtrl+A")},
 };
 
-bool CanAct(const QPlainTextEdit& edit, int command) {
+bool CanAct(const QPlainTextEdit& edit, int command)
+{
     const bool writable = !edit.isReadOnly();
     const bool selection = edit.textCursor().hasSelection();
     switch (command) {
@@ -44,7 +45,8 @@ bool CanAct(const QPlainTextEdit& edit, int command) {
 }  // namespace
 
 // No parent: the menu must not go with the control should the control go while it is up.
-std::unique_ptr<QMenu> BuildTextEditMenu(const QPlainTextEdit& edit) {
+std::unique_ptr<QMenu> BuildTextEditMenu(const QPlainTextEdit& edit)
+{
     auto menu = std::make_unique<QMenu>();
     for (const EditMenuItem& item : kItems) {
         if (item.command == 0) {
@@ -58,10 +60,12 @@ std::unique_ptr<QMenu> BuildTextEditMenu(const QPlainTextEdit& edit) {
     return menu;
 }
 
-std::optional<int> RunTextEditMenu(QPlainTextEdit& edit, const QPoint& screenPos) {
+std::optional<int> RunTextEditMenu(QPlainTextEdit& edit, const QPoint& screenPos)
+{
     const std::unique_ptr<QMenu> menu = BuildTextEditMenu(edit);
     const QPointer<QPlainTextEdit> editGuard(&edit);
     QAction* chosen = menu->exec(screenPos);
-    if (editGuard.isNull() || chosen == nullptr) return std::nullopt;
+    if (editGuard.isNull() || chosen == nullptr)
+        return std::nullopt;
     return chosen->data().toInt();
 }

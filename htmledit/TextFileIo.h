@@ -25,7 +25,7 @@ std::string InsertFileText(QPlainTextEdit& edit, std::string_view bytes, TextEnc
 
 struct LoadedTextFile {
     TextEncoding encoding = TextEncoding::Utf8;
-    std::string lineEnd = "\r\n";   // the file's most frequent line end
+    std::string lineEnd = "\r\n";  // the file's most frequent line end
 };
 
 // InsertFileText of the file at path: how it was read, or none when it cannot be read (the control
@@ -36,18 +36,18 @@ std::optional<LoadedTextFile> LoadTextFile(QPlainTextEdit& edit, const std::stri
 // empty line after a final line break is that line break, not a line of its own.
 std::vector<std::string> TextLines(const QPlainTextEdit& edit);
 
-// Writes the window's text to path, every line with its own line end (see above), atomically; "Saving data into
-// <file>" is in the status line meanwhile. On success path becomes the window's path and the
-// modified flag is cleared; on failure the window is left as it was. The text is written in the
-// encoding it was read in; in Windows-1252 a character the code page cannot hold is written as an
-// HTML character reference (EncodeText).
+// Writes the window's text to path, every line with its own line end (see above), atomically; "Saving data
+// into <file>" is in the status line meanwhile. On success path becomes the window's path and the modified
+// flag is cleared; on failure the window is left as it was. The text is written in the encoding it was read
+// in; in Windows-1252 a character the code page cannot hold is written as an HTML character reference
+// (EncodeText).
 FileWriteResult SaveTextFile(const std::string& path, TextWindow& window);
 
 // "Save Html File": the chosen path, or none when cancelled. The name field starts with initialName.
 // A chosen path longer than a map's htmlFile holds is refused with the failure message (none is
 // answered): the maps saved into it would keep it cut, naming another file.
 std::optional<std::string> SaveHtmlFileDialog(QWidget* owner, const std::string& initialName,
-                                               bool overwritePrompt);
+                                              bool overwritePrompt);
 
 // "Unable to save <path>:" and the reason, in a warning box owned by owner.
 void ReportSaveFailure(QWidget* owner, const std::string& path, const QString& reason);

@@ -24,17 +24,22 @@
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
 TextWindow::TextWindow(Workspace& workspace, ImageMap* map)
-    : TextChild(workspace), record_(std::make_unique<TextWindowRecord>()) {
+    : TextChild(workspace), record_(std::make_unique<TextWindowRecord>())
+{
     record_->settings = &appSettings;
 
     // Every paste, by key, menu, middle button or drop, passes the edit filter first.
     edit_ = new EditControl(this, [this] {
-        if (filter_ != nullptr) filter_->BeforeEdit(EditKind::Paste);
+        if (filter_ != nullptr)
+            filter_->BeforeEdit(EditKind::Paste);
     });
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -43,7 +48,8 @@ TextWindow::TextWindow(Workspace& workspace, ImageMap* map)
     layout->addWidget(edit_);
     SetTitle(QStringLiteral("HTML Edit"));
 
-    if (map != nullptr) FillFromMap(*map);
+    if (map != nullptr)
+        FillFromMap(*map);
 
     // A freshly loaded page is not an edit the user could want undone.
     edit_->document()->clearUndoRedoStacks();
@@ -55,9 +61,11 @@ TextWindow::TextWindow(Workspace& workspace, ImageMap* map)
 
 TextWindow::~TextWindow() = default;
 
-void TextWindow::FillFromMap(ImageMap& map) {
+void TextWindow::FillFromMap(ImageMap& map)
+{
     LinkMap(&map);
-    if (!map.htmlFile.empty()) record_->path = map.htmlFile;
+    if (!map.htmlFile.empty())
+        record_->path = map.htmlFile;
     const auto loadPath = [this] {
         SetTitle(Text(record_->path));
         if (auto loaded = LoadTextFile(*edit_, record_->path)) {
@@ -65,7 +73,8 @@ void TextWindow::FillFromMap(ImageMap& map) {
             record_->lineEnd = loaded->lineEnd;
         }
     };
-    if (map.newTextMode == NewTextMode::LoadHtmlFile) loadPath();
+    if (map.newTextMode == NewTextMode::LoadHtmlFile)
+        loadPath();
     map.textWindow = this;
     SetModified(false);
     // Loaded after the flag was cleared: a new page, or a page waiting for its map, starts modified.
@@ -78,63 +87,88 @@ void TextWindow::FillFromMap(ImageMap& map) {
     } else if (map.newTextMode == NewTextMode::LoadAndAskToPaste) {
         loadPath();
         // Asked once the window is in the MDI area, so the user sees the window named.
-        QMetaObject::invokeMethod(this, [this] { AskForPaste(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { AskForPaste(); }, Qt::QueuedConnection);
     }
 }
 
-void TextWindow::AskForPaste() {
-    if (!record_) return;
-    CurrentPrompts().MessageBox(
-        this,
-        QStringLiteral("Please paste (control-v) the map data into the window <%1>")
-            .arg(Text(FileNameOf(record_->path, true))),
-        QStringLiteral("New Map Save"));
+void TextWindow::AskForPaste()
+{
+    if (!record_)
+        return;
+    CurrentPrompts().MessageBox(this,
+                                QStringLiteral("Please paste (control-v) the map data into the window <%1>")
+                                    .arg(Text(FileNameOf(record_->path, true))),
+                                QStringLiteral("New Map Save"));
 }
 
-std::string TextWindow::Path() const { return record_ ? record_->path : std::string(); }
+std::string TextWindow::Path() const
+{
+    return record_ ? record_->path : std::string();
+}
 
 // The map dies with its window; a link that outlived it is not followed.
-ImageMap* TextWindow::LinkedMap() const {
-    if (!record_ || !record_->mapWindow || record_->mapWindow->IsBeingDestroyed()) return nullptr;
+ImageMap* TextWindow::LinkedMap() const
+{
+    if (!record_ || !record_->mapWindow || record_->mapWindow->IsBeingDestroyed())
+        return nullptr;
     return record_->mapWindow->OwnedMap();
 }
 
-void TextWindow::LinkMap(ImageMap* map) {
-    if (record_) record_->mapWindow = map != nullptr ? qobject_cast<MapChild*>(map->window) : nullptr;
+void TextWindow::LinkMap(ImageMap* map)
+{
+    if (record_)
+        record_->mapWindow = map != nullptr ? qobject_cast<MapChild*>(map->window) : nullptr;
 }
 
-bool TextWindow::IsModified() const { return edit_->document()->isModified(); }
+bool TextWindow::IsModified() const
+{
+    return edit_->document()->isModified();
+}
 
-void TextWindow::SetModified(bool modified) { edit_->document()->setModified(modified); }
+void TextWindow::SetModified(bool modified)
+{
+    edit_->document()->setModified(modified);
+}
 
-void TextWindow::RefreshTitle() {
-    if (!record_) return;
+void TextWindow::RefreshTitle()
+{
+    if (!record_)
+        return;
     if (auto title = RefreshedTitle(Title().toStdString(), record_->path, IsModified())) {
         SetTitle(Text(*title));
     }
 }
 
-bool TextWindow::SaveAndReport(const std::string& path) {
+bool TextWindow::SaveAndReport(const std::string& path)
+{
     const FileWriteResult result = SaveTextFile(path, *this);
-    if (result.ok) return true;
+    if (result.ok)
+        return true;
     SetModified(true);
     ReportSaveFailure(this, path, result.error);
     return false;
 }
 
 // The position comes in the coordinates of the control's viewport, as for every scroll area.
-void TextWindow::RunEditMenu(const QPoint& position) {
+void TextWindow::RunEditMenu(const QPoint& position)
+{
     const std::optional<int> command = RunTextEditMenu(*edit_, edit_->viewport()->mapToGlobal(position));
-    if (command && record_) HandleCommand(*command);
+    if (command && record_)
+        HandleCommand(*command);
 }
 
 // The control announces the paste to the filter itself (EditControl).
-void TextWindow::Paste() { edit_->paste(); }
+void TextWindow::Paste()
+{
+    edit_->paste();
+}
 
 // Where no block was found the map goes in at the caret; glued onto the text before the caret
 // its first tag would sit in the middle of a line of the page. The line end and the map are one
 // step to undo.
-void TextWindow::PasteMapText() {
+void TextWindow::PasteMapText()
+{
     QTextCursor cursor = edit_->textCursor();
     cursor.beginEditBlock();
     if (!cursor.hasSelection() && !cursor.atBlockStart() && ClipboardHoldsMapText()) {
@@ -145,64 +179,88 @@ void TextWindow::PasteMapText() {
     cursor.endEditBlock();
 }
 
-void TextWindow::Cut() {
+void TextWindow::Cut()
+{
     filter_->BeforeEdit(EditKind::Cut);
     edit_->cut();
 }
 
-void TextWindow::Clear() {
+void TextWindow::Clear()
+{
     filter_->BeforeEdit(EditKind::Clear);
     edit_->textCursor().removeSelectedText();
 }
 
-void TextWindow::Undo() {
+void TextWindow::Undo()
+{
     filter_->BeforeEdit(EditKind::Undo);
     edit_->undo();
 }
 
-void TextWindow::ActivationChanged(bool active) {
-    if (active) RefreshTitle();
+void TextWindow::ActivationChanged(bool active)
+{
+    if (active)
+        RefreshTitle();
     TextChild::ActivationChanged(active);
 }
 
-void TextWindow::resizeEvent(QResizeEvent* event) {
+void TextWindow::resizeEvent(QResizeEvent* event)
+{
     TextChild::resizeEvent(event);
-    if (QMdiSubWindow* sub = SubWindow(); sub != nullptr && sub->isMaximized()) RefreshTitle();
+    if (QMdiSubWindow* sub = SubWindow(); sub != nullptr && sub->isMaximized())
+        RefreshTitle();
 }
 
-bool TextWindow::CloseRequested() { return PrepareToClose(); }
+bool TextWindow::CloseRequested()
+{
+    return PrepareToClose();
+}
 
-QList<ChildWindow*> TextWindow::WindowsClosingWithIt() const {
+QList<ChildWindow*> TextWindow::WindowsClosingWithIt() const
+{
     QList<ChildWindow*> closing;
     for (MapChild* window : Desk().MapWindowsOfPage(Path()))
-        if (!keptOpen_.contains(window)) closing << window;
+        if (!keptOpen_.contains(window))
+            closing << window;
     return closing;
 }
 
-bool TextWindow::WritesItsMapsAsItCloses() const { return record_ && record_->settings->autoSaveHtml; }
+bool TextWindow::WritesItsMapsAsItCloses() const
+{
+    return record_ && record_->settings->autoSaveHtml;
+}
 
-bool TextWindow::PrepareToClose() {
-    if (!record_) return true;
+bool TextWindow::PrepareToClose()
+{
+    if (!record_)
+        return true;
     keptOpen_.clear();
-    for (ChildWindow* kept : WriteMapsInOnClose(*this)) keptOpen_ << kept;
+    for (ChildWindow* kept : WriteMapsInOnClose(*this))
+        keptOpen_ << kept;
     closingPrepared_ = !IsModified() || AskToSaveChanges();
     return closingPrepared_;
 }
 
-bool TextWindow::AskToSaveChanges() {
+bool TextWindow::AskToSaveChanges()
+{
     const QString file = record_->path.empty() ? Title() : Text(record_->path);
     const PromptAnswer answer = CurrentPrompts().MessageBox(
         this, QStringLiteral("Save changes to %1?").arg(file), QStringLiteral("HTML Edit"),
         PromptButtons::YesNoCancel, PromptIcon::Question);
-    if (answer == PromptAnswer::No) return true;
-    if (answer != PromptAnswer::Yes) return false;
+    if (answer == PromptAnswer::No)
+        return true;
+    if (answer != PromptAnswer::Yes)
+        return false;
     std::string path = record_->path;
-    if (path.empty()) path = ChooseSavePath(std::string());
+    if (path.empty())
+        path = ChooseSavePath(std::string());
     return !path.empty() && SaveAndReport(path);
 }
 
-void TextWindow::WindowDestroying() {
-    if (!record_) return;
+void TextWindow::WindowDestroying()
+{
+    if (!record_)
+        return;
     // Destroyed without being asked (the frame closing every child): the maps still go in first.
     if (!closingPrepared_ && record_->settings->autoSaveHtml) {
         closingPrepared_ = true;

@@ -13,7 +13,7 @@ struct TextWindowRecord {
     // The window of the linked map; it may close at any time, and the link then reads none.
     QPointer<MapChild> mapWindow;
     AppSettings* settings = nullptr;
-    std::string path;                   // the HTML file shown; empty until the window has one
+    std::string path;  // the HTML file shown; empty until the window has one
     // The encoding the file was read in, kept when it is saved (see SaveTextFile).
     TextEncoding encoding = TextEncoding::Utf8;
     // The line end of the lines that have none of their own (see TextFileIo): the file's most

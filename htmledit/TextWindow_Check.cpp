@@ -21,10 +21,11 @@ void TextWindow::CheckPage()
     const QString name = record_->path.empty() ? QStringLiteral("(untitled)")
                                                : QString::fromStdString(FileNameOf(record_->path, true));
     QPointer<TextWindow> self(this);
-    ShowFindings(this, QStringLiteral("Check Page - %1").arg(name), std::move(findings), [self](const Finding& finding) {
-        if (self && finding.line != 0)
-            self->SelectLine(finding.line);
-    });
+    ShowFindings(this, QStringLiteral("Check Page - %1").arg(name), std::move(findings),
+                 [self](const Finding& finding) {
+                     if (self && finding.line != 0)
+                         self->SelectLine(finding.line);
+                 });
 }
 
 void TextWindow::SelectLine(size_t line)

@@ -11,7 +11,8 @@
 #include "model/ImageMap.h"
 #include "workspace/Workspace.h"
 
-void TextWindow::ScrollToStartWithoutSelection() {
+void TextWindow::ScrollToStartWithoutSelection()
+{
     edit_->setFocus();
     QTextCursor cursor = edit_->textCursor();
     cursor.clearSelection();
@@ -20,24 +21,32 @@ void TextWindow::ScrollToStartWithoutSelection() {
 }
 
 // A call that arrives while the window is going finds nothing to do (here and below).
-void TextWindow::LinkForExchange(ImageMap& map) {
-    if (!record_) return;
+void TextWindow::LinkForExchange(ImageMap& map)
+{
+    if (!record_)
+        return;
     emit ExchangeStepReached(ExchangeStep::Link);
     ScrollToStartWithoutSelection();
     LinkMap(&map);
     if (IsMinimized()) {
-        if (QMdiSubWindow* sub = SubWindow()) sub->showNormal();
+        if (QMdiSubWindow* sub = SubWindow())
+            sub->showNormal();
     }
 }
 
-void TextWindow::SelectLinkedMapBlock() {
-    if (!record_) return;
+void TextWindow::SelectLinkedMapBlock()
+{
+    if (!record_)
+        return;
     emit ExchangeStepReached(ExchangeStep::Select);
-    if (ImageMap* map = LinkedMap(); map != nullptr && map->replaceBlock) SelectMapBlock(*this);
+    if (ImageMap* map = LinkedMap(); map != nullptr && map->replaceBlock)
+        SelectMapBlock(*this);
 }
 
-void TextWindow::PasteLinkedMap() {
-    if (!record_) return;
+void TextWindow::PasteLinkedMap()
+{
+    if (!record_)
+        return;
     emit ExchangeStepReached(ExchangeStep::Paste);
     ImageMap* map = LinkedMap();
     // replaceBlock says the clipboard got the map's text: the map goes into its own element of the
@@ -51,14 +60,18 @@ void TextWindow::PasteLinkedMap() {
     } else {
         PasteMapText();
     }
-    if (map != nullptr) map->replaceBlock = 0;
+    if (map != nullptr)
+        map->replaceBlock = 0;
     EmptyClipboard();
     RefreshTitle();
-    if (map != nullptr) map->headerChanges = 0;
+    if (map != nullptr)
+        map->headerChanges = 0;
 }
 
-void TextWindow::MapWindowClosed() {
-    if (!record_) return;
+void TextWindow::MapWindowClosed()
+{
+    if (!record_)
+        return;
     const QList<MapChild*> maps = Desk().MapWindowsOfPage(record_->path);
     record_->mapWindow = maps.isEmpty() ? nullptr : maps.front();
 }

@@ -5,8 +5,7 @@
 void BitmapDrawTarget::CopyPixels(const Bitmap& source, const Rect& sourceRect, Point destination)
 {
     Canvas(target_).CopyFrom(source, Point{sourceRect.left, sourceRect.top},
-                             Rect{destination.x, destination.y,
-                                  destination.x + sourceRect.Width(),
+                             Rect{destination.x, destination.y, destination.x + sourceRect.Width(),
                                   destination.y + sourceRect.Height()});
 }
 

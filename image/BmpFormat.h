@@ -9,7 +9,7 @@
 namespace bmp {
 
 inline constexpr uint32_t kFileHeaderSize = 14;
-inline constexpr uint32_t kCoreHeaderSize = 12;    // OS/2 1.x
+inline constexpr uint32_t kCoreHeaderSize = 12;  // OS/2 1.x
 inline constexpr uint32_t kInfoHeaderSize = 40;
 inline constexpr uint32_t kV4HeaderSize = 108;
 inline constexpr uint32_t kV5HeaderSize = 124;

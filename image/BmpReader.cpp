@@ -38,8 +38,8 @@ BmpReadResult Refuse(BmpReadStatus status)
 
 bool IsKnownHeaderSize(uint32_t size)
 {
-    return size == bmp::kCoreHeaderSize || size == bmp::kInfoHeaderSize ||
-           size == bmp::kV4HeaderSize || size == bmp::kV5HeaderSize;
+    return size == bmp::kCoreHeaderSize || size == bmp::kInfoHeaderSize || size == bmp::kV4HeaderSize ||
+           size == bmp::kV5HeaderSize;
 }
 
 // Which compressions go with which depth, as the platform loader takes them.
@@ -47,16 +47,12 @@ bool IsSupportedFormat(uint16_t bitCount, uint32_t compression)
 {
     switch (compression) {
     case bmp::kRgb:
-        return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 ||
-               bitCount == 24 || bitCount == 32;
-    case bmp::kBitFields:
-        return bitCount == 16 || bitCount == 32;
-    case bmp::kRle8:
-        return bitCount == 8;
-    case bmp::kRle4:
-        return bitCount == 4;
-    default:
-        return false;
+        return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
+               bitCount == 32;
+    case bmp::kBitFields: return bitCount == 16 || bitCount == 32;
+    case bmp::kRle8: return bitCount == 8;
+    case bmp::kRle4: return bitCount == 4;
+    default: return false;
     }
 }
 
@@ -186,8 +182,7 @@ BmpReadStatus ReadLayout(std::span<const uint8_t> head, uint64_t fileSize, Layou
 
     // The 40-byte header keeps its three masks right after it.
     if (h.compression == bmp::kBitFields && h.headerSize == bmp::kInfoHeaderSize) {
-        if (!reader.ReadU32(h.masks.red) || !reader.ReadU32(h.masks.green) ||
-            !reader.ReadU32(h.masks.blue))
+        if (!reader.ReadU32(h.masks.red) || !reader.ReadU32(h.masks.green) || !reader.ReadU32(h.masks.blue))
             return BmpReadStatus::HeaderTruncated;
     }
 
@@ -237,8 +232,8 @@ bool IsRunLength(const Layout& layout)
 std::optional<Bitmap> MakeBitmap(Layout& layout)
 {
     const auto create = IsRunLength(layout) ? &Bitmap::Create : &Bitmap::CreateUncleared;
-    std::optional<Bitmap> bitmap = create(static_cast<int32_t>(layout.h.width),
-                                          static_cast<int32_t>(layout.height), layout.h.bitCount);
+    std::optional<Bitmap> bitmap =
+        create(static_cast<int32_t>(layout.h.width), static_cast<int32_t>(layout.height), layout.h.bitCount);
     if (!bitmap)
         return std::nullopt;
     if (!layout.table.empty())
@@ -281,8 +276,7 @@ BmpReadStatus ReadRows(const Layout& layout, Bitmap& bitmap, ReadRow readRow)
 // rows into their lines. None on a read error.
 constexpr size_t kRowsPerCall = 1024;
 
-std::optional<BmpReadStatus> ReadRowsFromFile(int fd, uint64_t offset, const Layout& layout,
-                                              Bitmap& bitmap)
+std::optional<BmpReadStatus> ReadRowsFromFile(int fd, uint64_t offset, const Layout& layout, Bitmap& bitmap)
 {
     const size_t stride = bitmap.Stride();
     std::vector<iovec> pieces;
@@ -295,8 +289,8 @@ std::optional<BmpReadStatus> ReadRowsFromFile(int fd, uint64_t offset, const Lay
             const size_t skip = r == fileRow ? doneInRow : 0;
             pieces.push_back({bitmap.Row(LineOf(layout, r)) + skip, stride - skip});
         }
-        const ssize_t got = preadv(fd, pieces.data(), static_cast<int>(pieces.size()),
-                                   static_cast<off_t>(offset));
+        const ssize_t got =
+            preadv(fd, pieces.data(), static_cast<int>(pieces.size()), static_cast<off_t>(offset));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -325,9 +319,8 @@ BmpReadResult ReadPixelsFromMemory(std::span<const uint8_t> bytes, Layout& layou
         if (!DecodeRle(reader, *bitmap, layout.h.bitCount))
             status = BmpReadStatus::PixelsTruncated;
     } else {
-        status = ReadRows(layout, *bitmap, [&](uint8_t* row, size_t stride) {
-            return reader.ReadBytes(row, stride);
-        });
+        status = ReadRows(layout, *bitmap,
+                          [&](uint8_t* row, size_t stride) { return reader.ReadBytes(row, stride); });
     }
     return BmpReadResult{std::move(bitmap), status};
 }

@@ -19,8 +19,8 @@ ByteBuffer Headers(const Bitmap& bitmap, uint64_t& pixelBytes)
 {
     const bool masks = bitmap.HasBitFields() && (bitmap.Depth() == 16 || bitmap.Depth() == 32);
     const size_t tableEntries = bitmap.IsIndexed() ? bitmap.ColorTable().size() : 0;
-    const uint32_t pixelOffset = bmp::kHeadersSize + (masks ? 12u : 0u) +
-                                 static_cast<uint32_t>(tableEntries * 4);
+    const uint32_t pixelOffset =
+        bmp::kHeadersSize + (masks ? 12u : 0u) + static_cast<uint32_t>(tableEntries * 4);
     pixelBytes = uint64_t{bitmap.Stride()} * static_cast<uint64_t>(bitmap.Height());
 
     ByteBuffer out;
@@ -63,8 +63,7 @@ bool WriteBmpFile(const Bitmap& bitmap, std::FILE* file)
 {
     uint64_t pixelBytes = 0;
     const ByteBuffer headers = Headers(bitmap, pixelBytes);
-    if (std::fwrite(headers.data(), 1, headers.size(), file) != headers.size() ||
-        std::fflush(file) != 0)
+    if (std::fwrite(headers.data(), 1, headers.size(), file) != headers.size() || std::fflush(file) != 0)
         return false;
     // Up to a thousand rows, bottom row first, per system call.
     const int fd = fileno(file);

@@ -47,8 +47,7 @@ void DibImage::ReselectBitmap()
         *surface = Canvas(*bitmap);
 }
 
-void DibImage::Draw(DrawTarget& target, int x, int y, int width, int height, int sourceX,
-                    int sourceY) const
+void DibImage::Draw(DrawTarget& target, int x, int y, int width, int height, int sourceX, int sourceY) const
 {
     if (loaded)
         DrawBitmap(target, *bitmap, x, y, width, height, sourceX, sourceY);
@@ -91,8 +90,7 @@ std::optional<LogicalPalette> DibImage::BuildColorTablePalette(const Bitmap& sou
     return result;
 }
 
-std::optional<LogicalPalette> DibImage::BuildOctreePalette(const Bitmap& source, int maxColors,
-                                                           int depth)
+std::optional<LogicalPalette> DibImage::BuildOctreePalette(const Bitmap& source, int maxColors, int depth)
 {
     return ::BuildOctreePalette(source, maxColors, depth);
 }

@@ -11,8 +11,8 @@
 #include "image/DisplayDevice.h"
 #include "image/DrawTarget.h"
 #include "image/JpegDecoder.h"
-#include "image/PictureStatus.h"
 #include "image/LogicalPalette.h"
+#include "image/PictureStatus.h"
 #include "platform/Geometry.h"
 
 class Bitmap;
@@ -42,8 +42,7 @@ public:
     // Copies width x height pixels from (sourceX, sourceY) of the bitmap to (x, y) of the
     // target, 1:1. Parts of the rectangle outside the bitmap show the background. Nothing
     // when not loaded.
-    void Draw(DrawTarget& target, int x, int y, int width, int height, int sourceX,
-              int sourceY) const;
+    void Draw(DrawTarget& target, int x, int y, int width, int height, int sourceX, int sourceY) const;
 
     // (0, 0, width, height) of the bitmap, or none without one.
     std::optional<Rect> Bounds() const;
@@ -65,10 +64,8 @@ public:
     bool ReadBmpBytes(std::span<const uint8_t> bytes);
     // JPEG through the 8-bit intermediate BMP (held in memory) into the bitmap, or in full
     // colour straight into a 24-bit bitmap.
-    PictureStatus LoadJpegFile(const std::string& path,
-                               JpegColours colours = JpegColours::Reduce256);
-    PictureStatus LoadJpegBytes(std::span<const uint8_t> bytes,
-                                JpegColours colours = JpegColours::Reduce256);
+    PictureStatus LoadJpegFile(const std::string& path, JpegColours colours = JpegColours::Reduce256);
+    PictureStatus LoadJpegBytes(std::span<const uint8_t> bytes, JpegColours colours = JpegColours::Reduce256);
     // A bitmap a decoder made becomes the image's, loaded.
     void AdoptBitmap(Bitmap decoded);
     // Why the last BMP load or read failed (a BMP whose pixels end early loads and is Ok).

@@ -6,8 +6,8 @@
 
 #include "platform/Bitmap.h"
 
-void DrawBitmap(DrawTarget& target, const Bitmap& bitmap, int x, int y, int width, int height,
-                int sourceX, int sourceY)
+void DrawBitmap(DrawTarget& target, const Bitmap& bitmap, int x, int y, int width, int height, int sourceX,
+                int sourceY)
 {
     if (width <= 0 || height <= 0)
         return;
@@ -28,11 +28,10 @@ void DrawBitmap(DrawTarget& target, const Bitmap& bitmap, int x, int y, int widt
         target.FillBackground(whole);
         return;
     }
-    const Rect covered{toTarget(left + dx), toTarget(top + dy), toTarget(right + dx),
-                       toTarget(bottom + dy)};
+    const Rect covered{toTarget(left + dx), toTarget(top + dy), toTarget(right + dx), toTarget(bottom + dy)};
     target.CopyPixels(bitmap,
-                      Rect{static_cast<int32_t>(left), static_cast<int32_t>(top),
-                           static_cast<int32_t>(right), static_cast<int32_t>(bottom)},
+                      Rect{static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right),
+                           static_cast<int32_t>(bottom)},
                       Point{covered.left, covered.top});
     // The window background shows around the picture: bands above and below, then beside.
     const Rect bands[] = {

@@ -7,5 +7,5 @@
 class Bitmap;
 
 // Copies width x height pixels from (sourceX, sourceY) of bitmap to (x, y) of target.
-void DrawBitmap(DrawTarget& target, const Bitmap& bitmap, int x, int y, int width, int height,
-                int sourceX, int sourceY);
+void DrawBitmap(DrawTarget& target, const Bitmap& bitmap, int x, int y, int width, int height, int sourceX,
+                int sourceY);

@@ -209,14 +209,13 @@ void GifFile::ReadExtension(GifInput& reader)
         // holds only part of an identifier, a long one more authentication than is kept.
         char identifier[GifApplication::kIdentifierSize] = {};
         const int identifierSize = std::min<int>(application->blockSize, GifApplication::kIdentifierSize);
-        size_t got = reader.ReadBytes(reinterpret_cast<uint8_t*>(identifier),
-                                      static_cast<size_t>(identifierSize));
+        size_t got =
+            reader.ReadBytes(reinterpret_cast<uint8_t*>(identifier), static_cast<size_t>(identifierSize));
         application->identifier.assign(identifier, got);
         int rest = application->blockSize - GifApplication::kIdentifierSize;
         if (rest > 0) {
-            int kept = rest < GifApplication::kMaxAuthenticationSize
-                           ? rest
-                           : GifApplication::kMaxAuthenticationSize;
+            int kept =
+                rest < GifApplication::kMaxAuthenticationSize ? rest : GifApplication::kMaxAuthenticationSize;
             application->authenticationSize =
                 static_cast<int>(reader.ReadBytes(application->authentication.data(), kept));
             reader.Skip(static_cast<size_t>(rest - kept));
@@ -295,8 +294,8 @@ void ClearWhatWasNotKept(Bitmap& bitmap, uint64_t kept, bool interlaced)
 
 void GifFile::DecodeImage(GifInput& reader, const GifImageBlock& image)
 {
-    std::optional<PictureLayout> layout = CheckedPictureLayout(
-        static_cast<uint64_t>(image.width), static_cast<uint64_t>(image.height), 24);
+    std::optional<PictureLayout> layout =
+        CheckedPictureLayout(static_cast<uint64_t>(image.width), static_cast<uint64_t>(image.height), 24);
     std::optional<Bitmap> bitmap;
     if (layout)
         bitmap = Bitmap::CreateUncleared(image.width, image.height, 24);

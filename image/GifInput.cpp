@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-GifInput::GifInput(std::span<const uint8_t> bytes)
-    : next_(bytes.data()), end_(bytes.data() + bytes.size())
+GifInput::GifInput(std::span<const uint8_t> bytes) : next_(bytes.data()), end_(bytes.data() + bytes.size())
 {
 }
 
-GifInput::GifInput(std::FILE* file) : file_(file), buffer_(kWindow) {}
+GifInput::GifInput(std::FILE* file) : file_(file), buffer_(kWindow)
+{
+}
 
 size_t GifInput::Fill(size_t count)
 {

@@ -75,8 +75,7 @@ void NoteMessage(j_common_ptr info, int level)
 // libjpeg calls this as it reads: often enough to stop a file of endless scans early.
 void CheckScanCount(j_common_ptr info)
 {
-    if (info->is_decompressor &&
-        reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxJpegScans)
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxJpegScans)
         Refuse(info, PictureFailure::TooLarge, "the JPEG has more than 500 scans");
 }
 
@@ -87,19 +86,15 @@ PictureStatus StatusAfterEscape(const ErrorManager& errors)
     if (errors.endedEarly)
         return PictureStatus::Failed(PictureFailure::Truncated);
     switch (errors.library.msg_code) {
-    case JERR_INPUT_EMPTY:
-        return PictureStatus::Failed(PictureFailure::Truncated);
+    case JERR_INPUT_EMPTY: return PictureStatus::Failed(PictureFailure::Truncated);
     case JERR_OUT_OF_MEMORY:
     case JERR_WIDTH_OVERFLOW:
-    case JERR_IMAGE_TOO_BIG:
-        return PictureStatus::Failed(PictureFailure::TooLarge);
+    case JERR_IMAGE_TOO_BIG: return PictureStatus::Failed(PictureFailure::TooLarge);
     case JERR_CONVERSION_NOTIMPL:
     case JERR_BAD_PRECISION:
     case JERR_ARITH_NOTIMPL:
-    case JERR_NOT_COMPILED:
-        return PictureStatus::Failed(PictureFailure::Unsupported);
-    default:
-        return PictureStatus::Failed(PictureFailure::Corrupt);
+    case JERR_NOT_COMPILED: return PictureStatus::Failed(PictureFailure::Unsupported);
+    default: return PictureStatus::Failed(PictureFailure::Corrupt);
     }
 }
 
@@ -162,8 +157,8 @@ void ReadQuantisedRows(j_decompress_ptr info, const PictureLayout& layout, ByteB
     uint8_t* pixels = bmp.data() + kPixelOffset;
     const size_t padding = layout.stride - layout.width;
     while (info->output_scanline < info->output_height) {
-        uint8_t* row = pixels + static_cast<size_t>(layout.height - 1 - info->output_scanline) *
-                                    layout.stride;
+        uint8_t* row =
+            pixels + static_cast<size_t>(layout.height - 1 - info->output_scanline) * layout.stride;
         JSAMPROW rows[1] = {row};
         if (jpeg_read_scanlines(info, rows, 1) != 1)
             Fail(info, JERR_BAD_STATE);
@@ -237,8 +232,8 @@ void Decode(SourceSetup setup, void* source, JpegColours colours, JpegDecode& ou
         StartBmp(&info, *layout, out.bmp);
         ReadQuantisedRows(&info, *layout, out.bmp);
     } else {
-        out.bitmap = Bitmap::Create(static_cast<int32_t>(layout->width),
-                                    static_cast<int32_t>(layout->height), 24);
+        out.bitmap =
+            Bitmap::Create(static_cast<int32_t>(layout->width), static_cast<int32_t>(layout->height), 24);
         if (!out.bitmap)
             Fail(&info, JERR_OUT_OF_MEMORY);
         if (inks) {
@@ -287,8 +282,7 @@ JpegDecode Finished(JpegDecode decode)
 PictureStatus OnlyTheBmp(JpegDecode decode, ByteBuffer& bmp)
 {
     if (decode.status && decode.bitmap)
-        return PictureStatus::Failed(PictureFailure::Unsupported,
-                                     "a CMYK JPEG has no 256-colour form");
+        return PictureStatus::Failed(PictureFailure::Unsupported, "a CMYK JPEG has no 256-colour form");
     bmp = std::move(decode.bmp);
     return decode.status;
 }

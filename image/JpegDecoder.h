@@ -22,8 +22,8 @@ enum class JpegColours { Reduce256, Full };
 
 struct JpegDecode {
     PictureStatus status;
-    ByteBuffer bmp;               // the 8-bit BMP when 256 colours were made
-    std::optional<Bitmap> bitmap; // the 24-bit bitmap otherwise
+    ByteBuffer bmp;                // the 8-bit BMP when 256 colours were made
+    std::optional<Bitmap> bitmap;  // the 24-bit bitmap otherwise
 };
 
 JpegDecode DecodeJpegFile(const std::string& jpegPath, JpegColours colours);

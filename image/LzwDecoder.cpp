@@ -147,8 +147,7 @@ LzwResult LzwDecoder::Decode(int minCodeSize, GifInput& input, const LzwTarget& 
                                      : Run<1>(minCodeSize, input, target);
 }
 
-LzwResult LzwDecoder::Decode(std::span<const uint8_t> stream, std::span<uint8_t> output,
-                             size_t lineWidth)
+LzwResult LzwDecoder::Decode(std::span<const uint8_t> stream, std::span<uint8_t> output, size_t lineWidth)
 {
     if (stream.empty())
         return LzwResult{};  // NoData
@@ -338,8 +337,8 @@ LzwResult LzwDecoder::Run(int minCodeSize, GifInput& input, const LzwTarget& tar
             first[nextFreeCode] = first[oldCode];
             length[nextFreeCode] = static_cast<uint16_t>(length[oldCode] + 1);
             // The old string and the first pixel of this one, where they stand side by side.
-            const bool adjacent = previousStart != nullptr &&
-                                  previousStart + length[oldCode] * size_t{P} == start;
+            const bool adjacent =
+                previousStart != nullptr && previousStart + length[oldCode] * size_t{P} == start;
             place[nextFreeCode] = adjacent ? previousStart : nullptr;
             ++nextFreeCode;
             oldCode = x;

@@ -4,8 +4,8 @@
 #include "image/GifFile.h"
 #include "image/PictureLimits.h"
 #include "image/PngDecoder.h"
-#include "image/WebpDecoder.h"
 #include "image/UnrecognisedFile.h"
+#include "image/WebpDecoder.h"
 #include "platform/Bitmap.h"
 
 namespace {
@@ -104,8 +104,7 @@ PictureStatus Picture::LoadImage(const Source& source, const PictureOptions& opt
 {
     PictureStatus status;
     switch (kind) {
-    case ImageFileKind::None:
-        return source.Unrecognised();
+    case ImageFileKind::None: return source.Unrecognised();
     case ImageFileKind::Bmp:
         bmpImage = std::make_unique<DibImage>();
         current = bmpImage.get();
@@ -139,8 +138,7 @@ PictureStatus Picture::LoadImage(const Source& source, const PictureOptions& opt
     return status;
 }
 
-void Picture::Draw(DrawTarget& target, int x, int y, int width, int height, int sourceX,
-                   int sourceY) const
+void Picture::Draw(DrawTarget& target, int x, int y, int width, int height, int sourceX, int sourceY) const
 {
     if (current != nullptr)
         current->Draw(target, x, y, width, height, sourceX, sourceY);

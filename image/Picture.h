@@ -46,8 +46,7 @@ public:
     void Free();
 
     // 1:1 copy of a rectangle of the picture (background where it lies outside the bitmap).
-    void Draw(DrawTarget& target, int x, int y, int width, int height, int sourceX,
-              int sourceY) const;
+    void Draw(DrawTarget& target, int x, int y, int width, int height, int sourceX, int sourceY) const;
 
     // (0, 0, width, height), or none without a loaded image.
     std::optional<Rect> Bounds() const;
@@ -66,8 +65,7 @@ private:
     // Makes the image object of the detected kind current and loads it with the loader of
     // that kind; then the drawing surface when a device is given.
     template <typename Source>
-    PictureStatus LoadImage(const Source& source, const PictureOptions& options,
-                            const DisplayDevice* device);
+    PictureStatus LoadImage(const Source& source, const PictureOptions& options, const DisplayDevice* device);
 
     ImageFileKind kind = ImageFileKind::None;
     DibImage* current = nullptr;

@@ -5,8 +5,7 @@ namespace {
 constexpr uint64_t kMaxImageBytes = 0xFFFFFFFFull - 0x10000;
 }  // namespace
 
-std::optional<PictureLayout> CheckedPictureLayout(uint64_t width, uint64_t height,
-                                                  uint32_t bitsPerPixel)
+std::optional<PictureLayout> CheckedPictureLayout(uint64_t width, uint64_t height, uint32_t bitsPerPixel)
 {
     if (width == 0 || height == 0 || bitsPerPixel == 0 || bitsPerPixel > 32)
         return std::nullopt;

@@ -51,7 +51,9 @@ Decode& DecodeOf(png_structp png)
     std::longjmp(DecodeOf(png).escape, 1);
 }
 
-void OnWarning(png_structp, png_const_charp) {}
+void OnWarning(png_structp, png_const_charp)
+{
+}
 
 void ReadBytes(png_structp png, png_bytep out, size_t count)
 {

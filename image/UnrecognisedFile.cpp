@@ -43,7 +43,7 @@ bool IsOtherPictureKind(std::span<const uint8_t> bytes)
     using namespace std::string_view_literals;
     return StartsWith(bytes, "II*\0"sv) || StartsWith(bytes, "MM\0*"sv) ||  // TIFF
            StartsWith(bytes, "\0\0\1\0"sv) ||                               // Windows icon
-           StartsWith(bytes, "ftyp"sv, 4);                                   // AVIF, HEIC
+           StartsWith(bytes, "ftyp"sv, 4);                                  // AVIF, HEIC
 }
 
 }  // namespace

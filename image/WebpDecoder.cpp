@@ -21,8 +21,8 @@ bool CutShort(std::span<const uint8_t> webp)
 {
     if (webp.size() < 8)
         return true;
-    const uint64_t declared = uint64_t{webp[4]} | uint64_t{webp[5]} << 8 | uint64_t{webp[6]} << 16 |
-                              uint64_t{webp[7]} << 24;
+    const uint64_t declared =
+        uint64_t{webp[4]} | uint64_t{webp[5]} << 8 | uint64_t{webp[6]} << 16 | uint64_t{webp[7]} << 24;
     return declared + 8 > webp.size();
 }
 
@@ -61,8 +61,8 @@ DecodedPicture DecodeFirstFrame(std::span<const uint8_t> webp)
         return DecodedPicture::Failed(PictureFailure::Unsupported);
     options.color_mode = MODE_RGBA;
     options.use_threads = 0;
-    std::unique_ptr<WebPAnimDecoder, void (*)(WebPAnimDecoder*)> decoder(
-        WebPAnimDecoderNew(&data, &options), &WebPAnimDecoderDelete);
+    std::unique_ptr<WebPAnimDecoder, void (*)(WebPAnimDecoder*)> decoder(WebPAnimDecoderNew(&data, &options),
+                                                                         &WebPAnimDecoderDelete);
     if (!decoder) {
         WebPBitstreamFeatures features;
         const VP8StatusCode status = WebPGetFeatures(webp.data(), webp.size(), &features);
@@ -91,8 +91,8 @@ DecodedPicture DecodeWholeWebp(std::span<const uint8_t> webp)
         return DecodedPicture::Failed(FailureOf(status));
     // The canvas an animation's decoder would allocate is checked here, before it does.
     if (features.width <= 0 || features.height <= 0 ||
-        !CheckedPictureLayout(static_cast<uint64_t>(features.width),
-                              static_cast<uint64_t>(features.height), 24))
+        !CheckedPictureLayout(static_cast<uint64_t>(features.width), static_cast<uint64_t>(features.height),
+                              24))
         return DecodedPicture::Failed(PictureFailure::TooLarge);
     if (features.has_animation)
         return DecodeFirstFrame(webp);

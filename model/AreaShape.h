@@ -4,7 +4,7 @@
 #include <cstdint>
 
 enum class AreaShape : int32_t {
-    None = 0,     // read from an AREA line without a recognised SHAPE value
+    None = 0,  // read from an AREA line without a recognised SHAPE value
     Rect = 1,
     Circle = 2,
     Poly = 3,

@@ -81,7 +81,7 @@ AreaShape ShapeOf(const HtmlAttribute* shape)
         return AreaShape::Poly;
     if (EqualsLowerName(word, "default"))
         return AreaShape::Default;
-    return AreaShape::Rect;   // rect, rectangle, and what browsers take for it
+    return AreaShape::Rect;  // rect, rectangle, and what browsers take for it
 }
 
 // The geometry of a shape from its COORDS text, into area.
@@ -100,8 +100,8 @@ void ApplyCoordinates(MapArea& area, std::string_view coords)
         const int32_t y = ValueAt(values, 1);
         const int32_t r = ValueAt(values, 2);
         area.radius = r;
-        area.bounds = Rect{WrappedSum(x, -int64_t{r}), WrappedSum(y, -int64_t{r}), WrappedSum(x, r),
-                           WrappedSum(y, r)};
+        area.bounds =
+            Rect{WrappedSum(x, -int64_t{r}), WrappedSum(y, -int64_t{r}), WrappedSum(x, r), WrappedSum(y, r)};
         break;
     }
     case AreaShape::Poly:
@@ -111,8 +111,7 @@ void ApplyCoordinates(MapArea& area, std::string_view coords)
             area.points.push_back(Point{values[i], values[i + 1]});
         break;
     case AreaShape::Default:
-    case AreaShape::None:
-        break;
+    case AreaShape::None: break;
     }
 }
 
@@ -199,7 +198,8 @@ std::unique_ptr<MapArea> SourceArea(const MapArea& area)
     if (area.source.tag.empty())
         return nullptr;
     auto read = std::make_unique<MapArea>();
-    if (!WithFirstAreaTag(area.source.tag, [&](const HtmlToken& tag) { ReadAreaTag(*read, tag, area.source.tag); }))
+    if (!WithFirstAreaTag(area.source.tag,
+                          [&](const HtmlToken& tag) { ReadAreaTag(*read, tag, area.source.tag); }))
         return nullptr;
     return read;
 }

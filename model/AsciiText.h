@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-bool IsBlank(char c);   // space or tab
+bool IsBlank(char c);  // space or tab
 std::string_view TrimBlanks(std::string_view text);
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 

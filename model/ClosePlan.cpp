@@ -6,7 +6,8 @@ bool NeedsAsking(const ClosingMap& map, const std::vector<ClosingPage>& pages)
 {
     if (!map.changed || !map.hasAreas || map.answeredNo)
         return false;
-    const bool pageWillWriteIt = map.writtenBy && *map.writtenBy < pages.size() && !pages[*map.writtenBy].prepared;
+    const bool pageWillWriteIt =
+        map.writtenBy && *map.writtenBy < pages.size() && !pages[*map.writtenBy].prepared;
     return !pageWillWriteIt;
 }
 

@@ -67,7 +67,7 @@ private:
     void Set(std::string_view text);
     void Free();
 
-    char* block_ = nullptr;   // uint32_t count, the bytes, a 0 byte
+    char* block_ = nullptr;  // uint32_t count, the bytes, a 0 byte
 };
 
 std::ostream& operator<<(std::ostream& out, const CompactText& text);

@@ -62,7 +62,7 @@ PageReadReport ScanMaps(std::string_view text, const std::string& path,
     documents.resize(std::min(documents.size(), page.maps.size()));
     report.mapsRead = documents.size();
     for (std::unique_ptr<MapDocument>& document : documents) {
-        document->MarkWritten();   // as it stands in its page
+        document->MarkWritten();  // as it stands in its page
         found(std::make_unique<ImageMap>(std::move(*document).Release()));
     }
     return report;
@@ -103,8 +103,8 @@ std::string MapWindowTitle(const ImageMap& map)
 
 bool SameMapOfPage(const ImageMap& a, const ImageMap& b)
 {
-    return a.source.fromPage && b.source.fromPage && a.htmlFile == b.htmlFile && a.source.ordinal == b.source.ordinal &&
-           FoldedName(a.NameInPage()) == FoldedName(b.NameInPage());
+    return a.source.fromPage && b.source.fromPage && a.htmlFile == b.htmlFile &&
+           a.source.ordinal == b.source.ordinal && FoldedName(a.NameInPage()) == FoldedName(b.NameInPage());
 }
 
 std::string PageTextOf(std::string_view bytes)
@@ -130,7 +130,8 @@ PageReadReport OpenMapsFromHtmlBytes(std::string_view bytes, const std::string& 
 }
 
 PageReadReport ReloadMapsFromHtmlText(std::string_view text, const std::string& path,
-                                      const MapWindowCreator& createWindow, const MapWindowLookup& isWindowOpen)
+                                      const MapWindowCreator& createWindow,
+                                      const MapWindowLookup& isWindowOpen)
 {
     std::vector<std::unique_ptr<ImageMap>> collected;
     const PageReadReport report =

@@ -29,10 +29,10 @@ inline constexpr size_t kMaxMapsPerRead = 100000;
 
 struct PageReadReport {
     bool readable = false;
-    std::string error;         // why the file could not be read
-    size_t mapsRead = 0;       // maps handed on (or found to be open already)
-    size_t mapsLeftOut = 0;    // beyond kMaxMapsPerRead
-    size_t areasLeftOut = 0;   // beyond kMaxAreasPerRead
+    std::string error;        // why the file could not be read
+    size_t mapsRead = 0;      // maps handed on (or found to be open already)
+    size_t mapsLeftOut = 0;   // beyond kMaxMapsPerRead
+    size_t areasLeftOut = 0;  // beyond kMaxAreasPerRead
     explicit operator bool() const { return readable; }
 };
 
@@ -66,7 +66,8 @@ PageReadReport ReloadMapsFromHtmlFile(const std::string& path, const MapWindowCr
 PageReadReport OpenMapsFromHtmlText(std::string_view text, const std::string& path,
                                     const MapWindowCreator& createWindow);
 PageReadReport ReloadMapsFromHtmlText(std::string_view text, const std::string& path,
-                                      const MapWindowCreator& createWindow, const MapWindowLookup& isWindowOpen);
+                                      const MapWindowCreator& createWindow,
+                                      const MapWindowLookup& isWindowOpen);
 
 // OpenMapsFromHtmlText of a file's bytes: PageTextOf(bytes).
 PageReadReport OpenMapsFromHtmlBytes(std::string_view bytes, const std::string& path,

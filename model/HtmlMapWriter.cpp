@@ -25,7 +25,7 @@ struct Spelling {
     const char* alt;
     const char* title;
     const char* target;
-    const char* close;   // what ends an IMG or AREA tag
+    const char* close;  // what ends an IMG or AREA tag
 };
 
 constexpr Spelling kClassic{false, "<AREA", "SHAPE", "COORDS", "HREF", "ALT", "TITLE", "TARGET", ">"};
@@ -35,12 +35,9 @@ constexpr Spelling kXhtml{true, "<area", "shape", "coords", "href", "alt", "titl
 const Spelling& SpellingOf(HtmlStyle style)
 {
     switch (style) {
-    case HtmlStyle::Html5:
-        return kHtml5;
-    case HtmlStyle::Xhtml:
-        return kXhtml;
-    case HtmlStyle::Classic:
-        break;
+    case HtmlStyle::Html5: return kHtml5;
+    case HtmlStyle::Xhtml: return kXhtml;
+    case HtmlStyle::Classic: break;
     }
     return kClassic;
 }
@@ -48,16 +45,11 @@ const Spelling& SpellingOf(HtmlStyle style)
 const char* ShapeWord(AreaShape shape, bool modern)
 {
     switch (shape) {
-    case AreaShape::Rect:
-        return modern ? "rect" : "RECT";
-    case AreaShape::Circle:
-        return modern ? "circle" : "CIRCLE";
-    case AreaShape::Poly:
-        return modern ? "poly" : "POLY";
-    case AreaShape::Default:
-        return modern ? "default" : "DEFAULT";
-    case AreaShape::None:
-        break;
+    case AreaShape::Rect: return modern ? "rect" : "RECT";
+    case AreaShape::Circle: return modern ? "circle" : "CIRCLE";
+    case AreaShape::Poly: return modern ? "poly" : "POLY";
+    case AreaShape::Default: return modern ? "default" : "DEFAULT";
+    case AreaShape::None: break;
     }
     return nullptr;
 }
@@ -139,8 +131,7 @@ std::string MapText(const ImageMap& map, bool withHeader, HtmlStyle style)
 std::vector<int32_t> WrittenCoordinates(const MapArea& area)
 {
     switch (area.shape) {
-    case AreaShape::Rect:
-        return {area.bounds.left, area.bounds.top, area.bounds.right, area.bounds.bottom};
+    case AreaShape::Rect: return {area.bounds.left, area.bounds.top, area.bounds.right, area.bounds.bottom};
     case AreaShape::Circle:
         return {Midpoint(area.bounds.left, area.bounds.right), Midpoint(area.bounds.top, area.bounds.bottom),
                 HalfSpan(area.bounds.left, area.bounds.right)};
@@ -154,8 +145,7 @@ std::vector<int32_t> WrittenCoordinates(const MapArea& area)
         return values;
     }
     case AreaShape::Default:
-    case AreaShape::None:
-        break;
+    case AreaShape::None: break;
     }
     return {};
 }
@@ -243,7 +233,8 @@ void WriteMapBlock(const ImageMap& map, std::string& out, HtmlStyle style)
         AppendLine(start + ">", out);
     } else {
         AppendLine("<MAP NAME=\"" + map.name + "\" >", out);
-        AppendLine(std::string(kMapStartCommentOpening) + map.name + std::string(kMapStartCommentClosing), out);
+        AppendLine(std::string(kMapStartCommentOpening) + map.name + std::string(kMapStartCommentClosing),
+                   out);
     }
     for (const MapArea& area : map.Areas()) {
         if (std::optional<std::string> tag = FormatAreaTag(area, style))
@@ -272,15 +263,19 @@ bool CopyMapToClipboard(ImageMap& map, bool withHeader, TextClipboard& clipboard
 
 std::string NewPageText(const ImageMap& map, HtmlStyle style)
 {
-    static constexpr std::string_view classicOpening[] = {"<HTML>", "<TITLE>", "New Map", "</TITLE>", "<BODY>"};
+    static constexpr std::string_view classicOpening[] = {"<HTML>", "<TITLE>", "New Map", "</TITLE>",
+                                                          "<BODY>"};
     static constexpr std::string_view classicClosing[] = {"", "</BODY>", "</HTML>"};
-    static constexpr std::string_view html5Opening[] = {"<!DOCTYPE html>", "<html>", "<head>",
-                                                        "<meta charset=\"utf-8\">", "<title>New Map</title>",
-                                                        "</head>", "<body>"};
+    static constexpr std::string_view html5Opening[] = {
+        "<!DOCTYPE html>",        "<html>",  "<head>", "<meta charset=\"utf-8\">",
+        "<title>New Map</title>", "</head>", "<body>"};
     static constexpr std::string_view xhtmlOpening[] = {"<!DOCTYPE html>",
                                                         "<html xmlns=\"http://www.w3.org/1999/xhtml\">",
-                                                        "<head>", "<meta charset=\"utf-8\" />",
-                                                        "<title>New Map</title>", "</head>", "<body>"};
+                                                        "<head>",
+                                                        "<meta charset=\"utf-8\" />",
+                                                        "<title>New Map</title>",
+                                                        "</head>",
+                                                        "<body>"};
     static constexpr std::string_view modernClosing[] = {"", "</body>", "</html>"};
     std::span<const std::string_view> opening = classicOpening;
     std::span<const std::string_view> closing = classicClosing;

@@ -32,8 +32,8 @@ std::optional<std::string> FormatAreaTag(const MapArea& area, HtmlStyle style = 
 // none for a Default area or an area without a shape.
 std::vector<int32_t> WrittenCoordinates(const MapArea& area);
 
-// Appends the IMG header lines to out. In the modern styles the IMG carries the picture's width and height once a picture is loaded
-// (imageBounds not empty), and an empty alt the user is meant to fill in.
+// Appends the IMG header lines to out. In the modern styles the IMG carries the picture's width and height
+// once a picture is loaded (imageBounds not empty), and an empty alt the user is meant to fill in.
 void WriteImgHeader(const ImageMap& map, std::string& out, HtmlStyle style = HtmlStyle::Classic);
 
 // Appends the MAP block to out.
@@ -44,8 +44,8 @@ void WriteMapBlock(const ImageMap& map, std::string& out, HtmlStyle style = Html
 std::string MapClipboardText(const ImageMap& map, bool withHeader, HtmlStyle style = HtmlStyle::Classic);
 
 // Puts MapClipboardText on the clipboard. When the clipboard takes it, headerChanges becomes 0, the
-// map counts as written and the answer is true; when it refuses, headerChanges is kept so the next copy still carries the
-// header.
+// map counts as written and the answer is true; when it refuses, headerChanges is kept so the next copy still
+// carries the header.
 bool CopyMapToClipboard(ImageMap& map, bool withHeader, TextClipboard& clipboard,
                         HtmlStyle style = HtmlStyle::Classic);
 

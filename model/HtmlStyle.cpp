@@ -30,12 +30,9 @@ std::optional<HtmlStyle> HtmlStyleFromName(std::string_view name)
 std::string_view HtmlStyleCaption(HtmlStyle style)
 {
     switch (style) {
-    case HtmlStyle::Html5:
-        return "HTML5";
-    case HtmlStyle::Xhtml:
-        return "XHTML";
-    case HtmlStyle::Classic:
-        break;
+    case HtmlStyle::Html5: return "HTML5";
+    case HtmlStyle::Xhtml: return "XHTML";
+    case HtmlStyle::Classic: break;
     }
     return "Classic";
 }

@@ -8,9 +8,9 @@
 #include <string_view>
 
 enum class HtmlStyle : int32_t {
-    Classic = 0,   // upper-case names, unquoted shape words, comment lines around the block
-    Html5 = 1,     // lower-case names, every value in double quotes, alt always, img width/height
-    Xhtml = 2,     // as Html5, with img and area closed by " />"
+    Classic = 0,  // upper-case names, unquoted shape words, comment lines around the block
+    Html5 = 1,    // lower-case names, every value in double quotes, alt always, img width/height
+    Xhtml = 2,    // as Html5, with img and area closed by " />"
 };
 
 // The style a stored number stands for; an unknown number is Classic, so a preference written by a

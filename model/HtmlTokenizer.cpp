@@ -10,7 +10,7 @@ constexpr std::string_view kDoctype = "doctype";
 constexpr std::string_view kCdataOpen = "[CDATA[";
 
 // The elements whose content is text up to their own end tag. "plaintext" has no end tag at all.
-constexpr std::array<std::string_view, 8> kRawTextElements = {"script", "style",   "textarea", "title",
+constexpr std::array<std::string_view, 8> kRawTextElements = {"script", "style",  "textarea", "title",
                                                               "xmp",    "iframe", "noembed",  "noframes"};
 constexpr std::string_view kPlainText = "plaintext";
 
@@ -34,7 +34,8 @@ size_t Find(std::string_view text, char c, size_t from)
     if (from >= text.size())
         return std::string_view::npos;
     const void* found = std::memchr(text.data() + from, c, text.size() - from);
-    return found == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(found) - text.data());
+    return found == nullptr ? std::string_view::npos
+                            : static_cast<size_t>(static_cast<const char*>(found) - text.data());
 }
 
 bool StartsWithLower(std::string_view text, size_t at, std::string_view lowerWord)
@@ -51,7 +52,8 @@ size_t CommentClose(std::string_view text, size_t start)
         return start;
     if (start + 1 < text.size() && text[start] == '-' && text[start + 1] == '>')
         return start + 1;
-    for (size_t close = Find(text, '>', start); close != std::string_view::npos; close = Find(text, '>', close + 1)) {
+    for (size_t close = Find(text, '>', start); close != std::string_view::npos;
+         close = Find(text, '>', close + 1)) {
         if (close >= start + 2 && text[close - 1] == '-' && text[close - 2] == '-')
             return close;
         if (close >= start + 3 && text[close - 1] == '!' && text[close - 2] == '-' && text[close - 3] == '-')
@@ -133,7 +135,7 @@ void HtmlTokenizer::ReadAttributes(size_t& i, HtmlToken& token)
         HtmlAttribute attribute;
         const size_t nameStart = i;
         if (text_[i] == '=')
-            ++i;   // an '=' where a name starts belongs to the name
+            ++i;  // an '=' where a name starts belongs to the name
         while (i < n && !IsTagSpace(text_[i]) && text_[i] != '/' && text_[i] != '>' && text_[i] != '=')
             ++i;
         attribute.name = text_.substr(nameStart, i - nameStart);
@@ -217,10 +219,12 @@ void HtmlTokenizer::SkipRawText()
 {
     const std::string_view name = rawTextEnd_;
     rawTextEnd_ = {};
-    for (size_t open = Find(text_, '<', position_); open != std::string_view::npos; open = Find(text_, '<', open + 1)) {
+    for (size_t open = Find(text_, '<', position_); open != std::string_view::npos;
+         open = Find(text_, '<', open + 1)) {
         const size_t after = open + 2 + name.size();
         if (open + 1 < text_.size() && text_[open + 1] == '/' && StartsWithLower(text_, open + 2, name) &&
-            (after >= text_.size() || IsTagSpace(text_[after]) || text_[after] == '/' || text_[after] == '>')) {
+            (after >= text_.size() || IsTagSpace(text_[after]) || text_[after] == '/' ||
+             text_[after] == '>')) {
             position_ = open;
             return;
         }
@@ -254,14 +258,14 @@ bool HtmlTokenizer::Next(HtmlToken& token)
             if (IsAsciiAlpha(text_[open + 2]))
                 return ReadTag(open, token);
             if (text_[open + 2] == '>') {
-                position_ = open + 3;   // "</>" is dropped
+                position_ = open + 3;  // "</>" is dropped
                 continue;
             }
             token.name = {};
             token.attributes = {};
             return Finish(open, Find(text_, '>', open + 2), HtmlTokenKind::Comment, token);
         }
-        position_ = open + 1;   // a '<' that starts nothing is text
+        position_ = open + 1;  // a '<' that starts nothing is text
     }
     return false;
 }

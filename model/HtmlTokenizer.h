@@ -44,9 +44,9 @@ struct HtmlAttribute {
 
 struct HtmlToken {
     HtmlTokenKind kind = HtmlTokenKind::StartTag;
-    ByteSpan span;               // from '<' to the '>' that ends the token, inclusive
-    std::string_view name;       // tags: the name as written; other kinds: empty
-    bool selfClosing = false;    // a start tag written with "/>"
+    ByteSpan span;             // from '<' to the '>' that ends the token, inclusive
+    std::string_view name;     // tags: the name as written; other kinds: empty
+    bool selfClosing = false;  // a start tag written with "/>"
     // The attributes of a tag in source order, duplicates included (a browser keeps the first of
     // one name: see FindAttribute). Valid until the next call of HtmlTokenizer::Next.
     std::span<const HtmlAttribute> attributes;

@@ -42,20 +42,20 @@ struct MapHeader {
 };
 
 struct ImageMap {
-    ChildWindow* window = nullptr;        // the map window that shows this map
-    std::string name;                     // at most TextCapacity::MapName characters
+    ChildWindow* window = nullptr;  // the map window that shows this map
+    std::string name;               // at most TextCapacity::MapName characters
     // The name the map's block in its page carries, which a rename does not change until the map is
     // written back there; empty while the map has no block of its own there yet.
     std::string blockName;
-    std::string imageFile;                // the picture's full path
-    std::string imageLocation;            // put in front of the picture's file name in SRC
-    std::string htmlFile;                 // the HTML file that holds the map
+    std::string imageFile;      // the picture's full path
+    std::string imageLocation;  // put in front of the picture's file name in SRC
+    std::string htmlFile;       // the HTML file that holds the map
     int32_t replaceBlock = 0;
-    Rect imageBounds;                     // (0, 0, width, height) once a picture is loaded
-    ChildWindow* textWindow = nullptr;    // the linked HTML text window
-    int16_t headerChanges = 0;            // HeaderChange bits; > 0 makes the next copy carry the IMG header
+    Rect imageBounds;                   // (0, 0, width, height) once a picture is loaded
+    ChildWindow* textWindow = nullptr;  // the linked HTML text window
+    int16_t headerChanges = 0;          // HeaderChange bits; > 0 makes the next copy carry the IMG header
     int32_t newTextMode = NewTextMode::LoadHtmlFile;
-    MapSource source;                     // the MAP element of htmlFile the map was read from, if any
+    MapSource source;  // the MAP element of htmlFile the map was read from, if any
     // The map changed since it was last written (to its page, to the clipboard, into a new page).
     // Its document sets it with every change; whoever writes the map clears it.
     bool changedSinceWritten = false;
@@ -87,5 +87,5 @@ struct ImageMap {
 
 private:
     friend class MapDocument;
-    std::vector<MapArea> areas_;   // in the order made or read: written and hit-tested in this order
+    std::vector<MapArea> areas_;  // in the order made or read: written and hit-tested in this order
 };

@@ -22,7 +22,7 @@ public:
     explicit LinkedList(ReleaseFunction release = &DeletePayload) : release_(release) {}
     ~LinkedList() { Clear(); }
 
-    LinkedList(const LinkedList&) = delete;             // payloads would be shared: use CopyFrom
+    LinkedList(const LinkedList&) = delete;  // payloads would be shared: use CopyFrom
     LinkedList& operator=(const LinkedList&) = delete;
     LinkedList(LinkedList&& other) noexcept { TakeFrom(other); }
     LinkedList& operator=(LinkedList&& other) noexcept

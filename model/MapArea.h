@@ -20,16 +20,16 @@ struct MapArea {
     // first ones (its COORDS text, kept in source, still holds them all).
     static constexpr int32_t MaxPoints = 50;
 
-    CompactText url;     // written as HREF
+    CompactText url;  // written as HREF
     CompactText alt;
     CompactText target;
     CompactText title;
-    CompactText other;   // further attributes, written into the tag verbatim
+    CompactText other;  // further attributes, written into the tag verbatim
     AreaShape shape = AreaShape::None;
-    Rect bounds;          // Rect as drawn or read (never reordered); Circle: its bounding square
-    int32_t radius = 0;   // Circle as read; the writer works it out from bounds
-    std::vector<Point> points;   // Poly: the vertices in drawing order
-    AreaSource source;           // the tag the area was read from, if any
+    Rect bounds;                // Rect as drawn or read (never reordered); Circle: its bounding square
+    int32_t radius = 0;         // Circle as read; the writer works it out from bounds
+    std::vector<Point> points;  // Poly: the vertices in drawing order
+    AreaSource source;          // the tag the area was read from, if any
 
     int32_t PointCount() const { return int32_t(points.size()); }
 

@@ -105,7 +105,8 @@ std::optional<Edit> RenameOf(std::string_view page, const MapElement& element, c
     if (map.name == element.name)
         return std::nullopt;
     const ByteSpan value = element.nameValue;
-    const bool quoted = value.begin > element.startTag.begin && (page[value.begin - 1] == '"' || page[value.begin - 1] == '\'');
+    const bool quoted = value.begin > element.startTag.begin &&
+                        (page[value.begin - 1] == '"' || page[value.begin - 1] == '\'');
     const char quote = quoted ? page[value.begin - 1] : '"';
     std::string name;
     for (char c : map.name) {
@@ -130,8 +131,8 @@ const MapElement* ElementOfMap(const PageMaps& scan, const ImageMap& map)
     return map.source.fromPage ? scan.Find(map.NameInPage(), map.source.ordinal) : nullptr;
 }
 
-MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element, const ImageMap& map,
-                          HtmlStyle style)
+MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element,
+                          const ImageMap& map, HtmlStyle style)
 {
     MapWriteBack result;
     result.replaced = element.span;
@@ -203,8 +204,8 @@ MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const Map
         if (previousTag) {
             const ByteSpan before = element.areas[*previousTag];
             edits.push_back({before.end, before.end,
-                             std::string(LineEndNear(page, before.end)) + std::string(IndentationOf(page, before.begin)) +
-                                 written});
+                             std::string(LineEndNear(page, before.end)) +
+                                 std::string(IndentationOf(page, before.begin)) + written});
             continue;
         }
         std::optional<size_t> nextTag;
@@ -216,22 +217,26 @@ MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const Map
         const std::string_view lineEnd = LineEndNear(page, after.begin);
         if (!nextTag && !element.closed) {
             const bool ended = page.empty() || page.back() == '\n' || page.back() == '\r';
-            edits.push_back({page.size(), page.size(), (ended ? "" : std::string(lineEnd)) + written + std::string(lineEnd)});
+            edits.push_back({page.size(), page.size(),
+                             (ended ? "" : std::string(lineEnd)) + written + std::string(lineEnd)});
             continue;
         }
         const std::string_view indentation = IndentationOf(page, after.begin);
         const size_t lineStart = after.begin - indentation.size();
         if (lineStart == LineStart(page, after.begin))
-            edits.push_back({lineStart, lineStart, std::string(indentation) + written + std::string(lineEnd)});
+            edits.push_back(
+                {lineStart, lineStart, std::string(indentation) + written + std::string(lineEnd)});
         else
-            edits.push_back({after.begin, after.begin, std::string(lineEnd) + written + std::string(lineEnd)});
+            edits.push_back(
+                {after.begin, after.begin, std::string(lineEnd) + written + std::string(lineEnd)});
     }
     for (size_t j = 0; j < tagCount; ++j) {
         if (!claimed[j])
             edits.push_back(DeletionOf(page, element.areas[j]));
     }
 
-    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
     size_t from = element.span.begin;
     for (const Edit& edit : edits) {
         const size_t begin = std::max(edit.begin, from);
@@ -277,8 +282,8 @@ void AdoptWrittenSource(ImageMap& map, const MapWriteBack& written)
     map.changedSinceWritten = false;
 }
 
-std::vector<MapEdit> PlanWriteBacks(std::string_view page, const std::vector<ImageMap*>& maps, HtmlStyle style,
-                                    std::vector<ImageMap*>& later)
+std::vector<MapEdit> PlanWriteBacks(std::string_view page, const std::vector<ImageMap*>& maps,
+                                    HtmlStyle style, std::vector<ImageMap*>& later)
 {
     const PageMaps scan = ScanPageMaps(page);
     std::vector<MapEdit> changed;
@@ -294,8 +299,9 @@ std::vector<MapEdit> PlanWriteBacks(std::string_view page, const std::vector<Ima
         else
             AdoptWrittenSource(*map, written);
     }
-    std::sort(changed.begin(), changed.end(),
-              [](const MapEdit& a, const MapEdit& b) { return a.written.replaced.begin > b.written.replaced.begin; });
+    std::sort(changed.begin(), changed.end(), [](const MapEdit& a, const MapEdit& b) {
+        return a.written.replaced.begin > b.written.replaced.begin;
+    });
     std::vector<MapEdit> planned;
     size_t limit = page.size();
     for (MapEdit& edit : changed) {

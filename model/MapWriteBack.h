@@ -17,8 +17,8 @@
 struct ImageMap;
 
 struct MapWriteBack {
-    ByteSpan replaced;             // the element's span in the page
-    std::string text;              // what goes in its place
+    ByteSpan replaced;  // the element's span in the page
+    std::string text;   // what goes in its place
     // The tag each area of the map has in text, in list order (empty for an area written as no tag),
     // and the map's name and ordinal there: its sources once the edit is made (AdoptWrittenSource).
     std::vector<std::string> areaTags;
@@ -31,8 +31,8 @@ struct MapWriteBack {
 // map.headerChanges asks for the IMG header and no picture tag of the page names the map with its
 // current name and SRC, the header goes in front of the element, as the clipboard text carries it.
 // Changed and new areas are written in style.
-MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element, const ImageMap& map,
-                          HtmlStyle style = HtmlStyle::Classic);
+MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element,
+                          const ImageMap& map, HtmlStyle style = HtmlStyle::Classic);
 
 // The element of page the map was read from (or last written into): its name in the page and
 // ordinal; null for a map that has none there.
@@ -52,8 +52,8 @@ struct MapEdit {
 // overlapping the next, so each can be made in turn and every span is still where the scan found
 // it. The maps the scan holds no element for, and those of elements nested in another one's,
 // are added to later, to be written one by one.
-std::vector<MapEdit> PlanWriteBacks(std::string_view page, const std::vector<ImageMap*>& maps, HtmlStyle style,
-                                    std::vector<ImageMap*>& later);
+std::vector<MapEdit> PlanWriteBacks(std::string_view page, const std::vector<ImageMap*>& maps,
+                                    HtmlStyle style, std::vector<ImageMap*>& later);
 
 // page with every map of maps that ElementOfMap finds written back (and its sources adopted);
 // maps it does not find are left out.

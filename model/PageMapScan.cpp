@@ -56,7 +56,7 @@ const MapElement* PageMaps::Find(std::string_view name, size_t ordinal) const
 PageMaps ScanPageMaps(std::string_view text, const AreaTagVisitor& onArea)
 {
     PageMaps page;
-    std::vector<size_t> open;   // the MAP elements not yet ended, innermost last
+    std::vector<size_t> open;  // the MAP elements not yet ended, innermost last
     HtmlTokenizer tokenizer(text);
     HtmlToken token;
     while (tokenizer.Next(token)) {

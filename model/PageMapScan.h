@@ -14,14 +14,14 @@
 #include "model/HtmlTokenizer.h"
 
 struct MapElement {
-    std::string_view name;     // NAME, else ID, as written; empty when the element has neither
-    size_t ordinal = 0;        // place among the elements whose name is the same in any letter case
-    ByteSpan startTag;         // "<map ...>"
-    ByteSpan nameValue;        // the value of the attribute the name was taken from (empty span: none)
+    std::string_view name;  // NAME, else ID, as written; empty when the element has neither
+    size_t ordinal = 0;     // place among the elements whose name is the same in any letter case
+    ByteSpan startTag;      // "<map ...>"
+    ByteSpan nameValue;     // the value of the attribute the name was taken from (empty span: none)
     // The start tag's '<' to the '>' of its end tag, or to the end of the page when it has none.
     ByteSpan span;
     bool closed = false;
-    ByteSpan endTag;           // "</map>"; empty (at the span's end) when it has none
+    ByteSpan endTag;  // "</map>"; empty (at the span's end) when it has none
     // Its AREA tags in order: between its start and end tag, outside comments and raw text, and not
     // inside a MAP element nested in it.
     std::vector<ByteSpan> areas;

@@ -14,8 +14,10 @@ bool AreaWithinLimits(const MapArea& area)
 
 bool MapWithinLimits(const ImageMap& map)
 {
-    if (CountCharacters(map.name) > TextCapacity::MapName || CountCharacters(map.imageFile) > TextCapacity::Path ||
-        CountCharacters(map.imageLocation) > TextCapacity::Path || CountCharacters(map.htmlFile) > TextCapacity::Path)
+    if (CountCharacters(map.name) > TextCapacity::MapName ||
+        CountCharacters(map.imageFile) > TextCapacity::Path ||
+        CountCharacters(map.imageLocation) > TextCapacity::Path ||
+        CountCharacters(map.htmlFile) > TextCapacity::Path)
         return false;
     for (const MapArea& area : map.Areas()) {
         if (!AreaWithinLimits(area))

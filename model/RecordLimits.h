@@ -1,5 +1,6 @@
 #pragma once
-// Whether records keep the limits they promise: texts within their capacities. The fuzzers check every record the readers make with these.
+// Whether records keep the limits they promise: texts within their capacities. The fuzzers check every record
+// the readers make with these.
 
 struct ImageMap;
 struct MapArea;

@@ -78,7 +78,7 @@ std::string StoredSettingsFilePath(std::string_view keyPath)
 
 std::optional<int32_t> StoredNumberIn(std::string_view fileText, std::string_view name)
 {
-    bool inGeneral = true;   // lines before any section belong to [General]
+    bool inGeneral = true;  // lines before any section belong to [General]
     while (!fileText.empty()) {
         const size_t end = fileText.find('\n');
         const std::string_view line = Trimmed(fileText.substr(0, end));

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/HtmlMapWriter.h"
 #include "model/FileNameOf.h"
+#include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
 #include "model/MapArea.h"
 #include "model/TextEncoding.h"
@@ -92,7 +92,10 @@ struct Shape {
     Box box{};
 };
 
-std::string Number(int64_t value) { return std::to_string(value); }
+std::string Number(int64_t value)
+{
+    return std::to_string(value);
+}
 
 std::optional<Shape> ShapeOf(const MapArea& area, int32_t width, int32_t height)
 {
@@ -121,11 +124,8 @@ std::optional<Shape> ShapeOf(const MapArea& area, int32_t width, int32_t height)
         }
         break;
     }
-    case AreaShape::Default:
-        shape.box = {0, 0, width, height};
-        break;
-    case AreaShape::None:
-        return std::nullopt;
+    case AreaShape::Default: shape.box = {0, 0, width, height}; break;
+    case AreaShape::None: return std::nullopt;
     }
     return shape;
 }
@@ -135,7 +135,7 @@ std::optional<Shape> ShapeOf(const MapArea& area, int32_t width, int32_t height)
 std::vector<size_t> DrawingOrder(const std::vector<Shape>& shapes)
 {
     const size_t n = shapes.size();
-    std::vector<std::vector<size_t>> above(n);   // above[j]: earlier shapes that must follow j
+    std::vector<std::vector<size_t>> above(n);  // above[j]: earlier shapes that must follow j
     std::vector<size_t> waiting(n, 0);
     for (size_t i = 0; i < n; ++i) {
         for (size_t j = i + 1; j < n; ++j) {
@@ -204,8 +204,7 @@ std::string ShapeElement(const Shape& shape)
         AppendAttribute("points", points, element);
         break;
     }
-    case AreaShape::None:
-        break;
+    case AreaShape::None: break;
     }
     element += "/>";
     return element;
@@ -221,7 +220,8 @@ void AppendArea(const Shape& shape, std::string& out)
 {
     const MapArea& area = *shape.area;
     const CompactText& label = area.alt.empty() ? area.title : area.alt;
-    const std::string title = label.empty() ? std::string() : "<title>" + XmlEscapedHtmlValue(label) + "</title>";
+    const std::string title =
+        label.empty() ? std::string() : "<title>" + XmlEscapedHtmlValue(label) + "</title>";
     if (area.url.empty()) {
         AppendLine("<g>" + title + ShapeElement(shape) + "</g>", out);
         return;
@@ -254,7 +254,7 @@ std::string XmlEscapedHtmlValue(std::string_view text)
         }
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x80)
-            out += c;   // UTF-8 continues as it stands
+            out += c;  // UTF-8 continues as it stands
         else
             AppendEscaped(byte, out);
         ++i;
@@ -293,10 +293,11 @@ std::optional<std::string> MapSvgText(const ImageMap& map, SvgForm form)
     AppendAttribute("role", "group", svg);
     AppendAttribute("aria-label", XmlEscapedHtmlValue(map.name), svg);
     AppendLine(svg + ">", out);
-    AppendLine("<style>.zw-map a:focus{outline:none}"
-               ".zw-map a:focus>rect,.zw-map a:focus>circle,.zw-map a:focus>polygon"
-               "{stroke:#005fcc;stroke-width:3px;stroke-opacity:1;vector-effect:non-scaling-stroke}</style>",
-               out);
+    AppendLine(
+        "<style>.zw-map a:focus{outline:none}"
+        ".zw-map a:focus>rect,.zw-map a:focus>circle,.zw-map a:focus>polygon"
+        "{stroke:#005fcc;stroke-width:3px;stroke-opacity:1;vector-effect:non-scaling-stroke}</style>",
+        out);
     std::string image = "<image";
     AppendAttribute("href", XmlEscapedHtmlValue(map.imageLocation + FileNameOf(map.imageFile, true)), image);
     AppendAttribute("width", Number(width), image);

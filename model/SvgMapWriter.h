@@ -15,8 +15,8 @@
 struct ImageMap;
 
 enum class SvgForm {
-    File,     // a standalone .svg file, with its XML declaration
-    Inline,   // an <svg> element to put into an HTML page
+    File,    // a standalone .svg file, with its XML declaration
+    Inline,  // an <svg> element to put into an HTML page
 };
 
 // The SVG text of map (lines ending in CR LF), or none when no picture size is known

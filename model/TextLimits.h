@@ -8,7 +8,7 @@
 
 namespace TextCapacity {
 inline constexpr size_t MapName = 50;
-inline constexpr size_t Path = 260;   // imageFile, imageLocation, htmlFile
+inline constexpr size_t Path = 260;  // imageFile, imageLocation, htmlFile
 inline constexpr size_t Url = 260;
 inline constexpr size_t Alt = 260;
 inline constexpr size_t Title = 260;

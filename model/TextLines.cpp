@@ -10,7 +10,9 @@ std::string NormalizeLineEnds(std::string_view text)
     size_t from = 0;
     while (from < text.size()) {
         const void* found = std::memchr(text.data() + from, '\r', text.size() - from);
-        const size_t cr = found == nullptr ? text.size() : static_cast<size_t>(static_cast<const char*>(found) - text.data());
+        const size_t cr = found == nullptr
+                              ? text.size()
+                              : static_cast<size_t>(static_cast<const char*>(found) - text.data());
         out.append(text.data() + from, cr - from);
         if (cr == text.size())
             break;

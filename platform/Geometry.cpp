@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
-Rect Rect::Normalized() const {
+Rect Rect::Normalized() const
+{
     return Rect{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }

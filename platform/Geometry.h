@@ -29,7 +29,8 @@ struct Rect {
     bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 
 private:
-    static int32_t Distance(int32_t from, int32_t to) {
+    static int32_t Distance(int32_t from, int32_t to)
+    {
         const int64_t d = int64_t(to) - int64_t(from);
         return d > INT32_MAX ? INT32_MAX : d < INT32_MIN ? INT32_MIN : int32_t(d);
     }

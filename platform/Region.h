@@ -117,18 +117,22 @@ private:
 };
 
 template <typename Visit>
-void Region::ForEachBandRow(int32_t firstRow, int32_t endRow, Visit&& visit) const {
+void Region::ForEachBandRow(int32_t firstRow, int32_t endRow, Visit&& visit) const
+{
     for (size_t b = BandOf(firstRow); b < bands.size(); ++b) {
         const Band& band = bands[b];
-        if (band.top >= endRow) break;
+        if (band.top >= endRow)
+            break;
         const int32_t from = band.top > firstRow ? band.top : firstRow;
         const int32_t to = band.bottom < endRow ? band.bottom : endRow;
-        for (int32_t y = from; y < to; ++y) visit(y, spans.data() + band.first, size_t(band.count));
+        for (int32_t y = from; y < to; ++y)
+            visit(y, spans.data() + band.first, size_t(band.count));
     }
 }
 
 template <typename Visit>
-void Region::ForEachRow(int32_t firstRow, int32_t endRow, Visit&& visit) const {
+void Region::ForEachRow(int32_t firstRow, int32_t endRow, Visit&& visit) const
+{
     if (form == Form::Runs) {
         ForEachBandRow(firstRow, endRow, visit);
     } else {

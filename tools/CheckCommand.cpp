@@ -32,7 +32,8 @@ bool CollectFolder(const fs::path& folder, std::vector<std::string>& files, std:
 {
     std::error_code error;
     std::vector<std::string> found;
-    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error),
+         end;
          !error && it != end; it.increment(error)) {
         if (it->is_regular_file(error) && IsPageName(it->path()))
             found.push_back(it->path().string());
@@ -71,7 +72,8 @@ int RunCheck(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
         std::error_code error;
         if (fs::is_directory(name, error)) {
             if (!recurse) {
-                std::fprintf(err, "zonewright-tool: %s is a folder (check its pages with -r)\n", name.c_str());
+                std::fprintf(err, "zonewright-tool: %s is a folder (check its pages with -r)\n",
+                             name.c_str());
                 return kExitUsage;
             }
             unreadable = !CollectFolder(name, files, err) || unreadable;
@@ -86,7 +88,8 @@ int RunCheck(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
     bool any = false;
     for (size_t i = 0; i < files.size(); ++i) {
         if (!results[i].error.empty()) {
-            std::fprintf(err, "zonewright-tool: cannot read %s: %s\n", files[i].c_str(), results[i].error.c_str());
+            std::fprintf(err, "zonewright-tool: cannot read %s: %s\n", files[i].c_str(),
+                         results[i].error.c_str());
             unreadable = true;
         }
         for (const Finding& finding : results[i].findings) {
@@ -107,6 +110,7 @@ int RunCheck(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
 }
 
 const ToolCommandRegistrar registrar("check", "check [-r] [--json] FILE...",
-                                     "check the image maps of pages (folders with -r): one finding a line", RunCheck);
+                                     "check the image maps of pages (folders with -r): one finding a line",
+                                     RunCheck);
 
 }  // namespace

@@ -45,7 +45,7 @@ int RunHtml(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
     std::string text;
     for (const std::unique_ptr<ImageMap>& map : maps) {
         if (style != HtmlStyle::Classic)
-            LoadPictureBounds(*map);   // without the picture the IMG simply has no size
+            LoadPictureBounds(*map);  // without the picture the IMG simply has no size
         if (!text.empty())
             text += kHtmlLineEnd;
         text += MapClipboardText(*map, true, style);

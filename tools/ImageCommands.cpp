@@ -95,7 +95,8 @@ int RunBmp(const std::vector<std::string>& given, std::FILE*, std::FILE* err)
 }
 
 const ToolCommandRegistrar detect("detect", "detect FILE",
-                                  "print the picture kind of FILE: BMP, GIF, JPEG, PNG, WEBP or none", RunDetect);
+                                  "print the picture kind of FILE: BMP, GIF, JPEG, PNG, WEBP or none",
+                                  RunDetect);
 const ToolCommandRegistrar bmp("bmp", "bmp [--full-colour | --256] PICTURE OUT.bmp",
                                "load PICTURE as a map window does and write it as a BMP; a JPEG in full "
                                "colour or 256 colours, else as the stored preference says",

@@ -82,7 +82,8 @@ std::string MapJson(const ImageMap& map)
 void ReportLeftOut(const PageReadReport& report, const std::string& path, std::FILE* err)
 {
     if (report.mapsLeftOut > 0 || report.areasLeftOut > 0)
-        std::fprintf(err, "zonewright-tool: %s: %zu maps and %zu areas beyond the reader's limits were left out\n",
+        std::fprintf(err,
+                     "zonewright-tool: %s: %zu maps and %zu areas beyond the reader's limits were left out\n",
                      path.c_str(), report.mapsLeftOut, report.areasLeftOut);
 }
 
@@ -98,7 +99,7 @@ int RunMaps(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
     bool first = true;
     bool written = true;
     const PageReadReport report = OpenMapsFromHtmlBytes(bytes, path, [&](std::unique_ptr<ImageMap> found) {
-        const ImageMap map = MapDocument::Adopted(std::move(*found));   // as the map window would hold it
+        const ImageMap map = MapDocument::Adopted(std::move(*found));  // as the map window would hold it
         if (!written)
             return;
         std::string text;
@@ -118,6 +119,7 @@ int RunMaps(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
     return written ? kExitOk : kExitUnreadable;
 }
 
-const ToolCommandRegistrar registrar("maps", "maps [--json] FILE", "print every image map of an HTML file", RunMaps);
+const ToolCommandRegistrar registrar("maps", "maps [--json] FILE", "print every image map of an HTML file",
+                                     RunMaps);
 
 }  // namespace

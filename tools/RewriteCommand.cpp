@@ -36,12 +36,13 @@ int RunRewrite(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     for (const auto& map : maps)
         all.push_back(map.get());
     const std::string rewritten = WriteBackMaps(text, all);
-    return WriteOutput(rewritten == text ? bytes : EncodeText(rewritten, encoding), out, err) ? kExitOk
-                                                                                              : kExitUnreadable;
+    return WriteOutput(rewritten == text ? bytes : EncodeText(rewritten, encoding), out, err)
+               ? kExitOk
+               : kExitUnreadable;
 }
 
-const ToolCommandRegistrar registrar("rewrite", "rewrite FILE",
-                                     "print an HTML file as the editor writes it back with every map unchanged",
-                                     RunRewrite);
+const ToolCommandRegistrar registrar(
+    "rewrite", "rewrite FILE", "print an HTML file as the editor writes it back with every map unchanged",
+    RunRewrite);
 
 }  // namespace

@@ -26,8 +26,8 @@ int RunSvg(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
         if (map->name != name)
             continue;
         if (!LoadPictureBounds(*map)) {
-            std::fprintf(err, "zonewright-tool: cannot load the picture %s of map %s\n", map->imageFile.c_str(),
-                         name.c_str());
+            std::fprintf(err, "zonewright-tool: cannot load the picture %s of map %s\n",
+                         map->imageFile.c_str(), name.c_str());
             return kExitUnreadable;
         }
         // A loaded picture has a size, so there is always a text.
@@ -39,8 +39,8 @@ int RunSvg(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     return kExitUnreadable;
 }
 
-const ToolCommandRegistrar registrar("svg", "svg FILE MAP OUT.svg",
-                                     "write the map MAP of an HTML file as a responsive SVG (- for standard output)",
-                                     RunSvg);
+const ToolCommandRegistrar registrar(
+    "svg", "svg FILE MAP OUT.svg",
+    "write the map MAP of an HTML file as a responsive SVG (- for standard output)", RunSvg);
 
 }  // namespace

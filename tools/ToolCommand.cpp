@@ -17,7 +17,8 @@ ToolCommandRegistrar::ToolCommandRegistrar(const char* name, const char* usage, 
 
 void ReportOutputError(std::FILE* err, int error)
 {
-    std::fprintf(err, "zonewright-tool: cannot write the output: %s\n", error != 0 ? std::strerror(error) : "write error");
+    std::fprintf(err, "zonewright-tool: cannot write the output: %s\n",
+                 error != 0 ? std::strerror(error) : "write error");
 }
 
 bool WriteOutput(std::string_view text, std::FILE* out, std::FILE* err)

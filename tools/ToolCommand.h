@@ -17,14 +17,14 @@
 #include <vector>
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitUnreadable = 1;   // a file could not be read: one line on err says which and why
+inline constexpr int kExitUnreadable = 1;  // a file could not be read: one line on err says which and why
 inline constexpr int kExitUsage = 2;
 
 using ToolCommandFunction = int (*)(const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
 
 struct ToolCommand {
-    std::string usage;     // for example "maps FILE"
-    std::string summary;   // one line
+    std::string usage;    // for example "maps FILE"
+    std::string summary;  // one line
     ToolCommandFunction run = nullptr;
 };
 

@@ -6,62 +6,102 @@
 
 #include "workspace/Workspace.h"
 
-ChildWindow::ChildWindow(Workspace& workspace, QWidget* parent) : QWidget(parent), workspace_(workspace) {}
+ChildWindow::ChildWindow(Workspace& workspace, QWidget* parent) : QWidget(parent), workspace_(workspace)
+{
+}
 
 ChildWindow::~ChildWindow() = default;
 
-void ChildWindow::HandleCommand(int, int) {}
-
-void ChildWindow::ActivationChanged(bool active) {
-    if (active) workspace_.RefreshToolbar();
+void ChildWindow::HandleCommand(int, int)
+{
 }
 
-bool ChildWindow::CloseRequested() { return true; }
-
-QList<ChildWindow*> ChildWindow::WindowsClosingWithIt() const { return {}; }
-
-bool ChildWindow::WritesItsMapsAsItCloses() const { return false; }
-
-void ChildWindow::SaveMapBeforeClose(std::function<void(bool)> saved) { saved(false); }
-
-void ChildWindow::RequestClose() {
-    if (!destroying_) workspace_.CloseWindow(*this);
+void ChildWindow::ActivationChanged(bool active)
+{
+    if (active)
+        workspace_.RefreshToolbar();
 }
 
-void ChildWindow::WindowDestroying() {}
+bool ChildWindow::CloseRequested()
+{
+    return true;
+}
 
-std::optional<CommandShown> ChildWindow::ShownCommand(int) const { return std::nullopt; }
+QList<ChildWindow*> ChildWindow::WindowsClosingWithIt() const
+{
+    return {};
+}
 
-int ChildWindow::CountedWindows() const { return 1; }
+bool ChildWindow::WritesItsMapsAsItCloses() const
+{
+    return false;
+}
 
-QMdiSubWindow* ChildWindow::SubWindow() const {
+void ChildWindow::SaveMapBeforeClose(std::function<void(bool)> saved)
+{
+    saved(false);
+}
+
+void ChildWindow::RequestClose()
+{
+    if (!destroying_)
+        workspace_.CloseWindow(*this);
+}
+
+void ChildWindow::WindowDestroying()
+{
+}
+
+std::optional<CommandShown> ChildWindow::ShownCommand(int) const
+{
+    return std::nullopt;
+}
+
+int ChildWindow::CountedWindows() const
+{
+    return 1;
+}
+
+QMdiSubWindow* ChildWindow::SubWindow() const
+{
     return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
-QString ChildWindow::Title() const { return title_; }
+QString ChildWindow::Title() const
+{
+    return title_;
+}
 
-void ChildWindow::SetTitle(const QString& title) {
+void ChildWindow::SetTitle(const QString& title)
+{
     title_ = title;
     ShowTitle();
 }
 
-QString ChildWindow::ShownTitle() const { return changedMark_ ? title_ + QLatin1Char('*') : title_; }
+QString ChildWindow::ShownTitle() const
+{
+    return changedMark_ ? title_ + QLatin1Char('*') : title_;
+}
 
-void ChildWindow::SetChangedMark(bool changed) {
-    if (changed == changedMark_) return;
+void ChildWindow::SetChangedMark(bool changed)
+{
+    if (changed == changedMark_)
+        return;
     changedMark_ = changed;
     ShowTitle();
 }
 
 // A title here is literal text (a text window marks changes with a plain "*"), while Qt reads
 // "[*]" in a window title as the place of the modified mark; "[*][*]" shows one literal "[*]".
-void ChildWindow::ShowTitle() {
+void ChildWindow::ShowTitle()
+{
     QString escaped = ShownTitle();
     escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     setWindowTitle(escaped);
 }
 
-void ChildWindow::Minimize() {
+void ChildWindow::Minimize()
+{
     QMdiSubWindow* sub = SubWindow();
     if (sub == nullptr) {
         showMinimized();
@@ -70,7 +110,8 @@ void ChildWindow::Minimize() {
     QMdiArea* area = sub->mdiArea();
     const bool wasActive = area != nullptr && area->activeSubWindow() == sub;
     sub->showMinimized();
-    if (!wasActive) return;
+    if (!wasActive)
+        return;
     // A minimised child hands activation to the next window below it that is not minimised, as an
     // MDI child does; Qt would keep the icon active, and the menu and tool buttons would go to it.
     const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
@@ -82,13 +123,17 @@ void ChildWindow::Minimize() {
     }
 }
 
-bool ChildWindow::IsMinimized() const {
-    if (QMdiSubWindow* sub = SubWindow()) return sub->isMinimized();
+bool ChildWindow::IsMinimized() const
+{
+    if (QMdiSubWindow* sub = SubWindow())
+        return sub->isMinimized();
     return isMinimized();
 }
 
-void ChildWindow::DestroyWindow() {
-    if (destroying_) return;
+void ChildWindow::DestroyWindow()
+{
+    if (destroying_)
+        return;
     destroying_ = true;
     WindowDestroying();
     QMdiSubWindow* sub = SubWindow();
@@ -109,7 +154,8 @@ void ChildWindow::DestroyWindow() {
     }
 }
 
-void ChildWindow::closeEvent(QCloseEvent* event) {
+void ChildWindow::closeEvent(QCloseEvent* event)
+{
     // The sub-window must not close (and delete) itself behind DestroyWindow's back.
     event->ignore();
     RequestClose();

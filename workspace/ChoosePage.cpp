@@ -6,7 +6,8 @@
 #include "workspace/Prompts.h"
 #include "workspace/Workspace.h"
 
-std::optional<QString> ChooseHtmlFile(Workspace& workspace, QWidget* owner) {
+std::optional<QString> ChooseHtmlFile(Workspace& workspace, QWidget* owner)
+{
     FileDialogRequest request;
     request.owner = owner;
     request.title = QStringLiteral("Open HtmlFile");

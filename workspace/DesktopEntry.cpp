@@ -7,7 +7,8 @@
 namespace {
 
 // The escapes of a desktop entry's values: \s, \n, \t, \r and \\. Others stay as written.
-QString UnescapeValue(const QString& value) {
+QString UnescapeValue(const QString& value)
+{
     QString out;
     out.reserve(value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -23,7 +24,10 @@ QString UnescapeValue(const QString& value) {
         case 't': out += QLatin1Char('\t'); break;
         case 'r': out += QLatin1Char('\r'); break;
         case '\\': out += QLatin1Char('\\'); break;
-        default: out += c; out += next; break;
+        default:
+            out += c;
+            out += next;
+            break;
         }
     }
     return out;
@@ -31,7 +35,8 @@ QString UnescapeValue(const QString& value) {
 
 // The words of an Exec line: separated by blanks; a word or part of one in double quotes keeps
 // its blanks, and inside the quotes a backslash takes the next ", `, $ or \ literally.
-std::optional<QStringList> SplitExec(const QString& exec) {
+std::optional<QStringList> SplitExec(const QString& exec)
+{
     QStringList words;
     QString word;
     bool inWord = false;
@@ -39,7 +44,8 @@ std::optional<QStringList> SplitExec(const QString& exec) {
     for (qsizetype i = 0; i < exec.size(); ++i) {
         const QChar c = exec.at(i);
         if (quoted) {
-            if (c == QLatin1Char('\\') && i + 1 < exec.size() && QStringLiteral("\"`$\\").contains(exec.at(i + 1)))
+            if (c == QLatin1Char('\\') && i + 1 < exec.size() &&
+                QStringLiteral("\"`$\\").contains(exec.at(i + 1)))
                 word += exec.at(++i);
             else if (c == QLatin1Char('"'))
                 quoted = false;
@@ -49,7 +55,8 @@ std::optional<QStringList> SplitExec(const QString& exec) {
             quoted = true;
             inWord = true;
         } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
-            if (inWord) words << word;
+            if (inWord)
+                words << word;
             word.clear();
             inWord = false;
         } else {
@@ -57,18 +64,25 @@ std::optional<QStringList> SplitExec(const QString& exec) {
             inWord = true;
         }
     }
-    if (quoted) return std::nullopt;
-    if (inWord) words << word;
+    if (quoted)
+        return std::nullopt;
+    if (inWord)
+        words << word;
     return words;
 }
 
-bool IsAddressCode(QChar code) { return QStringLiteral("uUfF").contains(code); }
+bool IsAddressCode(QChar code)
+{
+    return QStringLiteral("uUfF").contains(code);
+}
 
 }  // namespace
 
-std::optional<DesktopEntry> ReadDesktopEntry(const QString& path) {
+std::optional<DesktopEntry> ReadDesktopEntry(const QString& path)
+{
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     DesktopEntry entry;
     bool inGroup = false;
     bool hasExec = false;
@@ -78,9 +92,11 @@ std::optional<DesktopEntry> ReadDesktopEntry(const QString& path) {
             inGroup = line == QLatin1String("[Desktop Entry]");
             continue;
         }
-        if (!inGroup || line.startsWith(QLatin1Char('#'))) continue;
+        if (!inGroup || line.startsWith(QLatin1Char('#')))
+            continue;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0) continue;
+        if (equals < 0)
+            continue;
         const QString key = line.left(equals).trimmed();
         const QString value = UnescapeValue(line.mid(equals + 1).trimmed());
         if (key == QLatin1String("Exec")) {
@@ -92,13 +108,16 @@ std::optional<DesktopEntry> ReadDesktopEntry(const QString& path) {
             entry.hidden = value == QLatin1String("true");
         }
     }
-    if (!hasExec) return std::nullopt;
+    if (!hasExec)
+        return std::nullopt;
     return entry;
 }
 
-QStringList CommandLineFor(const QString& exec, const QUrl& url) {
+QStringList CommandLineFor(const QString& exec, const QUrl& url)
+{
     const std::optional<QStringList> words = SplitExec(exec);
-    if (!words || words->isEmpty()) return {};
+    if (!words || words->isEmpty())
+        return {};
     const QString address = url.toString(QUrl::FullyEncoded);
     const QString file = url.isLocalFile() ? url.toLocalFile() : address;
     QStringList command;
@@ -122,15 +141,21 @@ QStringList CommandLineFor(const QString& exec, const QUrl& url) {
             }
         }
         // A word that was nothing but a dropped code (%i, %c, %k ...) goes with it.
-        if (!(dropped && out.isEmpty())) command << out;
+        if (!(dropped && out.isEmpty()))
+            command << out;
     }
-    if (command.isEmpty() || command.first().isEmpty()) return {};
-    if (!addressGiven) command << address;
+    if (command.isEmpty() || command.first().isEmpty())
+        return {};
+    if (!addressGiven)
+        command << address;
     return command;
 }
 
-bool TryExecFound(const DesktopEntry& entry) {
-    if (entry.tryExec.isEmpty()) return true;
-    if (QFileInfo(entry.tryExec).isAbsolute()) return QFileInfo(entry.tryExec).isExecutable();
+bool TryExecFound(const DesktopEntry& entry)
+{
+    if (entry.tryExec.isEmpty())
+        return true;
+    if (QFileInfo(entry.tryExec).isAbsolute())
+        return QFileInfo(entry.tryExec).isExecutable();
     return !QStandardPaths::findExecutable(entry.tryExec).isEmpty();
 }

@@ -2,7 +2,8 @@
 
 #include "model/ImageMap.h"
 
-void MapChild::RefreshChangedMark() {
+void MapChild::RefreshChangedMark()
+{
     const ImageMap* map = OwnedMap();
     SetChangedMark(map != nullptr && map->changedSinceWritten);
 }

@@ -12,7 +12,8 @@ Prompts* installedPrompts = nullptr;
 }  // namespace
 
 PromptAnswer Prompts::MessageBox(QWidget* owner, const QString& text, const QString& caption,
-                                 PromptButtons buttons, PromptIcon icon) {
+                                 PromptButtons buttons, PromptIcon icon)
+{
     MessageBoxRequest request;
     request.owner = owner;
     request.text = text;
@@ -22,21 +23,29 @@ PromptAnswer Prompts::MessageBox(QWidget* owner, const QString& text, const QStr
     return MessageBox(request);
 }
 
-Prompts& CurrentPrompts() {
+Prompts& CurrentPrompts()
+{
     static QtPrompts qtPrompts;
     return installedPrompts != nullptr ? *installedPrompts : qtPrompts;
 }
 
-ScopedPrompts::ScopedPrompts(Prompts& prompts) : previous_(installedPrompts) {
+ScopedPrompts::ScopedPrompts(Prompts& prompts) : previous_(installedPrompts)
+{
     installedPrompts = &prompts;
 }
 
-ScopedPrompts::~ScopedPrompts() { installedPrompts = previous_; }
+ScopedPrompts::~ScopedPrompts()
+{
+    installedPrompts = previous_;
+}
 
-int ShowDialogView(QDialog* view) {
-    if (view == nullptr) return 0;
+int ShowDialogView(QDialog* view)
+{
+    if (view == nullptr)
+        return 0;
     const int result = CurrentPrompts().RunDialog(*view);
-    if (result != -1) return result;
+    if (result != -1)
+        return result;
     MessageBoxRequest request;
     request.text = QStringLiteral("Unable to display view");
     request.caption = QStringLiteral("System Error");
@@ -46,6 +55,7 @@ int ShowDialogView(QDialog* view) {
     return 0;
 }
 
-void OpenInBrowser(const QString& text) {
+void OpenInBrowser(const QString& text)
+{
     CurrentPrompts().OpenUrl(QUrl::fromUserInput(text, QDir::currentPath(), QUrl::AssumeLocalFile));
 }

@@ -32,15 +32,16 @@ struct FileFilter {
 };
 
 // The HTML pages of every Open and Save dialog, their patterns named once.
-inline const FileFilter kHtmlFilesFilter{QStringLiteral("HTML files (*.htm *.html)"), QStringLiteral("*.htm;*.html")};
+inline const FileFilter kHtmlFilesFilter{QStringLiteral("HTML files (*.htm *.html)"),
+                                         QStringLiteral("*.htm;*.html")};
 
 struct FileDialogRequest {
     QWidget* owner = nullptr;
     QString title;
     QList<FileFilter> filters;
-    QString defaultExtension;  // added to a typed name that has none, without the dot
-    QString initialPath;       // empty: the name field starts empty
-    QString initialFolder;     // the folder shown first; empty: the dialog's own choice
+    QString defaultExtension;      // added to a typed name that has none, without the dot
+    QString initialPath;           // empty: the name field starts empty
+    QString initialFolder;         // the folder shown first; empty: the dialog's own choice
     bool overwritePrompt = false;  // Save: ask before replacing an existing file
 };
 

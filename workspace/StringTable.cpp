@@ -16,10 +16,12 @@ struct StringEntry {
 // The maker's addresses are placeholders under example.org until the project has real ones.
 constexpr std::array strings{
     StringEntry{STR_REGISTRY_KEY, "Software\\Orvalis\\ZONWR", false},
-    StringEntry{STR_MAKER_NOTICE, QT_TRANSLATE_NOOP("StringTable", "Free software by the Zonewright developers"), true},
+    StringEntry{STR_MAKER_NOTICE,
+                QT_TRANSLATE_NOOP("StringTable", "Free software by the Zonewright developers"), true},
     StringEntry{STR_WEB_PAGE, "https://zonewright.example.org/", false},
     StringEntry{STR_EMAIL, "zonewright@example.org", false},
-    StringEntry{STR_WEBSITE_BUTTON, QT_TRANSLATE_NOOP("StringTable", "Click HERE for Zonewright Website"), true},
+    StringEntry{STR_WEBSITE_BUTTON, QT_TRANSLATE_NOOP("StringTable", "Click HERE for Zonewright Website"),
+                true},
     StringEntry{STR_BUG_REPORT_PAGE, "https://zonewright.example.org/bugs", false},
     StringEntry{STR_HELP_FILE, "zonwr.html", false},
     StringEntry{STR_POPUP_FILE, QT_TRANSLATE_NOOP("StringTable", "File operations"), true},
@@ -39,16 +41,26 @@ constexpr std::array strings{
     StringEntry{3023, QT_TRANSLATE_NOOP("StringTable", "Close all windows"), true},
     StringEntry{3024, QT_TRANSLATE_NOOP("StringTable", "Zonewright Help File"), true},
     StringEntry{3025, QT_TRANSLATE_NOOP("StringTable", "About Zonewright"), true},
-    StringEntry{4003, QT_TRANSLATE_NOOP("StringTable", "Save the map as a responsive SVG file, and the SVG on the clipboard"), true},
-    StringEntry{4010, QT_TRANSLATE_NOOP("StringTable", "List what keeps the map from working for every visitor"), true},
-    StringEntry{4011, QT_TRANSLATE_NOOP("StringTable", "List what keeps the page's maps from working for every visitor"), true},
+    StringEntry{4003,
+                QT_TRANSLATE_NOOP("StringTable",
+                                  "Save the map as a responsive SVG file, and the SVG on the clipboard"),
+                true},
+    StringEntry{4010,
+                QT_TRANSLATE_NOOP("StringTable", "List what keeps the map from working for every visitor"),
+                true},
+    StringEntry{
+        4011,
+        QT_TRANSLATE_NOOP("StringTable", "List what keeps the page's maps from working for every visitor"),
+        true},
 };
 
 }  // namespace
 
-QString StringTableText(int id) {
+QString StringTableText(int id)
+{
     for (const StringEntry& entry : strings)
         if (entry.id == id)
-            return entry.shown ? QCoreApplication::translate("StringTable", entry.text) : QString::fromUtf8(entry.text);
+            return entry.shown ? QCoreApplication::translate("StringTable", entry.text)
+                               : QString::fromUtf8(entry.text);
     return {};
 }

@@ -7,13 +7,13 @@
 QString StringTableText(int id);
 
 enum StringId : int {
-    STR_REGISTRY_KEY = 3,   // the store's key path
-    STR_MAKER_NOTICE = 7,   // the About box's notice line
-    STR_WEB_PAGE = 9,       // the maker's web page
-    STR_EMAIL = 10,         // the maker's e-mail address
+    STR_REGISTRY_KEY = 3,  // the store's key path
+    STR_MAKER_NOTICE = 7,  // the About box's notice line
+    STR_WEB_PAGE = 9,      // the maker's web page
+    STR_EMAIL = 10,        // the maker's e-mail address
     STR_WEBSITE_BUTTON = 12,
     STR_BUG_REPORT_PAGE = 16,
-    STR_HELP_FILE = 17,     // the help page, looked up beside the program
+    STR_HELP_FILE = 17,  // the help page, looked up beside the program
     STR_POPUP_FILE = 1401,
     STR_POPUP_EDIT = 1402,
     STR_POPUP_WINDOW = 1403,

@@ -14,8 +14,10 @@ constexpr int kQueryTimeoutMs = 3000;
 
 class System : public DesktopAccess {
 public:
-    QString Ask(const QString& program, const QStringList& arguments) override {
-        if (QStandardPaths::findExecutable(program).isEmpty()) return {};
+    QString Ask(const QString& program, const QStringList& arguments) override
+    {
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            return {};
         QProcess process;
         process.setStandardInputFile(QProcess::nullDevice());
         process.start(program, arguments, QIODevice::ReadOnly);
@@ -24,16 +26,20 @@ public:
             process.waitForFinished();
             return {};
         }
-        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return {};
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return {};
         return QString::fromLocal8Bit(process.readAllStandardOutput());
     }
 
-    QStringList ApplicationFolders() override {
+    QStringList ApplicationFolders() override
+    {
         return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
     }
 
-    bool Start(const QStringList& command) override {
-        if (command.isEmpty()) return false;
+    bool Start(const QStringList& command) override
+    {
+        if (command.isEmpty())
+            return false;
         return QProcess::startDetached(command.first(), command.mid(1));
     }
 
@@ -42,7 +48,8 @@ public:
 
 }  // namespace
 
-DesktopAccess& SystemDesktop() {
+DesktopAccess& SystemDesktop()
+{
     static System system;
     return system;
 }

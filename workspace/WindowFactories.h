@@ -22,4 +22,3 @@ struct WindowFactories {
     // "Open Html File...": one map window per map found in the page, prompts owned by owner.
     std::function<void(Workspace&, const QString& path, QWidget* owner)> openPage;
 };
-

@@ -29,9 +29,9 @@ constexpr int kFolders = 100;
 // checker to learn its size.
 std::string TinyGif()
 {
-    const unsigned char bytes[] = {'G', 'I', 'F', '8', '9', 'a', 0x40, 0x01, 0xC8, 0x00, 0x80, 0x00, 0x00,
-                                   0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x40,
-                                   0x01, 0xC8, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    const unsigned char bytes[] = {'G',  'I',  'F',  '8',  '9',  'a',  0x40, 0x01, 0xC8, 0x00, 0x80, 0x00,
+                                   0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x2C, 0x00, 0x00, 0x00, 0x00,
+                                   0x40, 0x01, 0xC8, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
@@ -51,8 +51,9 @@ std::string Page(int n)
     for (int a = 0; a < 12; ++a) {
         const int x = (a % 4) * 80, y = (a / 4) * 60;
         page += "<area shape=\"rect\" coords=\"" + std::to_string(x) + "," + std::to_string(y) + "," +
-                std::to_string(x + 70) + "," + std::to_string(y + 50) + "\" href=\"s" + std::to_string(a) + ".htm\"" +
-                (n % 10 == 0 && a == 3 ? "" : " alt=\"Section " + std::to_string(a) + "\"") + ">\n";
+                std::to_string(x + 70) + "," + std::to_string(y + 50) + "\" href=\"s" + std::to_string(a) +
+                ".htm\"" + (n % 10 == 0 && a == 3 ? "" : " alt=\"Section " + std::to_string(a) + "\"") +
+                ">\n";
     }
     if (n % 10 == 0)
         page += "<area shape=\"circle\" coords=\"35,25,10\" href=\"hidden.htm\" alt=\"Hidden\">\n";

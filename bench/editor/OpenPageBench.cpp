@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "RatioReporter.h"
-#include "TestPictures.h"
 #include "SilentHost.h"
+#include "TestPictures.h"
 #include "editor/MapEditor.h"
 #include "image/BitmapDrawTarget.h"
 #include "model/AppSettings.h"
@@ -42,11 +42,13 @@ std::string PageWithAreas(int count)
                      std::to_string(y + size * 2 / 3);
         } else if (i % 3 == 1) {
             shape = "circle";
-            coords = std::to_string(x + size / 2) + "," + std::to_string(y + size / 2) + "," + std::to_string(size / 2);
+            coords = std::to_string(x + size / 2) + "," + std::to_string(y + size / 2) + "," +
+                     std::to_string(size / 2);
         } else {
             shape = "poly";
             coords = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(x + size) + "," +
-                     std::to_string(y + size / 3) + "," + std::to_string(x + size / 2) + "," + std::to_string(y + size);
+                     std::to_string(y + size / 3) + "," + std::to_string(x + size / 2) + "," +
+                     std::to_string(y + size);
         }
         page += "<area shape=\"" + std::string(shape) + "\" coords=\"" + coords + "\" href=\"a" +
                 std::to_string(i) + ".htm\" alt=\"Area " + std::to_string(i) + "\">\n";
@@ -134,7 +136,7 @@ void BM_DrawAllOutlines(benchmark::State& state)
     }
     auto screen = Bitmap::Create(kWidth, kHeight, 24);
     BitmapDrawTarget target(*screen);
-    window.editor.Paint(target);   // the first paint builds the regions
+    window.editor.Paint(target);  // the first paint builds the regions
     for (auto _ : state) {
         window.editor.Paint(target);
         benchmark::ClobberMemory();

@@ -10,17 +10,17 @@
 #include <optional>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "SilentHost.h"
 #include "TestPictures.h"
 #include "editor/MapEditor.h"
-#include "editor/PictureView.h"
 #include "editor/MapWindowState.h"
+#include "editor/PictureView.h"
 #include "image/BitmapDrawTarget.h"
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
 #include "model/MapArea.h"
 #include "model/MapDocument.h"
-#include "RatioReporter.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void Paint(benchmark::State& state, Window& window)
 {
     auto screen = Bitmap::Create(1000, 800, 24);
     BitmapDrawTarget target(*screen);
-    window.editor.Paint(target);   // the first paint builds the outlines' regions
+    window.editor.Paint(target);  // the first paint builds the outlines' regions
     for (auto _ : state) {
         window.editor.Paint(target);
         benchmark::DoNotOptimize(screen->Bits());
@@ -112,7 +112,10 @@ void BM_PaintVisibleRectangleOfLargePicture(benchmark::State& state)
     AddAreas(window.document, int(state.range(0)));
     Paint(state, window);
 }
-BENCHMARK(BM_PaintVisibleRectangleOfLargePicture)->Arg(10)->Arg(1000)->Arg(10000)
+BENCHMARK(BM_PaintVisibleRectangleOfLargePicture)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
     ->Unit(benchmark::kMicrosecond);
 
 // The zoomed view copies its scratch from the picture pixel by pixel and scales the outlines
@@ -139,8 +142,11 @@ void BM_PaintZoomed(benchmark::State& state)
     state.counters["zoom"] = percent;
 }
 BENCHMARK(BM_PaintZoomed)
-    ->Args({25, 4000})->Args({100, 4000})->Args({400, 4000})
-    ->Args({100, 2000})->Args({400, 2000})
+    ->Args({25, 4000})
+    ->Args({100, 4000})
+    ->Args({400, 4000})
+    ->Args({100, 2000})
+    ->Args({400, 2000})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -148,7 +154,8 @@ BENCHMARK(BM_PaintZoomed)
 int main(int argc, char** argv)
 {
     // The reference of each count is the same work with 10 areas: the ratios must stay near 1.
-    return RunWithRatios(argc, argv,
-                         {{"BM_PaintSelectedFiftyPointPolygon/10000", "BM_PaintSelectedFiftyPointPolygon/10"},
-                          {"BM_PaintVisibleRectangleOfLargePicture/10000", "BM_PaintVisibleRectangleOfLargePicture/10"}});
+    return RunWithRatios(
+        argc, argv,
+        {{"BM_PaintSelectedFiftyPointPolygon/10000", "BM_PaintSelectedFiftyPointPolygon/10"},
+         {"BM_PaintVisibleRectangleOfLargePicture/10000", "BM_PaintVisibleRectangleOfLargePicture/10"}});
 }

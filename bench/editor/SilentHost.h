@@ -17,8 +17,7 @@ public:
     void Invalidate(bool) override {}
     void UpdateNow() override {}
     void SetStatusText(const std::string&) override {}
-    MessageAnswer ShowMessage(const std::string&, const std::string&, MessageIcon,
-                              MessageButtons) override
+    MessageAnswer ShowMessage(const std::string&, const std::string&, MessageIcon, MessageButtons) override
     {
         return MessageAnswer::Ok;
     }

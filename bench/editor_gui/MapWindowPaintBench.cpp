@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "RatioReporter.h"
 #include "app/MdiFrame.h"
 #include "app/ProgramWindows.h"
 #include "editor/MapEditor.h"
@@ -25,7 +26,6 @@
 #include "model/ImageMap.h"
 #include "model/MapArea.h"
 #include "model/MapDocument.h"
-#include "RatioReporter.h"
 
 namespace {
 
@@ -96,7 +96,11 @@ void BM_PaintVisibleRectangle(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kClientWidth * kClientHeight);
 }
-BENCHMARK(BM_PaintVisibleRectangle)->Arg(10)->Arg(1000)->Arg(10000)->MeasureProcessCPUTime()
+BENCHMARK(BM_PaintVisibleRectangle)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
 
 void BM_QtDrawImageReference(benchmark::State& state)
@@ -120,7 +124,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return RunWithRatios(argc, argv,
-                         {{"BM_PaintVisibleRectangle/10/process_time", "BM_QtDrawImageReference/process_time"},
-                          {"BM_PaintVisibleRectangle/10000/process_time", "BM_QtDrawImageReference/process_time"}});
+    return RunWithRatios(
+        argc, argv,
+        {{"BM_PaintVisibleRectangle/10/process_time", "BM_QtDrawImageReference/process_time"},
+         {"BM_PaintVisibleRectangle/10000/process_time", "BM_QtDrawImageReference/process_time"}});
 }

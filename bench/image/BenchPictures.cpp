@@ -45,7 +45,8 @@ void WriteGif(const std::string& path, bool photographic)
             colors[i] = {static_cast<GifByteType>(i / 42 * 51), static_cast<GifByteType>(i / 6 % 7 * 42),
                          static_cast<GifByteType>(i % 6 * 51)};
         else
-            colors[i] = {static_cast<GifByteType>(i), static_cast<GifByteType>(i), static_cast<GifByteType>(i)};
+            colors[i] = {static_cast<GifByteType>(i), static_cast<GifByteType>(i),
+                         static_cast<GifByteType>(i)};
     }
     ColorMapObject* map = GifMakeMapObject(256, colors);
     EGifPutScreenDesc(gif, kWidth, kHeight, 8, 0, map);
@@ -121,8 +122,8 @@ void WriteBmp24(const std::string& path)
         }
         out.insert(out.end(), row.begin(), row.end());
     }
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()),
-                                                static_cast<std::streamsize>(out.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
 }
 
 // The dithered photograph: what a scanned or camera picture saved as a GIF looks like to the

@@ -7,11 +7,11 @@
 
 struct BenchPictures {
     std::string folder;
-    std::string plasmaGif; // 4000 x 3000, ImageMagick's plasma fractal dithered to 256 colours
-    std::string photoGif;  // 4000 x 3000, 256 colours of smooth gradients and noise
-    std::string flatGif;   // 4000 x 3000, a few large areas of flat colour
-    std::string photoJpeg; // 4000 x 3000 colour
-    std::string photoBmp;  // 4000 x 3000, 24 bits
+    std::string plasmaGif;  // 4000 x 3000, ImageMagick's plasma fractal dithered to 256 colours
+    std::string photoGif;   // 4000 x 3000, 256 colours of smooth gradients and noise
+    std::string flatGif;    // 4000 x 3000, a few large areas of flat colour
+    std::string photoJpeg;  // 4000 x 3000 colour
+    std::string photoBmp;   // 4000 x 3000, 24 bits
 };
 
 // Made on first use; the folder is removed when the program ends. The plasma picture takes

@@ -57,7 +57,8 @@ void LibjpegQuantisedDecode(benchmark::State& state, const std::string& path)
         jpeg_start_decompress(&info);
         std::vector<uint8_t> pixels(static_cast<size_t>(info.output_width) * info.output_height);
         while (info.output_scanline < info.output_height) {
-            JSAMPROW rows[1] = {pixels.data() + static_cast<size_t>(info.output_scanline) * info.output_width};
+            JSAMPROW rows[1] = {pixels.data() +
+                                static_cast<size_t>(info.output_scanline) * info.output_width};
             jpeg_read_scanlines(&info, rows, 1);
         }
         jpeg_finish_decompress(&info);

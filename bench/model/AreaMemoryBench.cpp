@@ -33,19 +33,23 @@ std::string PageOfMixedAreas(int areas)
                     ".htm\" alt=\"Room " + n + "\">\n";
             break;
         case 2:
-            page += "  <area shape=\"circle\" coords=\"" + x + ",40,25\" href=\"desk" + n + ".htm\" alt=\"Desk " +
-                    n + "\" title=\"Desk " + n + " by the window\">\n";
+            page += "  <area shape=\"circle\" coords=\"" + x + ",40,25\" href=\"desk" + n +
+                    ".htm\" alt=\"Desk " + n + "\" title=\"Desk " + n + " by the window\">\n";
             break;
         default:
-            page += "  <area shape=\"poly\" coords=\"" + x + ",0," + x + ",50,120,80,200,40,160,5,90,12\" href=\"hall" +
-                    n + ".htm\" alt=\"Hall " + n + "\" target=\"_blank\">\n";
+            page += "  <area shape=\"poly\" coords=\"" + x + ",0," + x +
+                    ",50,120,80,200,40,160,5,90,12\" href=\"hall" + n + ".htm\" alt=\"Hall " + n +
+                    "\" target=\"_blank\">\n";
             break;
         }
     }
     return page + "</map>\n</body>\n</html>\n";
 }
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
 
 size_t TextBytesOf(const MapArea& area)
 {

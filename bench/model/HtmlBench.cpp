@@ -27,7 +27,8 @@ std::string MostlyTextPage(size_t bytes)
 {
     const std::string paragraph =
         "<p>Walk along the river past the old mill and the footbridge, then up the hill to the church; the "
-        "view from the top takes in the whole valley, the lake and, on a clear day, the mountains beyond.</p>\n";
+        "view from the top takes in the whole valley, the lake and, on a clear day, the mountains "
+        "beyond.</p>\n";
     const std::string map =
         "<img src=\"valley.gif\" usemap=\"#valley\" alt=\"The valley\">\n<map name=\"valley\">\n"
         "  <area shape=\"rect\" coords=\"10,10,90,60\" href=\"mill.htm\" alt=\"Mill\">\n"
@@ -49,7 +50,8 @@ const std::string& LargePage()
 const std::string& LargePageFile()
 {
     static const std::string path = [] {
-        const std::string file = (std::filesystem::temp_directory_path() / "zonewright-bench-page.htm").string();
+        const std::string file =
+            (std::filesystem::temp_directory_path() / "zonewright-bench-page.htm").string();
         std::ofstream(file, std::ios::binary) << LargePage();
         return file;
     }();
@@ -120,7 +122,8 @@ std::string PageOfMaps(int maps, int areasPerMap)
     std::string page = "<HTML>\r\n<BODY>\r\n";
     for (int m = 0; m < maps; ++m) {
         const std::string name = "map" + std::to_string(m);
-        page += "<IMG SRC=\"" + name + ".gif\" USEMAP=\"#" + name + "\" BORDER=0>\r\n<MAP NAME=\"" + name + "\" >\r\n";
+        page += "<IMG SRC=\"" + name + ".gif\" USEMAP=\"#" + name + "\" BORDER=0>\r\n<MAP NAME=\"" + name +
+                "\" >\r\n";
         for (int a = 0; a < areasPerMap; ++a) {
             const std::string x = std::to_string(a % 1000);
             page += "<AREA SHAPE=RECT COORDS=\"" + x + ",0," + x + ",9\" HREF=\"p" + std::to_string(a) +
@@ -149,7 +152,12 @@ void BM_ReadOneMapOfAreas(benchmark::State& state)
         benchmark::DoNotOptimize(ReadAll(page).size());
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReadOneMapOfAreas)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadOneMapOfAreas)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void BM_ReadMapsOfOneArea(benchmark::State& state)
 {
@@ -158,7 +166,12 @@ void BM_ReadMapsOfOneArea(benchmark::State& state)
         benchmark::DoNotOptimize(ReadAll(page).size());
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReadMapsOfOneArea)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadMapsOfOneArea)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The closing exchange's work for a page of maps nobody changed: every map written back, nothing
 // changed. Then the same with one area of every map changed.
@@ -184,10 +197,26 @@ void WriteBack(benchmark::State& state, bool editEveryMap)
     state.SetComplexityN(state.range(0));
 }
 
-void BM_WriteBackUnchangedMaps(benchmark::State& state) { WriteBack(state, false); }
-BENCHMARK(BM_WriteBackUnchangedMaps)->Arg(20)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+void BM_WriteBackUnchangedMaps(benchmark::State& state)
+{
+    WriteBack(state, false);
+}
+BENCHMARK(BM_WriteBackUnchangedMaps)
+    ->Arg(20)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
-void BM_WriteBackEveryMapChanged(benchmark::State& state) { WriteBack(state, true); }
-BENCHMARK(BM_WriteBackEveryMapChanged)->Arg(20)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+void BM_WriteBackEveryMapChanged(benchmark::State& state)
+{
+    WriteBack(state, true);
+}
+BENCHMARK(BM_WriteBackEveryMapChanged)
+    ->Arg(20)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "ShownWindow.h"
-#include "app/ProgramWindows.h"
-#include "workspace/Commands.h"
 #include "app/MdiFrame.h"
+#include "app/ProgramWindows.h"
 #include "app/Startup.h"
 #include "model/AppSettings.h"
+#include "workspace/Commands.h"
 
 namespace {
 
@@ -26,11 +26,12 @@ QByteArray PageOfMaps(int maps, const QString& picture)
     std::string page = "<HTML>\r\n<BODY>\r\n";
     for (int m = 0; m < maps; ++m) {
         const std::string name = "map" + std::to_string(m);
-        page += "<IMG SRC=\"" + picture.toStdString() + "\" USEMAP=\"#" + name + "\" BORDER=0>\r\n<MAP NAME=\"" + name +
-                "\" >\r\n";
+        page += "<IMG SRC=\"" + picture.toStdString() + "\" USEMAP=\"#" + name +
+                "\" BORDER=0>\r\n<MAP NAME=\"" + name + "\" >\r\n";
         for (int a = 0; a < 3; ++a)
-            page += "<AREA SHAPE=RECT COORDS=\"" + std::to_string(a * 10) + ",0," + std::to_string(a * 10 + 9) +
-                    ",9\" HREF=\"p" + std::to_string(a) + ".htm\" ALT=\"Area\" >\r\n";
+            page += "<AREA SHAPE=RECT COORDS=\"" + std::to_string(a * 10) + ",0," +
+                    std::to_string(a * 10 + 9) + ",9\" HREF=\"p" + std::to_string(a) +
+                    ".htm\" ALT=\"Area\" >\r\n";
         page += "</MAP>\r\n";
     }
     page += "</BODY>\r\n</HTML>\r\n";
@@ -51,7 +52,8 @@ int main(int argc, char* argv[])
     QFile::copy(args[1], folder.filePath(QStringLiteral("picture.gif")));
     const QString pagePath = folder.filePath(QStringLiteral("page.htm"));
     QFile page(pagePath);
-    if (!page.open(QIODevice::WriteOnly) || page.write(PageOfMaps(args[2].toInt(), QStringLiteral("picture.gif"))) < 0)
+    if (!page.open(QIODevice::WriteOnly) ||
+        page.write(PageOfMaps(args[2].toInt(), QStringLiteral("picture.gif"))) < 0)
         return 1;
     page.close();
 
@@ -68,7 +70,7 @@ int main(int argc, char* argv[])
     frame->Command(CMD_CLOSE_ALL);
     QApplication::processEvents();
     const qint64 closed = timer.elapsed();
-    std::printf("%d maps: opened in %lld ms, closed in %lld ms\n", args[2].toInt(), static_cast<long long>(opened),
-                static_cast<long long>(closed));
+    std::printf("%d maps: opened in %lld ms, closed in %lld ms\n", args[2].toInt(),
+                static_cast<long long>(opened), static_cast<long long>(closed));
     return 0;
 }

@@ -82,7 +82,8 @@ void WriteJpeg(const std::string& path, const std::vector<uint8_t>& rgb)
     jpeg_set_quality(&info, 90, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row[1] = {const_cast<uint8_t*>(rgb.data()) + static_cast<size_t>(info.next_scanline) * kWidth * 3};
+        JSAMPROW row[1] = {const_cast<uint8_t*>(rgb.data()) +
+                           static_cast<size_t>(info.next_scanline) * kWidth * 3};
         jpeg_write_scanlines(&info, row, 1);
     }
     jpeg_finish_compress(&info);

@@ -51,7 +51,8 @@ std::vector<uint8_t> LibjpegRgbDecode(const std::string& path)
     jpeg_start_decompress(&info);
     std::vector<uint8_t> pixels(static_cast<size_t>(info.output_width) * info.output_height * 3);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[1] = {pixels.data() + static_cast<size_t>(info.output_scanline) * info.output_width * 3};
+        JSAMPROW rows[1] = {pixels.data() +
+                            static_cast<size_t>(info.output_scanline) * info.output_width * 3};
         jpeg_read_scanlines(&info, rows, 1);
     }
     jpeg_finish_decompress(&info);

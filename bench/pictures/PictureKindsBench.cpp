@@ -64,7 +64,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("WebpLossy/ours", LoadPicture, p.webpLossy, full)->Unit(ms);
     benchmark::RegisterBenchmark("WebpLossy/libwebp", LibraryDecode, p.webpLossy, &LibwebpDecode)->Unit(ms);
     benchmark::RegisterBenchmark("JpegFullColour/ours", LoadPicture, p.jpeg, full)->Unit(ms);
-    benchmark::RegisterBenchmark("JpegFullColour/libjpeg", LibraryDecode, p.jpeg, &LibjpegRgbDecode)->Unit(ms);
+    benchmark::RegisterBenchmark("JpegFullColour/libjpeg", LibraryDecode, p.jpeg, &LibjpegRgbDecode)
+        ->Unit(ms);
     const int result = RunWithRatios(argc, argv,
                                      {{"PngRgb/ours", "PngRgb/libpng"},
                                       {"PngRgba/ours", "PngRgba/libpng"},

@@ -7,17 +7,18 @@
 #include <optional>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Region.h"
-#include "RatioReporter.h"
 
 namespace {
 
 constexpr int32_t kHuge = 2000000000;
 
 // COORDS="0,0,2000000000": the circle's bounds as the reader makes them.
-void BM_BuildHugeCircle(benchmark::State& state) {
+void BM_BuildHugeCircle(benchmark::State& state)
+{
     for (auto _ : state) {
         Region r = Region::FromEllipse({-kHuge, -kHuge, kHuge, kHuge});
         benchmark::DoNotOptimize(r);
@@ -26,7 +27,8 @@ void BM_BuildHugeCircle(benchmark::State& state) {
 BENCHMARK(BM_BuildHugeCircle)->Unit(benchmark::kMicrosecond);
 
 // Wide and about as high as the rows kept: every row has its own run.
-void BM_BuildHugeFlatEllipse(benchmark::State& state) {
+void BM_BuildHugeFlatEllipse(benchmark::State& state)
+{
     for (auto _ : state) {
         Region r = Region::FromEllipse({-kHuge, -300000, kHuge, 300000});
         benchmark::DoNotOptimize(r);
@@ -34,7 +36,8 @@ void BM_BuildHugeFlatEllipse(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildHugeFlatEllipse)->Unit(benchmark::kMicrosecond);
 
-void BM_BuildHugeDiamond(benchmark::State& state) {
+void BM_BuildHugeDiamond(benchmark::State& state)
+{
     const Point pts[] = {{0, -kHuge}, {kHuge, 0}, {0, kHuge}, {-kHuge, 0}};
     for (auto _ : state) {
         Region r = Region::FromPolygon(pts, 4);
@@ -44,7 +47,8 @@ void BM_BuildHugeDiamond(benchmark::State& state) {
 BENCHMARK(BM_BuildHugeDiamond)->Unit(benchmark::kMicrosecond);
 
 // An ordinary area for comparison: a circle of radius 150.
-void BM_BuildOrdinaryCircle(benchmark::State& state) {
+void BM_BuildOrdinaryCircle(benchmark::State& state)
+{
     for (auto _ : state) {
         Region r = Region::FromEllipse({1000, 1000, 1300, 1300});
         benchmark::DoNotOptimize(r);
@@ -54,7 +58,8 @@ BENCHMARK(BM_BuildOrdinaryCircle)->Unit(benchmark::kMicrosecond);
 
 // The hover test runs for every area on every mouse move: a 50-point star of about 300
 // pixels across and a circle of that size, tested at points over their box.
-void BM_ContainsStarPolygon(benchmark::State& state) {
+void BM_ContainsStarPolygon(benchmark::State& state)
+{
     std::vector<Point> star;
     for (int i = 0; i < 50; ++i) {
         const double angle = i * 2 * 3.14159265358979 / 50, radius = i % 2 == 0 ? 150 : 60;
@@ -69,7 +74,8 @@ void BM_ContainsStarPolygon(benchmark::State& state) {
 }
 BENCHMARK(BM_ContainsStarPolygon);
 
-void BM_ContainsCircle(benchmark::State& state) {
+void BM_ContainsCircle(benchmark::State& state)
+{
     const Region region = Region::FromEllipse({850, 850, 1150, 1150});
     int32_t i = 0;
     for (auto _ : state) {
@@ -79,15 +85,18 @@ void BM_ContainsCircle(benchmark::State& state) {
 }
 BENCHMARK(BM_ContainsCircle);
 
-Bitmap Picture4000x3000() {
+Bitmap Picture4000x3000()
+{
     std::optional<Bitmap> bitmap = Bitmap::Create(4000, 3000, 24);
-    for (size_t i = 0; i < bitmap->SizeBytes(); ++i) bitmap->Bits()[i] = uint8_t(i * 2654435761u >> 13);
+    for (size_t i = 0; i < bitmap->SizeBytes(); ++i)
+        bitmap->Bits()[i] = uint8_t(i * 2654435761u >> 13);
     return std::move(*bitmap);
 }
 
 // One outline (a frame of the border width) of a shape as large as the picture, drawn over a
 // 4000 x 3000 picture: arg 0 rectangle, 1 ellipse, 2 polygon; arg 1 the frame width.
-void BM_OutlineOverLargePicture(benchmark::State& state) {
+void BM_OutlineOverLargePicture(benchmark::State& state)
+{
     Bitmap bitmap = Picture4000x3000();
     Canvas canvas(bitmap);
     const Point pts[] = {{10, 10}, {3990, 200}, {3000, 2990}, {2000, 1200}, {20, 2900}};
@@ -102,11 +111,15 @@ void BM_OutlineOverLargePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_OutlineOverLargePicture)
     ->ArgNames({"shape", "width"})
-    ->Args({0, 1})->Args({1, 1})->Args({2, 1})->Args({1, 5})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({1, 5})
     ->Unit(benchmark::kMicrosecond);
 
 // The huge circle's outline over the same picture: only the picture's rows are visited.
-void BM_HugeCircleOutlineOverLargePicture(benchmark::State& state) {
+void BM_HugeCircleOutlineOverLargePicture(benchmark::State& state)
+{
     Bitmap bitmap = Picture4000x3000();
     Canvas canvas(bitmap);
     const Region region = Region::FromEllipse({-kHuge, -kHuge, kHuge, kHuge});
@@ -119,11 +132,13 @@ BENCHMARK(BM_HugeCircleOutlineOverLargePicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // A huge shape must cost what an ordinary one costs; an outline over the whole picture
     // what one pass over its rows costs.
-    return RunWithRatios(argc, argv,
-                         {{"BM_BuildHugeCircle", "BM_BuildOrdinaryCircle"},
-                          {"BM_BuildHugeDiamond", "BM_BuildOrdinaryCircle"},
-                          {"BM_HugeCircleOutlineOverLargePicture", "BM_OutlineOverLargePicture/shape:1/width:1"}});
+    return RunWithRatios(
+        argc, argv,
+        {{"BM_BuildHugeCircle", "BM_BuildOrdinaryCircle"},
+         {"BM_BuildHugeDiamond", "BM_BuildOrdinaryCircle"},
+         {"BM_HugeCircleOutlineOverLargePicture", "BM_OutlineOverLargePicture/shape:1/width:1"}});
 }

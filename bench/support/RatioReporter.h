@@ -15,8 +15,7 @@
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Pairs of (benchmark, its reference), by their full names as the report prints them.
-    explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs)
-        : pairs_(std::move(pairs))
+    explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs) : pairs_(std::move(pairs))
     {
     }
 

@@ -58,7 +58,7 @@ AreaListDock::AreaListDock(QWidget* parent) : QDockWidget(tr("Area List"), paren
     down_ = new QPushButton(tr("Move Do&wn"), body);
     delete_ = new QPushButton(tr("&Delete"), body);
     for (QPushButton* button : {up_, down_, delete_}) {
-        button->setFocusPolicy(Qt::NoFocus);   // the keys stay with the list or the map window
+        button->setFocusPolicy(Qt::NoFocus);  // the keys stay with the list or the map window
         buttons->addWidget(button);
     }
     column->addLayout(buttons);
@@ -100,7 +100,7 @@ void AreaListDock::Follow(MapWindow* window)
 void AreaListDock::SetShown(bool shown)
 {
     setVisible(shown);
-    appSettings.showAreaList = shown ? 1 : 0;   // written with the other settings at the end
+    appSettings.showAreaList = shown ? 1 : 0;  // written with the other settings at the end
 }
 
 void AreaListDock::closeEvent(QCloseEvent* event)
@@ -174,7 +174,8 @@ void FollowInAreaList(MapWindow& window, bool active)
         AreaListDock& dock = AreaListDock::Of(*frame);
         if (dock.isVisible() || appSettings.showAreaList != 0)
             dock.Follow(&window);
-    } else if (AreaListDock* dock = AreaListDock::Find(*frame); dock != nullptr && dock->Followed() == &window) {
+    } else if (AreaListDock* dock = AreaListDock::Find(*frame);
+               dock != nullptr && dock->Followed() == &window) {
         dock->Follow(nullptr);
     }
 }

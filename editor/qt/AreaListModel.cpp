@@ -55,7 +55,7 @@ QVariant AreaListModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return section + 1;   // the area's number, as Check Map counts them
+        return section + 1;  // the area's number, as Check Map counts them
     switch (section) {
     case ShapeColumn: return tr("Shape");
     case CoordsColumn: return tr("Coordinates");
@@ -73,7 +73,9 @@ void AreaListModel::BeforeRows(Kind kind, size_t row, size_t to)
     case Kind::Remove: beginRemoveRows(QModelIndex(), r, r); return;
     case Kind::Change: changedRow_ = row; return;
     // Qt names the row the moved one goes before, counted in the list as it stands.
-    case Kind::Move: beginMoveRows(QModelIndex(), r, r, QModelIndex(), to > row ? int(to) + 1 : int(to)); return;
+    case Kind::Move:
+        beginMoveRows(QModelIndex(), r, r, QModelIndex(), to > row ? int(to) + 1 : int(to));
+        return;
     case Kind::Reset: beginResetModel(); return;
     }
 }

@@ -27,9 +27,27 @@ void MapClientView::resizeEvent(QResizeEvent* event)
     window_.ClientResized();
 }
 
-void MapClientView::mouseMoveEvent(QMouseEvent* event) { window_.ClientMouseMove(*event); }
-void MapClientView::mousePressEvent(QMouseEvent* event) { window_.ClientMousePress(*event); }
-void MapClientView::mouseReleaseEvent(QMouseEvent* event) { window_.ClientMouseRelease(*event); }
-void MapClientView::mouseDoubleClickEvent(QMouseEvent* event) { window_.ClientMouseDoubleClick(*event); }
-void MapClientView::wheelEvent(QWheelEvent* event) { window_.ClientWheel(*event); }
-void MapClientView::leaveEvent(QEvent*) { window_.ClientLeft(); }
+void MapClientView::mouseMoveEvent(QMouseEvent* event)
+{
+    window_.ClientMouseMove(*event);
+}
+void MapClientView::mousePressEvent(QMouseEvent* event)
+{
+    window_.ClientMousePress(*event);
+}
+void MapClientView::mouseReleaseEvent(QMouseEvent* event)
+{
+    window_.ClientMouseRelease(*event);
+}
+void MapClientView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    window_.ClientMouseDoubleClick(*event);
+}
+void MapClientView::wheelEvent(QWheelEvent* event)
+{
+    window_.ClientWheel(*event);
+}
+void MapClientView::leaveEvent(QEvent*)
+{
+    window_.ClientLeft();
+}

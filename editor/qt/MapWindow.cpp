@@ -36,9 +36,15 @@ MapWindow::~MapWindow()
     document_.reset();
 }
 
-ImageMap* MapWindow::Map() const { return document_ ? &document_->Record() : nullptr; }
+ImageMap* MapWindow::Map() const
+{
+    return document_ ? &document_->Record() : nullptr;
+}
 
-ImageMap* MapWindow::OwnedMap() const { return Map(); }
+ImageMap* MapWindow::OwnedMap() const
+{
+    return Map();
+}
 
 void MapWindow::SaveMapBeforeClose(std::function<void(bool)> saved)
 {
@@ -74,8 +80,7 @@ void MapWindow::Create(ImageMap* handedOver)
         QResizeEvent resize(size(), size());
         QCoreApplication::sendEvent(this, &resize);
         update();
-    }
-    else if (fromPage && !Map()->imageFile.empty())
+    } else if (fromPage && !Map()->imageFile.empty())
         ReportInitialPicture();
     if (fromPage) {
         Retitle(PageTitle(*Map()));
@@ -110,12 +115,13 @@ void MapWindow::WindowDestroying()
     FollowInAreaList(*this, false);
     delete areaList_;
     areaList_ = nullptr;
-    editor_.reset();   // the picture, the history and an area still being drawn
+    editor_.reset();  // the picture, the history and an area still being drawn
     document_.reset();
     // Once this window is out of the way, so that the text window links to another map of the
     // page; a text window gone by then is not called.
     if (textWindow != nullptr)
-        QMetaObject::invokeMethod(textWindow, [textWindow] { textWindow->MapWindowClosed(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            textWindow, [textWindow] { textWindow->MapWindowClosed(); }, Qt::QueuedConnection);
 }
 
 void MapWindow::Retitle(const std::string& title)
@@ -129,7 +135,10 @@ void MapWindow::MapNameChanged()
         Retitle(PageTitle(*Map()));
 }
 
-void MapWindow::ReloadPicture() { HandleCommand(CMD_RELOAD_IMAGE); }
+void MapWindow::ReloadPicture()
+{
+    HandleCommand(CMD_RELOAD_IMAGE);
+}
 
 void MapWindow::HandleCommand(int id, int detail)
 {
@@ -143,8 +152,14 @@ void MapWindow::HandleCommand(int id, int detail)
     case CMD_SAVE_MAP_TO_SVG: SaveMapToSvg(); return;
     case CMD_CHECK_MAP: CheckMap(); return;
     case CMD_VIEW_AREA_LIST: ToggleAreaList(*this); return;
-    case CMD_UNDO: editor_->Undo(); Desk().RefreshToolbar(); return;
-    case CMD_REDO: editor_->Redo(); Desk().RefreshToolbar(); return;
+    case CMD_UNDO:
+        editor_->Undo();
+        Desk().RefreshToolbar();
+        return;
+    case CMD_REDO:
+        editor_->Redo();
+        Desk().RefreshToolbar();
+        return;
     default: break;
     }
     if (!editor_->Command(id, detail))
@@ -180,7 +195,8 @@ void MapWindow::MapChanged(const MapChange&)
 void MapWindow::ActivationChanged(bool active)
 {
     if (active)
-        view_->update();   // painted with the next paint, not at once: a page opening many windows activates each
+        view_->update();  // painted with the next paint, not at once: a page opening many windows activates
+                          // each
     MapChild::ActivationChanged(active);
     // The view panes belong to the active map window; another kind of window shows none.
     active_ = active;

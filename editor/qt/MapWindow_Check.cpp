@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include "workspace/Prompts.h"
-#include "workspace/Workspace.h"
 #include "check/MapChecker.h"
 #include "check/RecordFacts.h"
 #include "dialogs/FindingsDialog.h"
@@ -17,10 +15,15 @@
 #include "model/FileNameOf.h"
 #include "model/ImageMap.h"
 #include "model/SvgMapWriter.h"
+#include "workspace/Prompts.h"
+#include "workspace/Workspace.h"
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -59,8 +62,9 @@ void MapWindow::SaveMapToSvg()
     }
     std::optional<std::string> file = MapSvgText(*Map(), SvgForm::File);
     if (!file) {
-        CurrentPrompts().MessageBox(this, QStringLiteral("An SVG map is drawn over its picture: open the map's picture first."),
-                                    QStringLiteral("Save Map To SVG"), PromptButtons::Ok, PromptIcon::Information);
+        CurrentPrompts().MessageBox(
+            this, QStringLiteral("An SVG map is drawn over its picture: open the map's picture first."),
+            QStringLiteral("Save Map To SVG"), PromptButtons::Ok, PromptIcon::Information);
         return;
     }
     FileDialogRequest request;
@@ -68,18 +72,21 @@ void MapWindow::SaveMapToSvg()
     request.title = QStringLiteral("Save Map To SVG");
     request.filters = {FileFilter{QStringLiteral("SVG File(*.svg)"), QStringLiteral("*.svg")}};
     request.defaultExtension = QStringLiteral("svg");
-    request.initialPath = Text(Map()->name.empty() ? std::string("map") : Map()->name) + QStringLiteral(".svg");
+    request.initialPath =
+        Text(Map()->name.empty() ? std::string("map") : Map()->name) + QStringLiteral(".svg");
     request.overwritePrompt = true;
     const std::optional<QString> chosen = CurrentPrompts().SaveFile(request);
     if (!chosen || chosen->isEmpty())
         return;
     const FileWriteResult written = WriteFileAtomically(*chosen, {*file});
     if (!written.ok) {
-        CurrentPrompts().MessageBox(this, QStringLiteral("Unable to save %1:\n%2").arg(*chosen, written.error),
-                                    QStringLiteral("Save Map To SVG"), PromptButtons::Ok, PromptIcon::Warning);
+        CurrentPrompts().MessageBox(
+            this, QStringLiteral("Unable to save %1:\n%2").arg(*chosen, written.error),
+            QStringLiteral("Save Map To SVG"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
     SystemClipboard clipboard;
     clipboard.SetText(MapSvgText(*Map(), SvgForm::Inline).value_or(std::string()));
-    Desk().SetStatusText(QStringLiteral("Map saved as %1; the inline SVG is on the clipboard").arg(QFileInfo(*chosen).fileName()));
+    Desk().SetStatusText(QStringLiteral("Map saved as %1; the inline SVG is on the clipboard")
+                             .arg(QFileInfo(*chosen).fileName()));
 }

@@ -81,7 +81,10 @@ void MapWindow::ReleaseMouse()
     view_->releaseMouse();
 }
 
-void MapWindow::SetCursor(CursorKind kind) { view_->setCursor(CursorFor(kind)); }
+void MapWindow::SetCursor(CursorKind kind)
+{
+    view_->setCursor(CursorFor(kind));
+}
 
 // The paint fills every pixel itself (picture or white), so there is nothing to erase first.
 void MapWindow::Invalidate(bool)
@@ -95,20 +98,26 @@ void MapWindow::Invalidate(bool)
     }
 }
 
-void MapWindow::UpdateNow() { view_->repaint(); }
+void MapWindow::UpdateNow()
+{
+    view_->repaint();
+}
 
-void MapWindow::SetStatusText(const std::string& text) { Desk().SetStatusText(CoreText(text)); }
+void MapWindow::SetStatusText(const std::string& text)
+{
+    Desk().SetStatusText(CoreText(text));
+}
 
 void MapWindow::ShowReadout(const ViewReadout& readout)
 {
     readout_ = readout;
     if (active_)
         Desk().SetViewPanes(QString::fromStdString(readout.zoom), QString::fromStdString(readout.position),
-                     QString::fromStdString(readout.size));
+                            QString::fromStdString(readout.size));
 }
 
-MessageAnswer MapWindow::ShowMessage(const std::string& text, const std::string& caption,
-                                     MessageIcon icon, MessageButtons buttons)
+MessageAnswer MapWindow::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
+                                     MessageButtons buttons)
 {
     const PromptButtons promptButtons =
         buttons == MessageButtons::YesNo ? PromptButtons::YesNo : PromptButtons::Ok;
@@ -117,7 +126,10 @@ MessageAnswer MapWindow::ShowMessage(const std::string& text, const std::string&
                                                         promptButtons, PromptIconFor(icon)));
 }
 
-void MapWindow::SetTitle(const std::string& title) { Retitle(title); }
+void MapWindow::SetTitle(const std::string& title)
+{
+    Retitle(title);
+}
 
 void MapWindow::BringFrameToFront()
 {
@@ -131,7 +143,10 @@ void MapWindow::ShowFrame()
     Desk().FrameWidget()->show();
 }
 
-void MapWindow::SetToolButtons(int toolNumber) { Desk().SetToolButtons(toolNumber); }
+void MapWindow::SetToolButtons(int toolNumber)
+{
+    Desk().SetToolButtons(toolNumber);
+}
 
 // The request is carried out later, from the event loop, as a message posted to itself would
 // be; a window gone by then drops it.
@@ -175,5 +190,6 @@ void MapWindow::OpenPopupMenu(Point clientPosition)
         return;
     const QPoint screen = view_->mapToGlobal(QPoint(clientPosition.x, clientPosition.y));
     if (const std::optional<int> command = RunAreaPopupMenu(editor_->State(), this, screen))
-        QMetaObject::invokeMethod(this, [this, id = *command] { HandleCommand(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id = *command] { HandleCommand(id); }, Qt::QueuedConnection);
 }

@@ -8,13 +8,13 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "workspace/Workspace.h"
 #include "dialogs/ImageFilePrompt.h"
 #include "editor/MapEditor.h"
 #include "editor/PicturePath.h"
 #include "editor/PictureProblemReport.h"
 #include "editor/qt/MapWindow.h"
 #include "model/ImageMap.h"
+#include "workspace/Workspace.h"
 
 // The Map Properties dialog asks the same question, so both go through one prompt.
 void MapWindow::OpenImageFile()
@@ -54,8 +54,7 @@ void MapWindow::ReportInitialPicture()
     QMetaObject::invokeMethod(
         this,
         [this, line] {
-            ShowMessage(line, MapEditor::kPictureFailedCaption, MessageIcon::Error,
-                        MessageButtons::Ok);
+            ShowMessage(line, MapEditor::kPictureFailedCaption, MessageIcon::Error, MessageButtons::Ok);
         },
         Qt::QueuedConnection);
 }

@@ -95,4 +95,7 @@ void MapWindow::SetScrollBar(ScrollAxis axis, const ScrollBarSetting& setting)
     settingBar_ = false;
 }
 
-void MapWindow::ScrollContents(int dx, int dy) { view_->scroll(dx, dy); }
+void MapWindow::ScrollContents(int dx, int dy)
+{
+    view_->scroll(dx, dy);
+}

@@ -17,7 +17,6 @@ void PainterDrawTarget::FillBackground(const Rect& destination)
 {
     if (destination.IsEmpty())
         return;
-    painter_.fillRect(QRect(destination.left, destination.top, destination.Width(),
-                            destination.Height()),
+    painter_.fillRect(QRect(destination.left, destination.top, destination.Width(), destination.Height()),
                       Qt::white);
 }

@@ -7,7 +7,8 @@
 
 namespace {
 
-QList<QRgb> ColourTableOf(const Bitmap& bitmap) {
+QList<QRgb> ColourTableOf(const Bitmap& bitmap)
+{
     // Indices beyond the bitmap's table show black, as Bitmap::ColorOfValue has it.
     QList<QRgb> table(qsizetype(1) << bitmap.Depth(), qRgb(0, 0, 0));
     const std::vector<RgbQuad>& entries = bitmap.ColorTable();
@@ -18,29 +19,35 @@ QList<QRgb> ColourTableOf(const Bitmap& bitmap) {
 }
 
 // The Qt format that reads the bitmap's rows as they are, or Invalid.
-QImage::Format NativeFormat(const Bitmap& bitmap) {
+QImage::Format NativeFormat(const Bitmap& bitmap)
+{
     switch (bitmap.Depth()) {
-        case 1: return QImage::Format_Mono;
-        case 8: return QImage::Format_Indexed8;
-        case 24: return QImage::Format_BGR888;
-        case 16:
-            // Qt's 16-bit formats are host-order words; the bitmap's are little-endian.
-            if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return QImage::Format_Invalid;
-            if (bitmap.Masks() == Bitmap::kDefault16) return QImage::Format_RGB555;
-            if (bitmap.Masks() == BitFields{0xF800, 0x07E0, 0x001F}) return QImage::Format_RGB16;
+    case 1: return QImage::Format_Mono;
+    case 8: return QImage::Format_Indexed8;
+    case 24: return QImage::Format_BGR888;
+    case 16:
+        // Qt's 16-bit formats are host-order words; the bitmap's are little-endian.
+        if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN)
             return QImage::Format_Invalid;
-        default: return QImage::Format_Invalid;
+        if (bitmap.Masks() == Bitmap::kDefault16)
+            return QImage::Format_RGB555;
+        if (bitmap.Masks() == BitFields{0xF800, 0x07E0, 0x001F})
+            return QImage::Format_RGB16;
+        return QImage::Format_Invalid;
+    default: return QImage::Format_Invalid;
     }
 }
 
 }  // namespace
 
-BitmapImage BitmapImage::Of(const Bitmap& bitmap, const Rect& rect) {
+BitmapImage BitmapImage::Of(const Bitmap& bitmap, const Rect& rect)
+{
     const Rect r = rect.Normalized();
     const int left = std::max(r.left, 0), top = std::max(r.top, 0);
     const int right = std::min(r.right, bitmap.Width()), bottom = std::min(r.bottom, bitmap.Height());
     BitmapImage view;
-    if (left >= right || top >= bottom) return view;
+    if (left >= right || top >= bottom)
+        return view;
     const int width = right - left, height = bottom - top;
 
     const QImage::Format native = NativeFormat(bitmap);
@@ -48,7 +55,8 @@ BitmapImage BitmapImage::Of(const Bitmap& bitmap, const Rect& rect) {
         // Whole rows from x = 0, so that every scan line starts on the 4-byte boundary Qt
         // asks of wrapped data; the painter picks the columns through `source`.
         view.image = QImage(bitmap.Row(top), bitmap.Width(), height, qsizetype(bitmap.Stride()), native);
-        if (bitmap.IsIndexed()) view.image.setColorTable(ColourTableOf(bitmap));
+        if (bitmap.IsIndexed())
+            view.image.setColorTable(ColourTableOf(bitmap));
         view.source = QRect(left, 0, width, height);
         view.wrapsBitmap = view.image.constBits() == bitmap.Row(top);
         return view;
@@ -59,7 +67,8 @@ BitmapImage BitmapImage::Of(const Bitmap& bitmap, const Rect& rect) {
         view.image.setColorTable(ColourTableOf(bitmap));
         for (int y = 0; y < height; ++y) {
             uchar* line = view.image.scanLine(y);
-            for (int x = 0; x < width; ++x) line[x] = uchar(bitmap.PixelAt(left + x, top + y));
+            for (int x = 0; x < width; ++x)
+                line[x] = uchar(bitmap.PixelAt(left + x, top + y));
         }
     } else if (bitmap.Depth() == 32 && bitmap.Masks() == Bitmap::kDefault32) {
         // Qt's 32-bit RGB wants 0xFF in the byte the bitmap leaves undefined.
@@ -67,7 +76,8 @@ BitmapImage BitmapImage::Of(const Bitmap& bitmap, const Rect& rect) {
         for (int y = 0; y < height; ++y) {
             const uint8_t* from = bitmap.Row(top + y) + size_t(left) * 4;
             QRgb* line = reinterpret_cast<QRgb*>(view.image.scanLine(y));
-            for (int x = 0; x < width; ++x, from += 4) line[x] = qRgb(from[2], from[1], from[0]);
+            for (int x = 0; x < width; ++x, from += 4)
+                line[x] = qRgb(from[2], from[1], from[0]);
         }
     } else {
         view.image = QImage(width, height, QImage::Format_RGB32);

@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <gtest/gtest.h>
 
-#include "workspace/ChildWindow.h"
-#include "workspace/Commands.h"
 #include "tests/app/TestChildWindow.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/ChildWindow.h"
+#include "workspace/Commands.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ protected:
 
 }  // namespace
 
-TEST_F(ChildWindowTest, CloseBoxAsksTheWindowAndARefusalKeepsItOpen) {
+TEST_F(ChildWindowTest, CloseBoxAsksTheWindowAndARefusalKeepsItOpen)
+{
     auto* child = AddTestText(QStringLiteral("t"));
     QPointer<QMdiSubWindow> sub = child->SubWindow();
     child->closeAllowed = false;
@@ -38,7 +39,8 @@ TEST_F(ChildWindowTest, CloseBoxAsksTheWindowAndARefusalKeepsItOpen) {
     EXPECT_TRUE(sub.isNull()) << "and deleted once the event loop has run";
 }
 
-TEST_F(ChildWindowTest, DestroyWindowRunsItsCleanUpOnceAndNeverAsks) {
+TEST_F(ChildWindowTest, DestroyWindowRunsItsCleanUpOnceAndNeverAsks)
+{
     auto* child = AddTestMap(QStringLiteral("m"));
     child->DestroyWindow();
     child->DestroyWindow();
@@ -48,7 +50,8 @@ TEST_F(ChildWindowTest, DestroyWindowRunsItsCleanUpOnceAndNeverAsks) {
     EXPECT_EQ(TheFrame()->ActiveChild(), nullptr);
 }
 
-TEST_F(ChildWindowTest, ArrangeIconsLinesTheMinimisedWindowsUpAlongTheBottom) {
+TEST_F(ChildWindowTest, ArrangeIconsLinesTheMinimisedWindowsUpAlongTheBottom)
+{
     auto* first = AddTestMap(QStringLiteral("a"));
     auto* open = AddTestMap(QStringLiteral("b"));
     auto* second = AddTestText(QStringLiteral("c"));
@@ -69,13 +72,17 @@ TEST_F(ChildWindowTest, ArrangeIconsLinesTheMinimisedWindowsUpAlongTheBottom) {
 
 namespace {
 
-bool Inside(const QRect& outer, const QRect& inner) { return outer.contains(inner); }
+bool Inside(const QRect& outer, const QRect& inner)
+{
+    return outer.contains(inner);
+}
 
 }  // namespace
 
 // New windows are staggered down and to the right, each inside the area: no window starts
 // partly outside it, and none hides the title bar of the one before.
-TEST_F(ChildWindowTest, NewWindowsAreStaggeredInsideTheArea) {
+TEST_F(ChildWindowTest, NewWindowsAreStaggeredInsideTheArea)
+{
     const QRect space = TheFrame()->Area()->viewport()->rect();
     QList<QRect> placed;
     for (int i = 0; i < 3; ++i) {
@@ -85,8 +92,9 @@ TEST_F(ChildWindowTest, NewWindowsAreStaggeredInsideTheArea) {
     }
     for (int i = 0; i < placed.size(); ++i) {
         const QRect& r = placed[i];
-        EXPECT_TRUE(Inside(space, r)) << "window " << i << " at " << r.x() << "," << r.y() << " " << r.width()
-                                      << "x" << r.height() << ", area " << space.width() << "x" << space.height();
+        EXPECT_TRUE(Inside(space, r))
+            << "window " << i << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+            << ", area " << space.width() << "x" << space.height();
         EXPECT_GE(r.width(), space.width() / 2) << "window " << i;
         EXPECT_GE(r.height(), space.height() / 2) << "window " << i;
     }
@@ -97,8 +105,10 @@ TEST_F(ChildWindowTest, NewWindowsAreStaggeredInsideTheArea) {
 
 // Close All empties the area; the next window starts in the top-left corner again instead of
 // one step below the last of the closed ones. Closing one of several keeps the stagger going.
-TEST_F(ChildWindowTest, AfterCloseAllTheNextWindowStartsInTheCorner) {
-    for (int i = 0; i < 3; ++i) frame->Command(CMD_NEW_MAP);
+TEST_F(ChildWindowTest, AfterCloseAllTheNextWindowStartsInTheCorner)
+{
+    for (int i = 0; i < 3; ++i)
+        frame->Command(CMD_NEW_MAP);
     DrainEvents();
     const QPoint third = TheFrame()->Windows().last()->SubWindow()->pos();
     ASSERT_NE(third, QPoint(0, 0));
@@ -112,22 +122,21 @@ TEST_F(ChildWindowTest, AfterCloseAllTheNextWindowStartsInTheCorner) {
     EXPECT_EQ(first, QPoint(0, 0)) << "have " << first.x() << "," << first.y() << ", want the corner";
     frame->Command(CMD_NEW_MAP);
     DrainEvents();
-    EXPECT_GT(TheFrame()->Windows().last()->SubWindow()->pos().y(), 0) << "the second one steps down as before";
+    EXPECT_GT(TheFrame()->Windows().last()->SubWindow()->pos().y(), 0)
+        << "the second one steps down as before";
 }
 
 // Whatever the frame's size (maximised too) and however many windows came before, a new map or
 // text window lies wholly inside the visible area: the stagger wraps back to the corner before
 // a window would leave it.
-TEST_F(ChildWindowTest, EveryNewWindowLiesInsideTheAreaAtAnyFrameSize) {
+TEST_F(ChildWindowTest, EveryNewWindowLiesInsideTheAreaAtAnyFrameSize)
+{
     const struct {
         QSize frameSize;  // empty: maximised
         int windows;
     } cases[] = {
-        {{800, 600}, 14},
-        {{1280, 1024}, 20},
-        {{}, 20},
-        {{400, 300}, 8},
-        {{160, 120}, 4},  // lower than a window's own minimum
+        {{800, 600}, 14}, {{1280, 1024}, 20}, {{}, 20},
+        {{400, 300}, 8},  {{160, 120}, 4},  // lower than a window's own minimum
     };
     for (const auto& c : cases) {
         if (c.frameSize.isEmpty()) {
@@ -160,10 +169,12 @@ TEST_F(ChildWindowTest, EveryNewWindowLiesInsideTheAreaAtAnyFrameSize) {
 
 // Cascading restores a maximised window, leaves minimised ones alone and gives every window a
 // usable size (the children's own size hints are tiny), above the row of minimised windows.
-TEST_F(ChildWindowTest, CascadeStaggersTheOpenWindowsAtAUsableSizeAboveTheIcons) {
+TEST_F(ChildWindowTest, CascadeStaggersTheOpenWindowsAtAUsableSizeAboveTheIcons)
+{
     auto* iconic = AddTestMap(QStringLiteral("iconic"));
     QList<TestMapWindow*> open;
-    for (int i = 0; i < 8; ++i) open << AddTestMap(QStringLiteral("w%1").arg(i));
+    for (int i = 0; i < 8; ++i)
+        open << AddTestMap(QStringLiteral("w%1").arg(i));
     iconic->Minimize();
     open.last()->SubWindow()->showMaximized();
     frame->Command(CMD_CASCADE);
@@ -189,10 +200,12 @@ TEST_F(ChildWindowTest, CascadeStaggersTheOpenWindowsAtAUsableSizeAboveTheIcons)
 
 // Tiling shares the area among the open windows and, as the window system's own tiling does,
 // keeps the row of minimised windows uncovered.
-TEST_F(ChildWindowTest, TileSharesTheAreaAboveTheIcons) {
+TEST_F(ChildWindowTest, TileSharesTheAreaAboveTheIcons)
+{
     auto* iconic = AddTestText(QStringLiteral("iconic"));
     QList<TestMapWindow*> open;
-    for (int i = 0; i < 3; ++i) open << AddTestMap(QStringLiteral("w%1").arg(i));
+    for (int i = 0; i < 3; ++i)
+        open << AddTestMap(QStringLiteral("w%1").arg(i));
     iconic->Minimize();
     frame->Command(CMD_TILE);
     DrainEvents();

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -8,9 +9,7 @@
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QUrlQuery>
-#include <gtest/gtest.h>
 
-#include "workspace/Commands.h"
 #include "app/MdiFrame.h"
 #include "app/StatusLine.h"
 #include "model/AppSettings.h"
@@ -18,12 +17,14 @@
 #include "tests/app/TestChildWindow.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/Commands.h"
 
 namespace {
 
 class FrameCommands : public ::testing::Test {
 protected:
-    void Command(int id, int detail = 0) {
+    void Command(int id, int detail = 0)
+    {
         frame->Command(id, detail);
         DrainEvents();
     }
@@ -34,7 +35,8 @@ protected:
 
 }  // namespace
 
-TEST_F(FrameCommands, UnhandledCommandReachesOnlyTheActiveChildUnchanged) {
+TEST_F(FrameCommands, UnhandledCommandReachesOnlyTheActiveChildUnchanged)
+{
     auto* first = AddTestMap(QStringLiteral("first"));
     auto* second = AddTestMap(QStringLiteral("second"));
     ASSERT_EQ(TheFrame()->ActiveChild(), second);
@@ -42,13 +44,13 @@ TEST_F(FrameCommands, UnhandledCommandReachesOnlyTheActiveChildUnchanged) {
     Command(CMD_MAP_PROPERTIES);
     Command(CMD_SELECT_TOOL, 2);
     Command(CMD_CASCADE);  // the frame's own
-    EXPECT_EQ(second->commands,
-              (QList<ReceivedCommand>{{CMD_MAP_PROPERTIES, 0}, {CMD_SELECT_TOOL, 2}}));
+    EXPECT_EQ(second->commands, (QList<ReceivedCommand>{{CMD_MAP_PROPERTIES, 0}, {CMD_SELECT_TOOL, 2}}));
     EXPECT_TRUE(first->commands.isEmpty());
 }
 
 // A window on its way out (destroyed, not yet deleted) is no longer the active child.
-TEST_F(FrameCommands, WithNoChildAnUnhandledCommandGoesNowhere) {
+TEST_F(FrameCommands, WithNoChildAnUnhandledCommandGoesNowhere)
+{
     auto* gone = AddTestMap(QStringLiteral("gone"));
     TheFrame()->CloseAllChildren();
     ASSERT_EQ(gone->destroyingCalls, 1);
@@ -61,7 +63,8 @@ TEST_F(FrameCommands, WithNoChildAnUnhandledCommandGoesNowhere) {
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
-TEST_F(FrameCommands, OpenHtmlFileCancelledDoesNothing) {
+TEST_F(FrameCommands, OpenHtmlFileCancelledDoesNothing)
+{
     prompts.AnswerFile(std::nullopt);
     Command(CMD_OPEN_HTML_FILE);
     ASSERT_EQ(prompts.Files().size(), 1u);
@@ -76,7 +79,8 @@ TEST_F(FrameCommands, OpenHtmlFileCancelledDoesNothing) {
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
-TEST_F(FrameCommands, WindowCountIsZeroWithNoChildAndTwoForOneTextWindow) {
+TEST_F(FrameCommands, WindowCountIsZeroWithNoChildAndTwoForOneTextWindow)
+{
     EXPECT_EQ(TheFrame()->CountWindows(), 0);
     AddTestText(QStringLiteral("page.htm"));
     EXPECT_EQ(TheFrame()->WindowCount(), 2) << "itself and its editor";
@@ -84,7 +88,8 @@ TEST_F(FrameCommands, WindowCountIsZeroWithNoChildAndTwoForOneTextWindow) {
     EXPECT_EQ(TheFrame()->WindowCount(), 3);
 }
 
-TEST_F(FrameCommands, NewMapOpensAMapWindowTitledUntitled) {
+TEST_F(FrameCommands, NewMapOpensAMapWindowTitledUntitled)
+{
     Command(CMD_NEW_MAP);
     ASSERT_EQ(TheFrame()->Windows().size(), 1);
     ChildWindow* map = TheFrame()->Windows().first();
@@ -95,7 +100,8 @@ TEST_F(FrameCommands, NewMapOpensAMapWindowTitledUntitled) {
     EXPECT_EQ(frame->ShownMenu(), MenuKind::Map);
 }
 
-TEST_F(FrameCommands, MenusFollowTheActiveChildsKind) {
+TEST_F(FrameCommands, MenusFollowTheActiveChildsKind)
+{
     EXPECT_EQ(frame->ShownMenu(), MenuKind::Frame);
     EXPECT_EQ(frame->menuBar()->actions().size(), 3);
     auto* text = AddTestText(QStringLiteral("t"));
@@ -111,7 +117,8 @@ TEST_F(FrameCommands, MenusFollowTheActiveChildsKind) {
     EXPECT_EQ(frame->ShownMenu(), MenuKind::Frame);
 }
 
-TEST_F(FrameCommands, MenuItemsCarryTheirNumbersTextsAndShortcuts) {
+TEST_F(FrameCommands, MenuItemsCarryTheirNumbersTextsAndShortcuts)
+{
     const struct {
         MenuKind kind;
         int command;
@@ -143,22 +150,26 @@ TEST_F(FrameCommands, MenuItemsCarryTheirNumbersTextsAndShortcuts) {
     EXPECT_EQ(frame->Menus()->WindowPopup(MenuKind::Map)->title().toStdString(), "&Window");
 }
 
-TEST_F(FrameCommands, WindowListNumbersTheChildrenAndActivatesTheChosenOne) {
+TEST_F(FrameCommands, WindowListNumbersTheChildrenAndActivatesTheChosenOne)
+{
     auto* first = AddTestMap(QStringLiteral("first"));
     auto* second = AddTestText(QStringLiteral("second"));
     QMenu* windowPopup = frame->Menus()->WindowPopup(MenuKind::Text);
     emit windowPopup->aboutToShow();
     QStringList listed;
     for (QAction* action : windowPopup->actions())
-        if (action->property("windowList").toBool() && !action->isSeparator()) listed << action->text();
+        if (action->property("windowList").toBool() && !action->isSeparator())
+            listed << action->text();
     EXPECT_EQ(listed, (QStringList{QStringLiteral("&1 first"), QStringLiteral("&2 second")}));
 
     Command(CMD_WINDOW_LIST_FIRST);
-    EXPECT_EQ(second->commands, (QList<ReceivedCommand>{{CMD_WINDOW_LIST_FIRST, 0}})) << "the active child sees it first";
+    EXPECT_EQ(second->commands, (QList<ReceivedCommand>{{CMD_WINDOW_LIST_FIRST, 0}}))
+        << "the active child sees it first";
     EXPECT_EQ(TheFrame()->ActiveChild(), first);
 }
 
-TEST_F(FrameCommands, WindowListShowsNineChildrenThenMoreWindowsWhichActivatesTheChosenOne) {
+TEST_F(FrameCommands, WindowListShowsNineChildrenThenMoreWindowsWhichActivatesTheChosenOne)
+{
     std::vector<TestMapWindow*> children;
     for (int i = 1; i <= 12; ++i)
         children.push_back(AddTestMap(QStringLiteral("map %1").arg(i)));
@@ -167,9 +178,11 @@ TEST_F(FrameCommands, WindowListShowsNineChildrenThenMoreWindowsWhichActivatesTh
     QStringList listed;
     QAction* more = nullptr;
     for (QAction* action : windowPopup->actions()) {
-        if (!action->property("windowList").toBool() || action->isSeparator()) continue;
+        if (!action->property("windowList").toBool() || action->isSeparator())
+            continue;
         listed << action->text();
-        if (action->text() == QStringLiteral("&More Windows...")) more = action;
+        if (action->text() == QStringLiteral("&More Windows..."))
+            more = action;
     }
     ASSERT_EQ(listed.size(), 10) << listed.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(listed.first(), QStringLiteral("&1 map 1"));
@@ -177,11 +190,12 @@ TEST_F(FrameCommands, WindowListShowsNineChildrenThenMoreWindowsWhichActivatesTh
     ASSERT_NE(more, nullptr);
 
     QStringList shown;
-    frame->Menus()->SetWindowChooser([&](QWidget*, const QStringList& titles, int current) -> std::optional<int> {
-        shown = titles;
-        EXPECT_EQ(current, 11) << "the active child is chosen at first";
-        return 10;
-    });
+    frame->Menus()->SetWindowChooser(
+        [&](QWidget*, const QStringList& titles, int current) -> std::optional<int> {
+            shown = titles;
+            EXPECT_EQ(current, 11) << "the active child is chosen at first";
+            return 10;
+        });
     more->trigger();
     EXPECT_EQ(shown.size(), 12);
     EXPECT_EQ(TheFrame()->ActiveChild(), children[10]) << "the eleventh child, beyond the menu's nine";
@@ -193,7 +207,8 @@ TEST_F(FrameCommands, WindowListShowsNineChildrenThenMoreWindowsWhichActivatesTh
     EXPECT_EQ(items, 10) << "the list is built afresh each time";
 }
 
-TEST_F(FrameCommands, MenuHelpShowsTheStringTableTextInTheMessagePaneAndThenTheMessageAgain) {
+TEST_F(FrameCommands, MenuHelpShowsTheStringTableTextInTheMessagePaneAndThenTheMessageAgain)
+{
     TheFrame()->SetStatusText(QStringLiteral("Saving data into page.htm"));
     frame->Menus()->FindAction(MenuKind::Frame, CMD_NEW_MAP)->showStatusText(frame.get());
     EXPECT_EQ(TheFrame()->Status()->PaneText().toStdString(), "Open a New Map Window");
@@ -204,7 +219,8 @@ TEST_F(FrameCommands, MenuHelpShowsTheStringTableTextInTheMessagePaneAndThenTheM
     EXPECT_EQ(TheFrame()->Status()->PaneText().toStdString(), "Saving data into page.htm");
 }
 
-TEST_F(FrameCommands, HelpContentsOpensOurHelpPageAndPutsTheCursorBack) {
+TEST_F(FrameCommands, HelpContentsOpensOurHelpPageAndPutsTheCursorBack)
+{
     Command(CMD_HELP_CONTENTS);
     ASSERT_EQ(prompts.OpenedUrls().size(), 1u);
     EXPECT_TRUE(prompts.OpenedUrls()[0].isLocalFile());
@@ -212,7 +228,8 @@ TEST_F(FrameCommands, HelpContentsOpensOurHelpPageAndPutsTheCursorBack) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor must not outlive the command";
 }
 
-TEST_F(FrameCommands, LogBugOpensTheReportPageWithVersionAndBuild) {
+TEST_F(FrameCommands, LogBugOpensTheReportPageWithVersionAndBuild)
+{
     Command(CMD_LOG_BUG);
     ASSERT_EQ(prompts.OpenedUrls().size(), 1u);
     const QUrl url = prompts.OpenedUrls()[0];
@@ -223,7 +240,8 @@ TEST_F(FrameCommands, LogBugOpensTheReportPageWithVersionAndBuild) {
     EXPECT_EQ(query.queryItemValue(QStringLiteral("bld")).toStdString(), "5.17.200");
 }
 
-TEST_F(FrameCommands, ShowDialogViewReportsAViewThatCannotBeShown) {
+TEST_F(FrameCommands, ShowDialogViewReportsAViewThatCannotBeShown)
+{
     QDialog dialog(frame.get());
     prompts.FailDialog();
     EXPECT_EQ(ShowDialogView(&dialog), 0);
@@ -243,7 +261,8 @@ TEST_F(FrameCommands, ShowDialogViewReportsAViewThatCannotBeShown) {
 
 // A map window read from a page asks for the page's text window once it is up. The text window
 // is known by its path: its title, whatever it shows, plays no part.
-TEST_F(FrameCommands, TextWindowOfTheMapsPageIsFoundByItsPathNotOpenedTwice) {
+TEST_F(FrameCommands, TextWindowOfTheMapsPageIsFoundByItsPathNotOpenedTwice)
+{
     const std::string path = "/pages/site/index.htm";
     const QString page = QString::fromStdString(path);
     for (const QString& title : {page, page + QLatin1Char('*'), QStringLiteral("HTML Edit")}) {
@@ -269,12 +288,14 @@ TEST_F(FrameCommands, TextWindowOfTheMapsPageIsFoundByItsPathNotOpenedTwice) {
         EXPECT_TRUE(text->IsMinimized());
 
         mapWindow->map = nullptr;
-        for (ChildWindow* child : TheFrame()->Windows()) child->DestroyWindow();
+        for (ChildWindow* child : TheFrame()->Windows())
+            child->DestroyWindow();
         DrainEvents();
     }
 }
 
-TEST_F(FrameCommands, TextWindowAskedForByAMapWindowThatWentMeanwhileIsNotOpened) {
+TEST_F(FrameCommands, TextWindowAskedForByAMapWindowThatWentMeanwhileIsNotOpened)
+{
     ImageMap map;
     map.htmlFile = "/pages/gone.htm";
     auto* mapWindow = AddTestMap(QStringLiteral("gone - gone.htm"));
@@ -286,7 +307,8 @@ TEST_F(FrameCommands, TextWindowAskedForByAMapWindowThatWentMeanwhileIsNotOpened
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
-TEST_F(FrameCommands, CtrlNIsBoundToNewMapWhileNoChildIsActive) {
+TEST_F(FrameCommands, CtrlNIsBoundToNewMapWhileNoChildIsActive)
+{
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
@@ -295,7 +317,8 @@ TEST_F(FrameCommands, CtrlNIsBoundToNewMapWhileNoChildIsActive) {
     EXPECT_NE(qobject_cast<MapChild*>(TheFrame()->Windows().first()), nullptr);
 }
 
-TEST_F(FrameCommands, CtrlF6MovesToTheNextChildAndCtrlShiftF6Back) {
+TEST_F(FrameCommands, CtrlF6MovesToTheNextChildAndCtrlShiftF6Back)
+{
     auto* first = AddTestMap(QStringLiteral("first"));
     auto* second = AddTestText(QStringLiteral("second"));
     auto* third = AddTestMap(QStringLiteral("third"));
@@ -307,7 +330,8 @@ TEST_F(FrameCommands, CtrlF6MovesToTheNextChildAndCtrlShiftF6Back) {
         DrainEvents();
     };
     press(Qt::ControlModifier);
-    EXPECT_EQ(TheFrame()->ActiveChild(), first) << "have " << TheFrame()->ActiveChild()->Title().toStdString() << ", want first (wraps)";
+    EXPECT_EQ(TheFrame()->ActiveChild(), first)
+        << "have " << TheFrame()->ActiveChild()->Title().toStdString() << ", want first (wraps)";
     press(Qt::ControlModifier);
     EXPECT_EQ(TheFrame()->ActiveChild(), second);
     EXPECT_EQ(frame->ShownMenu(), MenuKind::Text) << "the menu follows as on any activation";
@@ -317,7 +341,8 @@ TEST_F(FrameCommands, CtrlF6MovesToTheNextChildAndCtrlShiftF6Back) {
         << "the keys reach no child as commands";
 }
 
-TEST_F(FrameCommands, CtrlF4ClosesTheActiveChildThroughItsCloseQuestion) {
+TEST_F(FrameCommands, CtrlF4ClosesTheActiveChildThroughItsCloseQuestion)
+{
     auto* other = AddTestMap(QStringLiteral("other"));
     auto* text = AddTestText(QStringLiteral("text"));
     frame->activateWindow();
@@ -340,7 +365,8 @@ TEST_F(FrameCommands, CtrlF4ClosesTheActiveChildThroughItsCloseQuestion) {
 
 // The whole road of "Open Html File..." through the frame: one map window per map, each asking
 // for the page's text window once it is up, which is opened once.
-TEST_F(FrameCommands, OpenHtmlFileOpensAMapWindowPerMapAndOneTextWindowOfThePage) {
+TEST_F(FrameCommands, OpenHtmlFileOpensAMapWindowPerMapAndOneTextWindowOfThePage)
+{
     const QString sourceDir = QStringLiteral(ZW_TEST_SOURCE_DIR);
     const QString page = sourceDir + QStringLiteral("/examples/example.htm");
     ASSERT_TRUE(QFileInfo::exists(page)) << page.toStdString();
@@ -352,10 +378,13 @@ TEST_F(FrameCommands, OpenHtmlFileOpensAMapWindowPerMapAndOneTextWindowOfThePage
     QStringList maps;
     QList<ChildWindow*> texts;
     for (ChildWindow* child : TheFrame()->Windows()) {
-        if (qobject_cast<MapChild*>(child) != nullptr) maps << child->Title();
-        if (qobject_cast<TextChild*>(child) != nullptr) texts << child;
+        if (qobject_cast<MapChild*>(child) != nullptr)
+            maps << child->Title();
+        if (qobject_cast<TextChild*>(child) != nullptr)
+            texts << child;
     }
-    EXPECT_EQ(maps, (QStringList{QStringLiteral("shapes - example.htm"), QStringLiteral("landscape - example.htm")}));
+    EXPECT_EQ(maps, (QStringList{QStringLiteral("shapes - example.htm"),
+                                 QStringLiteral("landscape - example.htm")}));
     ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts[0]->Title(), page);
     EXPECT_TRUE(texts[0]->IsMinimized());
@@ -364,7 +393,8 @@ TEST_F(FrameCommands, OpenHtmlFileOpensAMapWindowPerMapAndOneTextWindowOfThePage
     DrainEvents();
 }
 
-TEST_F(FrameCommands, TitlesAreLiteralTextEvenWhereQtWouldSeeAModifiedMark) {
+TEST_F(FrameCommands, TitlesAreLiteralTextEvenWhereQtWouldSeeAModifiedMark)
+{
     const QString odd = QStringLiteral("/pages/[*]odd.htm*");
     auto* text = AddTestText(odd);
     EXPECT_EQ(text->Title(), odd);

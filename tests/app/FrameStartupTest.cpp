@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "workspace/Commands.h"
 #include "app/FrameToolbar.h"
 #include "app/MdiFrame.h"
 #include "app/SettingsFile.h"
@@ -17,23 +16,30 @@
 #include "tests/app/TestChildWindow.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/Commands.h"
 
 namespace {
 
-AppSettings Defaults() {
+AppSettings Defaults()
+{
     AppSettings settings;
     SetDefaultSettings(settings);
     return settings;
 }
 
 // Puts the record into the store as a previous run would have left it.
-void Store(const AppSettings& settings) { SaveSettings(settings); }
+void Store(const AppSettings& settings)
+{
+    SaveSettings(settings);
+}
 
-void EmptyTheStore() {
+void EmptyTheStore()
+{
     QFile::remove(QString::fromStdString(SettingsFile::FilePathOf(kSettingsKeyPath)));
 }
 
-AppSettings Stored() {
+AppSettings Stored()
+{
     AppSettings settings;
     LoadSettings(settings);
     return settings;
@@ -41,7 +47,8 @@ AppSettings Stored() {
 
 }  // namespace
 
-TEST(FrameStartup, EmptyStoreGivesTheDefaultsAndLeavesTheFrameWhereTheSystemPutsIt) {
+TEST(FrameStartup, EmptyStoreGivesTheDefaultsAndLeavesTheFrameWhereTheSystemPutsIt)
+{
     ScriptedPrompts prompts;
     EmptyTheStore();
     appSettings.drawHandles = 0;
@@ -56,7 +63,8 @@ TEST(FrameStartup, EmptyStoreGivesTheDefaultsAndLeavesTheFrameWhereTheSystemPuts
     EXPECT_TRUE(prompts.Messages().empty()) << "no library to load, so no message";
 }
 
-TEST(FrameStartup, StoredRectangleIsAppliedBeforeShowingAndStoredToolIsCheckedOnceShortlyAfter) {
+TEST(FrameStartup, StoredRectangleIsAppliedBeforeShowingAndStoredToolIsCheckedOnceShortlyAfter)
+{
     ScriptedPrompts prompts;
     AppSettings previous = Defaults();
     previous.frameRect = Rect{10, 20, 810, 620};
@@ -73,10 +81,12 @@ TEST(FrameStartup, StoredRectangleIsAppliedBeforeShowingAndStoredToolIsCheckedOn
     EXPECT_FALSE(frame->Toolbar()->Button(TB_RECTANGLE)->isChecked());
     frame->SetToolButtons(1);
     QTest::qWait(400);
-    EXPECT_TRUE(frame->Toolbar()->Button(TB_RECTANGLE)->isChecked()) << "the stored tool is checked once, not again";
+    EXPECT_TRUE(frame->Toolbar()->Button(TB_RECTANGLE)->isChecked())
+        << "the stored tool is checked once, not again";
 }
 
-TEST(FrameShutdown, ClosingTheFrameDestroysTheChildrenThenShutDownFreesTheClipboardAndSaves) {
+TEST(FrameShutdown, ClosingTheFrameDestroysTheChildrenThenShutDownFreesTheClipboardAndSaves)
+{
     ScriptedPrompts prompts;
     EmptyTheStore();
     std::unique_ptr<MdiFrame> frame = StartUp(ProgramWindowFactories());
@@ -110,7 +120,8 @@ TEST(FrameShutdown, ClosingTheFrameDestroysTheChildrenThenShutDownFreesTheClipbo
         << "the rectangle last seen on a move or resize";
 }
 
-TEST(FrameShutdown, CloseThatLeavesAChildOpenIsAbandoned) {
+TEST(FrameShutdown, CloseThatLeavesAChildOpenIsAbandoned)
+{
     ScriptedPrompts prompts;
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
     auto* stubborn = AddTestText(QStringLiteral("t"));
@@ -124,7 +135,8 @@ TEST(FrameShutdown, CloseThatLeavesAChildOpenIsAbandoned) {
     EXPECT_EQ(TheFrame()->Windows().first()->Title().toStdString(), "born late");
 }
 
-TEST(FrameShutdown, ExitCommandClosesTheFrameFromAnyMenu) {
+TEST(FrameShutdown, ExitCommandClosesTheFrameFromAnyMenu)
+{
     ScriptedPrompts prompts;
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
     AddTestText(QStringLiteral("t"));
@@ -138,14 +150,17 @@ TEST(FrameShutdown, ExitCommandClosesTheFrameFromAnyMenu) {
 // Text windows go first, while the map windows of their files are still there for their closing
 // exchange; a text window that refuses (its user cancelled saving) keeps the program open and
 // the close goes no further.
-TEST(FrameShutdown, TextWindowsCloseFirstAndARefusalStopsTheClose) {
+TEST(FrameShutdown, TextWindowsCloseFirstAndARefusalStopsTheClose)
+{
     ScriptedPrompts prompts;
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
     QStringList destroyed;
     auto* map = AddTestMap(QStringLiteral("m"));
     auto* text = AddTestText(QStringLiteral("t"));
     auto* top = AddTestMap(QStringLiteral("top"));  // the top window is a map
-    const auto record = [&destroyed](auto* test) { test->onDestroying = [&destroyed, test] { destroyed << test->Title(); }; };
+    const auto record = [&destroyed](auto* test) {
+        test->onDestroying = [&destroyed, test] { destroyed << test->Title(); };
+    };
     record(map);
     record(text);
     record(top);
@@ -154,7 +169,8 @@ TEST(FrameShutdown, TextWindowsCloseFirstAndARefusalStopsTheClose) {
     text->closeAllowed = false;
     frame->close();
     EXPECT_EQ(closed.count(), 0);
-    EXPECT_TRUE(destroyed.isEmpty()) << "have " << destroyed.join(QLatin1Char(',')).toStdString() << ", want none";
+    EXPECT_TRUE(destroyed.isEmpty()) << "have " << destroyed.join(QLatin1Char(',')).toStdString()
+                                     << ", want none";
     EXPECT_EQ(TheFrame()->Windows().size(), 3);
     EXPECT_EQ(map->closeRequests, 0) << "map windows are destroyed, never asked";
 
@@ -168,7 +184,8 @@ TEST(FrameShutdown, TextWindowsCloseFirstAndARefusalStopsTheClose) {
 
 // Only the normal state's rectangle is kept: the next start must not come up stretched over the
 // screen or at a minimised window's place.
-TEST(FrameShutdown, MaximisedOrMinimisedFrameKeepsTheLastNormalRectangle) {
+TEST(FrameShutdown, MaximisedOrMinimisedFrameKeepsTheLastNormalRectangle)
+{
     ScriptedPrompts prompts;
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
     frame->setGeometry(60, 70, 640, 480);
@@ -179,8 +196,8 @@ TEST(FrameShutdown, MaximisedOrMinimisedFrameKeepsTheLastNormalRectangle) {
     frame->showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->isMaximized(); }, 2000));
     DrainEvents();
-    EXPECT_EQ(appSettings.frameRect, normal) << "have width " << appSettings.frameRect.Width() << ", want "
-                                             << normal.Width();
+    EXPECT_EQ(appSettings.frameRect, normal)
+        << "have width " << appSettings.frameRect.Width() << ", want " << normal.Width();
     frame->showMinimized();
     DrainEvents();
     frame->move(5, 5);

@@ -1,14 +1,15 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "app/HelpPage.h"
 
 namespace {
 
-void Touch(const QString& path) {
+void Touch(const QString& path)
+{
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -16,7 +17,8 @@ void Touch(const QString& path) {
 
 }  // namespace
 
-TEST(HelpPage, FoundInTheDataFolderBesideTheProgramThenBesideTheProgramItself) {
+TEST(HelpPage, FoundInTheDataFolderBesideTheProgramThenBesideTheProgramItself)
+{
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
     const QString bin = prefix.filePath(QStringLiteral("bin"));

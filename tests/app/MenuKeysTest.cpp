@@ -2,6 +2,7 @@
 // list, the map window's and the text's right-button menus) gives each of its items a key of
 // its own, and each shortcut a menu shows does what its item does where it is shown.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QMap>
@@ -11,12 +12,9 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
-#include "workspace/ChildWindow.h"
-#include "workspace/Commands.h"
 #include "app/MdiFrame.h"
 #include "dialogs/AreaPopupMenu.h"
 #include "editor/MapWindowState.h"
@@ -24,14 +22,19 @@
 #include "tests/app/TestChildWindow.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/ChildWindow.h"
+#include "workspace/Commands.h"
 
 namespace {
 
 // The key that chooses the item in its menu: the letter after its '&' ("&&" is a plain '&').
-QChar MnemonicOf(const QString& text) {
+QChar MnemonicOf(const QString& text)
+{
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&')) continue;
-        if (text.at(i + 1) != QLatin1Char('&')) return text.at(i + 1).toUpper();
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return text.at(i + 1).toUpper();
         ++i;
     }
     return QChar();
@@ -42,12 +45,14 @@ struct ShownMenu {
     QStringList texts;  // the items' texts, submenus' titles included
 };
 
-void Collect(QMenu& menu, const std::string& where, std::vector<ShownMenu>& out) {
+void Collect(QMenu& menu, const std::string& where, std::vector<ShownMenu>& out)
+{
     // The window list is filled in as the popup opens.
     QMetaObject::invokeMethod(&menu, "aboutToShow");
     ShownMenu shown{where, {}};
     for (QAction* action : menu.actions()) {
-        if (action->isSeparator()) continue;
+        if (action->isSeparator())
+            continue;
         shown.texts << action->text();
         if (action->menu() != nullptr)
             Collect(*action->menu(), where + " > " + action->text().toStdString(), out);
@@ -57,17 +62,21 @@ void Collect(QMenu& menu, const std::string& where, std::vector<ShownMenu>& out)
 
 class MenuKeys : public ::testing::Test {
 protected:
-    void Press(QKeySequence keys) {
+    void Press(QKeySequence keys)
+    {
         QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : frame.get();
         QTest::keySequence(target, keys);
         DrainEvents();
     }
-    bool AskedFor(ScriptedPrompts::FileDialogKind kind) const {
+    bool AskedFor(ScriptedPrompts::FileDialogKind kind) const
+    {
         for (const auto& asked : prompts.Files())
-            if (asked.kind == kind) return true;
+            if (asked.kind == kind)
+                return true;
         return false;
     }
-    void ActivateFrame() {
+    void ActivateFrame()
+    {
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     }
@@ -78,9 +87,11 @@ protected:
 
 }  // namespace
 
-TEST_F(MenuKeys, NoMenuGivesOneKeyToTwoItems) {
+TEST_F(MenuKeys, NoMenuGivesOneKeyToTwoItems)
+{
     // Nine children fill the window list with its numbers 1 to 9.
-    for (int i = 0; i < 9; ++i) AddTestMap(QStringLiteral("map %1").arg(i));
+    for (int i = 0; i < 9; ++i)
+        AddTestMap(QStringLiteral("map %1").arg(i));
     std::vector<ShownMenu> menus;
     const std::pair<MenuKind, const char*> kinds[] = {
         {MenuKind::Frame, "frame"}, {MenuKind::Map, "map window"}, {MenuKind::Text, "text window"}};
@@ -102,7 +113,8 @@ TEST_F(MenuKeys, NoMenuGivesOneKeyToTwoItems) {
     for (const ShownMenu& menu : menus) {
         QMap<QChar, QStringList> byKey;
         for (const QString& text : menu.texts)
-            if (const QChar key = MnemonicOf(text); !key.isNull()) byKey[key] << text;
+            if (const QChar key = MnemonicOf(text); !key.isNull())
+                byKey[key] << text;
         for (auto it = byKey.begin(); it != byKey.end(); ++it)
             EXPECT_EQ(it.value().size(), 1) << "in " << menu.where << ", '" << QString(it.key()).toStdString()
                                             << "' is the key of " << it.value().join(" and ").toStdString();
@@ -111,21 +123,25 @@ TEST_F(MenuKeys, NoMenuGivesOneKeyToTwoItems) {
 
 // Pressing an item's key in the right-button menu chooses that item, not the next one with the
 // same key.
-TEST_F(MenuKeys, EachKeyOfTheAreaPopupChoosesItsItem) {
+TEST_F(MenuKeys, EachKeyOfTheAreaPopupChoosesItsItem)
+{
     MapWindowState map;
     QWidget owner;
     owner.show();
     const std::unique_ptr<QMenu> shown = BuildAreaPopupMenu(map, &owner);
     for (QAction* item : shown->actions()) {
-        if (item->isSeparator() || !item->isEnabled()) continue;
+        if (item->isSeparator() || !item->isEnabled())
+            continue;
         const QChar key = MnemonicOf(item->text());
         QTimer::singleShot(0, [key] {
             QPointer<QWidget> menu = QApplication::activePopupWidget();
-            if (menu.isNull()) return;
+            if (menu.isNull())
+                return;
             QTest::keyClick(menu, key.toLower().toLatin1());
             // A key shared by two items only moves the highlight and leaves the menu up.
             QTimer::singleShot(0, [menu] {
-                if (!menu.isNull()) menu->close();
+                if (!menu.isNull())
+                    menu->close();
             });
         });
         const std::optional<int> chosen = RunAreaPopupMenu(map, &owner, QPoint(10, 10));
@@ -133,7 +149,8 @@ TEST_F(MenuKeys, EachKeyOfTheAreaPopupChoosesItsItem) {
     }
 }
 
-TEST_F(MenuKeys, TheMapWindowsFileMenuKeysOpenANewMapAndAPage) {
+TEST_F(MenuKeys, TheMapWindowsFileMenuKeysOpenANewMapAndAPage)
+{
     ActivateFrame();
     frame->Command(CMD_NEW_MAP);
     DrainEvents();
@@ -148,7 +165,8 @@ TEST_F(MenuKeys, TheMapWindowsFileMenuKeysOpenANewMapAndAPage) {
 
 // Ctrl+A selects all in the text, as the Edit menu's Select All says; Save As has a key of its
 // own that asks for a name.
-TEST_F(MenuKeys, TheTextWindowsKeysDoWhatTheirItemsSay) {
+TEST_F(MenuKeys, TheTextWindowsKeysDoWhatTheirItemsSay)
+{
     ActivateFrame();
     ChildWindow* text = TheFrame()->OpenTextWindow(nullptr, false);
     ASSERT_NE(text, nullptr);

@@ -8,7 +8,8 @@
 namespace {
 
 template <class Window>
-Window* AddToFrame(const QString& title) {
+Window* AddToFrame(const QString& title)
+{
     MdiFrame& frame = *TheFrame();
     auto* child = new Window(frame, title);
     QMdiSubWindow* sub = frame.Area()->addSubWindow(child);
@@ -23,6 +24,12 @@ Window* AddToFrame(const QString& title) {
 
 }  // namespace
 
-TestMapWindow* AddTestMap(const QString& title) { return AddToFrame<TestMapWindow>(title); }
+TestMapWindow* AddTestMap(const QString& title)
+{
+    return AddToFrame<TestMapWindow>(title);
+}
 
-TestTextWindow* AddTestText(const QString& title) { return AddToFrame<TestTextWindow>(title); }
+TestTextWindow* AddTestText(const QString& title)
+{
+    return AddToFrame<TestTextWindow>(title);
+}

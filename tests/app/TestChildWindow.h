@@ -18,17 +18,21 @@ public:
     RecordingChild(Workspace& workspace, const QString& title) : Kind(workspace) { this->SetTitle(title); }
 
     void HandleCommand(int id, int detail) override { commands << ReceivedCommand(id, detail); }
-    void ActivationChanged(bool active) override {
+    void ActivationChanged(bool active) override
+    {
         activations << active;
         Kind::ActivationChanged(active);
     }
-    bool CloseRequested() override {
+    bool CloseRequested() override
+    {
         ++closeRequests;
         return closeAllowed;
     }
-    void WindowDestroying() override {
+    void WindowDestroying() override
+    {
         ++destroyingCalls;
-        if (onDestroying) onDestroying();
+        if (onDestroying)
+            onDestroying();
     }
 
     QList<ReceivedCommand> commands;

@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "workspace/Commands.h"
 #include "app/FrameToolbar.h"
 #include "app/SettingsStore.h"
 #include "model/AppSettings.h"
 #include "tests/app/TestChildWindow.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/Commands.h"
 
 namespace {
 
@@ -24,11 +24,13 @@ protected:
     struct Asked {
         QList<ReceivedCommand> atOnce, later;
     };
-    Asked Press(int id) {
+    Asked Press(int id)
+    {
         Asked asked;
         bool pressing = true;
-        const FrameToolbar::Dispatch frameDispatch = Toolbar().ReplaceDispatch(
-            [&](int command, int detail) { (pressing ? asked.atOnce : asked.later) << ReceivedCommand(command, detail); });
+        const FrameToolbar::Dispatch frameDispatch = Toolbar().ReplaceDispatch([&](int command, int detail) {
+            (pressing ? asked.atOnce : asked.later) << ReceivedCommand(command, detail);
+        });
         Toolbar().Press(id);
         pressing = false;
         DrainEvents();
@@ -36,11 +38,13 @@ protected:
         return asked;
     }
     // The command a plain button runs once the click is over (none: nothing), and nothing at once.
-    QList<int> Posted(int id) {
+    QList<int> Posted(int id)
+    {
         const Asked asked = Press(id);
         EXPECT_TRUE(asked.atOnce.isEmpty()) << "button " << id << " runs its command from the event loop";
         QList<int> commands;
-        for (const ReceivedCommand& command : asked.later) commands << command.first;
+        for (const ReceivedCommand& command : asked.later)
+            commands << command.first;
         return commands;
     }
 
@@ -50,12 +54,15 @@ protected:
 
 }  // namespace
 
-TEST_F(ToolbarTest, WithNoChildOnlyTheFourDependentButtonsAreDisabled) {
+TEST_F(ToolbarTest, WithNoChildOnlyTheFourDependentButtonsAreDisabled)
+{
     frame->CountWindows();  // a refresh with nothing open changes nothing
     frame->RefreshToolbar();
-    for (int id : {TB_NEW_MAP, TB_OPEN_HTML_FILE, TB_MAP_PROPERTIES, TB_RECTANGLE, TB_CIRCLE, TB_POLYGON, TB_HELP})
+    for (int id :
+         {TB_NEW_MAP, TB_OPEN_HTML_FILE, TB_MAP_PROPERTIES, TB_RECTANGLE, TB_CIRCLE, TB_POLYGON, TB_HELP})
         EXPECT_TRUE(Enabled(id)) << "button " << id;
-    for (int id : kDependentButtons) EXPECT_FALSE(Enabled(id)) << "button " << id;
+    for (int id : kDependentButtons)
+        EXPECT_FALSE(Enabled(id)) << "button " << id;
     EXPECT_EQ(Posted(TB_OPEN_HTML_FILE), QList<int>{CMD_OPEN_HTML_FILE});
     EXPECT_EQ(Posted(TB_NEW_MAP), QList<int>{CMD_NEW_MAP});
     EXPECT_EQ(Posted(TB_HELP), QList<int>{CMD_HELP_CONTENTS});
@@ -64,7 +71,7 @@ TEST_F(ToolbarTest, WithNoChildOnlyTheFourDependentButtonsAreDisabled) {
 }
 
 struct ActiveChildCase {
-    bool mapWindow;  // else a text window
+    bool mapWindow;                       // else a text window
     bool saveAs, toClipboard, openImage;  // Save is enabled in both cases
     int open, save, saveAsCommand;        // posted by 1525, 1527, 1534 (0: nothing)
     const char* saveTip;
@@ -73,7 +80,8 @@ struct ActiveChildCase {
 
 class ToolbarWithActiveChild : public ToolbarTest, public ::testing::WithParamInterface<ActiveChildCase> {};
 
-TEST_P(ToolbarWithActiveChild, EnablingCommandsAndTooltipsFollowTheActiveChild) {
+TEST_P(ToolbarWithActiveChild, EnablingCommandsAndTooltipsFollowTheActiveChild)
+{
     const ActiveChildCase& c = GetParam();
     if (c.mapWindow)
         AddTestMap(QStringLiteral("child"));
@@ -98,14 +106,15 @@ TEST_P(ToolbarWithActiveChild, EnablingCommandsAndTooltipsFollowTheActiveChild) 
     EXPECT_EQ(Toolbar().ToolTipFor(TB_SAVE_AS).toStdString(), c.saveAsTip);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Children, ToolbarWithActiveChild,
-    ::testing::Values(ActiveChildCase{false, true, false, false, CMD_OPEN_TEXT_FILE, CMD_SAVE_TEXT_FILE,
-                                      CMD_SAVE_TEXT_AS, "File Save...", "File Save As..."},
-                      ActiveChildCase{true, false, true, true, CMD_OPEN_HTML_FILE, CMD_SAVE_MAP_TO_FILE, 0,
-                                      "Save Html File", ""}));
+INSTANTIATE_TEST_SUITE_P(Children, ToolbarWithActiveChild,
+                         ::testing::Values(ActiveChildCase{false, true, false, false, CMD_OPEN_TEXT_FILE,
+                                                           CMD_SAVE_TEXT_FILE, CMD_SAVE_TEXT_AS,
+                                                           "File Save...", "File Save As..."},
+                                           ActiveChildCase{true, false, true, true, CMD_OPEN_HTML_FILE,
+                                                           CMD_SAVE_MAP_TO_FILE, 0, "Save Html File", ""}));
 
-TEST_F(ToolbarTest, RefreshGoesByTheLastWindowCountNotByTheOpenWindows) {
+TEST_F(ToolbarTest, RefreshGoesByTheLastWindowCountNotByTheOpenWindows)
+{
     auto* child = AddTestText(QStringLiteral("t"));
     ASSERT_TRUE(Enabled(TB_SAVE));
     child->DestroyWindow();
@@ -115,11 +124,13 @@ TEST_F(ToolbarTest, RefreshGoesByTheLastWindowCountNotByTheOpenWindows) {
     frame->WindowClosed();
     DrainEvents();
     EXPECT_TRUE(Enabled(TB_SAVE)) << "not at once: the window is still on its way out";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Enabled(TB_SAVE); }, 2000)) << "the recount refreshes the buttons";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Enabled(TB_SAVE); }, 2000))
+        << "the recount refreshes the buttons";
     EXPECT_EQ(TheFrame()->WindowCount(), 0);
 }
 
-TEST_F(ToolbarTest, ToolPressWritesTheToolSavesItAndSelectsItAtOnce) {
+TEST_F(ToolbarTest, ToolPressWritesTheToolSavesItAndSelectsItAtOnce)
+{
     auto* map = AddTestMap(QStringLiteral("m"));
     const struct {
         int button, tool;
@@ -134,23 +145,26 @@ TEST_F(ToolbarTest, ToolPressWritesTheToolSavesItAndSelectsItAtOnce) {
         EXPECT_EQ(atOnce, (QList<ReceivedCommand>{{CMD_SELECT_TOOL, press.tool - 1}}))
             << "run at once: it has arrived before the press returns";
         frame->Command(CMD_SELECT_TOOL, press.tool - 1);
-        EXPECT_EQ(map->commands, (QList<ReceivedCommand>{{CMD_SELECT_TOOL, press.tool - 1}})) << "and the frame hands it on";
+        EXPECT_EQ(map->commands, (QList<ReceivedCommand>{{CMD_SELECT_TOOL, press.tool - 1}}))
+            << "and the frame hands it on";
         EXPECT_TRUE(Checked(press.button));
     }
 }
 
-TEST_F(ToolbarTest, CirclePressWithNoChildOnlyChangesTheSetting) {
+TEST_F(ToolbarTest, CirclePressWithNoChildOnlyChangesTheSetting)
+{
     Toolbar().Press(TB_CIRCLE);
     EXPECT_EQ(appSettings.currentTool, 2);
     EXPECT_TRUE(TheFrame()->Windows().isEmpty());
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
-TEST_F(ToolbarTest, SetToolButtonsChecksOneToolAndIgnoresOtherNumbers) {
+TEST_F(ToolbarTest, SetToolButtonsChecksOneToolAndIgnoresOtherNumbers)
+{
     const struct {
         int tool, checked;
-    } cases[] = {{2, TB_CIRCLE}, {0, TB_RECTANGLE}, {3, TB_POLYGON}, {1, TB_RECTANGLE}, {3, TB_POLYGON},
-                 {7, TB_POLYGON}, {-1, TB_POLYGON}};
+    } cases[] = {{2, TB_CIRCLE},  {0, TB_RECTANGLE}, {3, TB_POLYGON}, {1, TB_RECTANGLE},
+                 {3, TB_POLYGON}, {7, TB_POLYGON},   {-1, TB_POLYGON}};
     for (const auto& c : cases) {
         TheFrame()->SetToolButtons(c.tool);
         for (int id : {TB_RECTANGLE, TB_CIRCLE, TB_POLYGON})

@@ -3,11 +3,11 @@
 // the test "app_menus_in_german" runs these cases again under a German locale, with the
 // translation chosen from the locale as the program chooses it.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTranslator>
-#include <gtest/gtest.h>
 
 #include "app/MdiFrame.h"
 #include "app/Translations.h"
@@ -19,30 +19,35 @@
 
 namespace {
 
-QStringList BarTitles(MdiFrame& frame, MenuKind kind) {
+QStringList BarTitles(MdiFrame& frame, MenuKind kind)
+{
     QStringList titles;
-    for (QMenu* popup : frame.Menus()->Popups(kind)) titles << popup->title();
+    for (QMenu* popup : frame.Menus()->Popups(kind))
+        titles << popup->title();
     return titles;
 }
 
-QStringList FileItems(MdiFrame& frame, MenuKind kind) {
+QStringList FileItems(MdiFrame& frame, MenuKind kind)
+{
     QStringList texts;
     for (QAction* action : frame.Menus()->Popups(kind).first()->actions())
-        if (!action->isSeparator()) texts << action->text();
+        if (!action->isSeparator())
+            texts << action->text();
     return texts;
 }
 
 }  // namespace
 
-TEST(Translations, MenusAreInTheLanguageOfTheLocale) {
+TEST(Translations, MenusAreInTheLanguageOfTheLocale)
+{
     ScriptedPrompts prompts;
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
     if (QLocale::system().language() == QLocale::German && qEnvironmentVariableIsSet("ZW_TEST_TRANSLATE")) {
         EXPECT_EQ(BarTitles(*frame, MenuKind::Text),
                   (QStringList{"&Datei", "&Bearbeiten", "&Kartenaktionen", "&Fenster", "&Hilfe"}));
         EXPECT_EQ(FileItems(*frame, MenuKind::Frame),
-                  (QStringList{"&Neue Karte", "HTML-Datei ö&ffnen...", "&Zuletzt geöffnet", "Einste&llungen...",
-                               "Fehler/Verbesserung &melden", "&Beenden"}));
+                  (QStringList{"&Neue Karte", "HTML-Datei ö&ffnen...", "&Zuletzt geöffnet",
+                               "Einste&llungen...", "Fehler/Verbesserung &melden", "&Beenden"}));
         MapWindowState map;
         QWidget owner;
         EXPECT_EQ(BuildAreaPopupMenu(map, &owner)->actions().first()->text(), "&Rechteck");
@@ -58,14 +63,16 @@ TEST(Translations, MenusAreInTheLanguageOfTheLocale) {
 }
 
 // Both languages are built into the program; the shortcut keys stay what they are.
-TEST(Translations, FrenchIsBuiltInAndKeepsTheKeys) {
+TEST(Translations, FrenchIsBuiltInAndKeepsTheKeys)
+{
     QTranslator french;
     ASSERT_TRUE(french.load(QLocale(QLocale::French, QLocale::France), "zonewright", "_", ":/i18n"));
     QCoreApplication::installTranslator(&french);
     {
         ScriptedPrompts prompts;
         std::unique_ptr<MdiFrame> frame = MakeTestFrame();
-        EXPECT_EQ(BarTitles(*frame, MenuKind::Map), (QStringList{"&Fichier", "É&dition", "Affic&hage", "Fe&nêtre", "&Aide"}));
+        EXPECT_EQ(BarTitles(*frame, MenuKind::Map),
+                  (QStringList{"&Fichier", "É&dition", "Affic&hage", "Fe&nêtre", "&Aide"}));
         QAction* saveAs = frame->Menus()->FindAction(MenuKind::Text, 3003);
         ASSERT_NE(saveAs, nullptr);
         EXPECT_EQ(saveAs->text(), "Enregistrer &sous...");

@@ -16,9 +16,11 @@
 
 namespace {
 
-bool HasName(Display* display, Window window, const std::string& title) {
+bool HasName(Display* display, Window window, const std::string& title)
+{
     char* name = nullptr;
-    if (XFetchName(display, window, &name) == 0 || name == nullptr) return false;
+    if (XFetchName(display, window, &name) == 0 || name == nullptr)
+        return false;
     const bool same = title == name;
     XFree(name);
     return same;
@@ -26,37 +28,47 @@ bool HasName(Display* display, Window window, const std::string& title) {
 
 // The program's frame: a viewable window with the title that takes WM_DELETE_WINDOW (Qt also
 // makes a 1x1 helper window with the same name, which does not).
-bool IsFrame(Display* display, Window window, const std::string& title) {
+bool IsFrame(Display* display, Window window, const std::string& title)
+{
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable) return false;
-    if (!HasName(display, window, title)) return false;
+    if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable)
+        return false;
+    if (!HasName(display, window, title))
+        return false;
     Atom* protocols = nullptr;
     int count = 0;
     bool closable = false;
     if (XGetWMProtocols(display, window, &protocols, &count) != 0) {
         const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
-        for (int i = 0; i < count; ++i) closable = closable || protocols[i] == deleteWindow;
+        for (int i = 0; i < count; ++i)
+            closable = closable || protocols[i] == deleteWindow;
         XFree(protocols);
     }
     return closable;
 }
 
-Window FindFrame(Display* display, Window parent, const std::string& title) {
+Window FindFrame(Display* display, Window parent, const std::string& title)
+{
     Window root = 0;
     Window parentOut = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    if (XQueryTree(display, parent, &root, &parentOut, &children, &count) == 0) return 0;
+    if (XQueryTree(display, parent, &root, &parentOut, &children, &count) == 0)
+        return 0;
     Window found = 0;
     for (unsigned i = 0; i < count && found == 0; ++i) {
-        if (IsFrame(display, children[i], title)) found = children[i];
-        else found = FindFrame(display, children[i], title);
+        if (IsFrame(display, children[i], title))
+            found = children[i];
+        else
+            found = FindFrame(display, children[i], title);
     }
-    if (children != nullptr) XFree(children);
+    if (children != nullptr)
+        XFree(children);
     return found;
 }
 
-int Wait(Display* display, const std::string& title, int seconds) {
+int Wait(Display* display, const std::string& title, int seconds)
+{
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (Window frame = FindFrame(display, DefaultRootWindow(display), title)) {
@@ -71,7 +83,8 @@ int Wait(Display* display, const std::string& title, int seconds) {
     return 1;
 }
 
-int Close(Display* display, const std::string& title) {
+int Close(Display* display, const std::string& title)
+{
     const Window frame = FindFrame(display, DefaultRootWindow(display), title);
     if (frame == 0) {
         std::fprintf(stderr, "no window titled \"%s\"\n", title.c_str());
@@ -92,7 +105,8 @@ int Close(Display* display, const std::string& title) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s wait TITLE SECONDS | close TITLE\n", argv[0]);
         return 2;
@@ -105,8 +119,10 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     const std::string title = argv[2];
     int result = 2;
-    if (command == "wait") result = Wait(display, title, argc > 3 ? std::atoi(argv[3]) : 10);
-    else if (command == "close") result = Close(display, title);
+    if (command == "wait")
+        result = Wait(display, title, argc > 3 ? std::atoi(argv[3]) : 10);
+    else if (command == "close")
+        result = Close(display, title);
     XCloseDisplay(display);
     return result;
 }

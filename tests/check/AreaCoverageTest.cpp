@@ -15,9 +15,11 @@ Region RandomRegion(std::mt19937& random)
     std::uniform_int_distribution<int32_t> coordinate(-4, 36);
     switch (random() % 3) {
     case 0:
-        return Region::FromRect(Rect{coordinate(random), coordinate(random), coordinate(random), coordinate(random)});
+        return Region::FromRect(
+            Rect{coordinate(random), coordinate(random), coordinate(random), coordinate(random)});
     case 1:
-        return Region::FromEllipse(Rect{coordinate(random), coordinate(random), coordinate(random), coordinate(random)});
+        return Region::FromEllipse(
+            Rect{coordinate(random), coordinate(random), coordinate(random), coordinate(random)});
     default: {
         std::vector<Point> points(3 + random() % 4);
         for (Point& p : points)
@@ -74,7 +76,8 @@ TEST(AreaCoverage, NothingVisibleIsNotCovered)
 {
     const Region whole = Region::FromRect(Rect{0, 0, 100, 100});
     const Region beyond = Region::FromRect(Rect{200, 200, 210, 210});
-    EXPECT_FALSE(CoveredByEarlier(beyond, {&whole}, Rect{0, 0, 100, 100})) << "outside the picture: not covered";
+    EXPECT_FALSE(CoveredByEarlier(beyond, {&whole}, Rect{0, 0, 100, 100}))
+        << "outside the picture: not covered";
     EXPECT_FALSE(CoveredByEarlier(Region(), {&whole}, Rect{0, 0, 100, 100})) << "empty";
     EXPECT_FALSE(CoveredByEarlier(whole, {}, Rect{0, 0, 100, 100}));
     EXPECT_TRUE(CoveredByEarlier(whole, {&whole}, Rect{0, 0, 100, 100}));

@@ -7,20 +7,22 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "workspace/StringTable.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/RaisedCaption.h"
 #include "dialogs/TickerLabel.h"
 #include "tests/dialogs/DialogControls.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "workspace/StringTable.h"
 
 namespace {
 
-TEST(AboutDialogTest, ShowsNameVersionBuildNoticeAndEmail) {
+TEST(AboutDialogTest, ShowsNameVersionBuildNoticeAndEmail)
+{
     AboutDialog dialog(nullptr);
     EXPECT_EQ(Child<RaisedCaption>(dialog, "captionLabel")->text(), "Zonewright");
-    EXPECT_EQ(Child<TickerLabel>(dialog, "tickerLabel")->text(), "Zonewright - A Client Side Image Map Utility");
+    EXPECT_EQ(Child<TickerLabel>(dialog, "tickerLabel")->text(),
+              "Zonewright - A Client Side Image Map Utility");
     EXPECT_EQ(Child<QLabel>(dialog, "versionLabel")->text(), "Version 1.0.01");
     EXPECT_EQ(Child<QLabel>(dialog, "buildLabel")->text(), "Build 5.17.200");
     const QString notice = Child<QLabel>(dialog, "noticeLabel")->text();
@@ -31,7 +33,8 @@ TEST(AboutDialogTest, ShowsNameVersionBuildNoticeAndEmail) {
     EXPECT_TRUE(StringTableText(STR_EMAIL).contains('@'));
 }
 
-TEST(AboutDialogTest, TheBoxHasNoCaptionBar) {
+TEST(AboutDialogTest, TheBoxHasNoCaptionBar)
+{
     AboutDialog dialog(nullptr);
     const Qt::WindowFlags flags = dialog.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
@@ -42,7 +45,8 @@ TEST(AboutDialogTest, TheBoxHasNoCaptionBar) {
 // With the desktop's default fonts every text of the box is whole at the box's size (253 by 207
 // dialog units, more where the texts need it): no label or button is narrower than its text, and
 // the ticker's text, once it has run in, stands whole inside its label.
-TEST(AboutDialogTest, EveryTextFitsTheBoxAtItsSize) {
+TEST(AboutDialogTest, EveryTextFitsTheBoxAtItsSize)
+{
     AboutDialog dialog(nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -62,11 +66,12 @@ TEST(AboutDialogTest, EveryTextFitsTheBoxAtItsSize) {
     EXPECT_TRUE(ticker->IsRunning()) << "the text runs in when the box opens";
     ASSERT_TRUE(QTest::qWaitFor([ticker] { return !ticker->IsRunning(); }, 5000));
     const QRect text = ticker->TextRect();
-    EXPECT_TRUE(ticker->rect().contains(text))
-        << "have the text at " << text.x() << ".." << text.right() << ", want it inside 0.." << ticker->width() - 1;
+    EXPECT_TRUE(ticker->rect().contains(text)) << "have the text at " << text.x() << ".." << text.right()
+                                               << ", want it inside 0.." << ticker->width() - 1;
 }
 
-TEST(AboutDialogTest, WebsiteButtonOpensThePageAndLeavesTheBoxOpen) {
+TEST(AboutDialogTest, WebsiteButtonOpensThePageAndLeavesTheBoxOpen)
+{
     ScriptedPrompts prompts;
     AboutDialog dialog(nullptr);
     dialog.show();
@@ -76,7 +81,8 @@ TEST(AboutDialogTest, WebsiteButtonOpensThePageAndLeavesTheBoxOpen) {
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST(AboutDialogTest, OkAndEscapeCloseTheBox) {
+TEST(AboutDialogTest, OkAndEscapeCloseTheBox)
+{
     {
         AboutDialog dialog(nullptr);
         dialog.show();
@@ -93,7 +99,8 @@ TEST(AboutDialogTest, OkAndEscapeCloseTheBox) {
     }
 }
 
-TEST(AboutDialogTest, ShowAboutBoxRunsTheBoxModally) {
+TEST(AboutDialogTest, ShowAboutBoxRunsTheBoxModally)
+{
     ScriptedPrompts prompts;
     prompts.AnswerDialog([](QDialog& dialog) { dialog.accept(); });
     ShowAboutBox(nullptr);

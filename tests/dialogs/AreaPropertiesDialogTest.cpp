@@ -16,7 +16,8 @@
 
 namespace {
 
-void FillArea(MapArea& area) {
+void FillArea(MapArea& area)
+{
     area.SetUrl("http://example.org/a.html");
     area.SetAlt("old alt");
     area.SetTarget("_top");
@@ -24,7 +25,8 @@ void FillArea(MapArea& area) {
     area.SetOther("onclick=\"go()\"");
 }
 
-TEST(AreaPropertiesDialogTest, ShowsTheAreaTextsInTheFields) {
+TEST(AreaPropertiesDialogTest, ShowsTheAreaTextsInTheFields)
+{
     MapArea area;
     FillArea(area);
     AreaPropertiesDialog dialog(area, nullptr);
@@ -35,7 +37,8 @@ TEST(AreaPropertiesDialogTest, ShowsTheAreaTextsInTheFields) {
     EXPECT_EQ(Field(dialog, "otherEdit")->text(), "onclick=\"go()\"");
 }
 
-TEST(AreaPropertiesDialogTest, FieldsStandInOrderBesideTheirLabels) {
+TEST(AreaPropertiesDialogTest, FieldsStandInOrderBesideTheirLabels)
+{
     MapArea area;
     AreaPropertiesDialog dialog(area, nullptr);
     auto* form = dialog.findChild<QFormLayout*>();
@@ -54,7 +57,8 @@ TEST(AreaPropertiesDialogTest, FieldsStandInOrderBesideTheirLabels) {
     EXPECT_EQ(Child<QPushButton>(dialog, "cancelButton")->text(), "Cancel");
 }
 
-TEST(AreaPropertiesDialogTest, CaptionNamesOnlyTheDefaultArea) {
+TEST(AreaPropertiesDialogTest, CaptionNamesOnlyTheDefaultArea)
+{
     const struct {
         AreaShape shape;
         const char* want;
@@ -81,11 +85,13 @@ struct StoreCase {
     std::string want;
 };
 
-TEST(AreaPropertiesDialogTest, OkStoresEachFieldCutToItsCapacity) {
+TEST(AreaPropertiesDialogTest, OkStoresEachFieldCutToItsCapacity)
+{
     const std::string e = "\xC3\xA9";  // one character, two bytes: a cut must not split it
     auto repeat = [](const std::string& s, int n) {
         std::string out;
-        for (int i = 0; i < n; ++i) out += s;
+        for (int i = 0; i < n; ++i)
+            out += s;
         return out;
     };
     const StoreCase cases[] = {
@@ -110,7 +116,8 @@ TEST(AreaPropertiesDialogTest, OkStoresEachFieldCutToItsCapacity) {
     }
 }
 
-TEST(AreaPropertiesDialogTest, EmptiedFieldsKeepTheOldTexts) {
+TEST(AreaPropertiesDialogTest, EmptiedFieldsKeepTheOldTexts)
+{
     MapArea area;
     FillArea(area);
     AreaPropertiesDialog dialog(area, nullptr);
@@ -125,7 +132,8 @@ TEST(AreaPropertiesDialogTest, EmptiedFieldsKeepTheOldTexts) {
 
 // The coordinates beside the five fields: typed ones that fit are taken with the fields; ones
 // that do not are refused with a message and the dialog stays open with the area unchanged.
-TEST(AreaPropertiesDialogTest, TypedCoordinatesAreTakenOrRefusedWithAMessage) {
+TEST(AreaPropertiesDialogTest, TypedCoordinatesAreTakenOrRefusedWithAMessage)
+{
     const Rect picture{0, 0, 300, 200};
     const struct {
         const char* typed;
@@ -157,7 +165,8 @@ TEST(AreaPropertiesDialogTest, TypedCoordinatesAreTakenOrRefusedWithAMessage) {
     }
 }
 
-TEST(AreaPropertiesDialogTest, OkAnswersTheEditedCopyAndCancelNothing) {
+TEST(AreaPropertiesDialogTest, OkAnswersTheEditedCopyAndCancelNothing)
+{
     ScriptedPrompts prompts;
     MapArea area;
     FillArea(area);
@@ -182,7 +191,8 @@ TEST(AreaPropertiesDialogTest, OkAnswersTheEditedCopyAndCancelNothing) {
     EXPECT_EQ(prompts.Dialogs().size(), 2u);
 }
 
-TEST(AreaPropertiesDialogTest, AViewThatCannotBeShownAnswersNothing) {
+TEST(AreaPropertiesDialogTest, AViewThatCannotBeShownAnswersNothing)
+{
     ScriptedPrompts prompts;
     MapArea area;
     FillArea(area);

@@ -27,7 +27,11 @@ const PlacementCase placementCases[] = {
     {"centred over the owner", {100, 50, 900, 650}, false, {0, 0, 200, 100}, {400, 300}},
     {"remainder of 4 rounds up", {0, 0, 208, 200}, false, {0, 0, 200, 100}, {8, 50}},
     {"remainder of 3 rounds down", {0, 0, 206, 200}, false, {0, 0, 200, 100}, {0, 50}},
-    {"owner narrower than the dialog: screen centre", {100, 100, 300, 700}, false, {0, 0, 400, 300}, {312, 234}},
+    {"owner narrower than the dialog: screen centre",
+     {100, 100, 300, 700},
+     false,
+     {0, 0, 400, 300},
+     {312, 234}},
     {"owner lower than the dialog: screen centre", {0, 0, 900, 200}, false, {0, 0, 400, 300}, {312, 234}},
     {"dialog larger than the screen: kept at 0", {0, 0, 100, 100}, false, {0, 0, 1500, 900}, {0, 0}},
     {"desktop smaller than the dialog: kept at 0", {0, 0, 300, 200}, true, {0, 0, 400, 300}, {0, 0}},
@@ -35,16 +39,19 @@ const PlacementCase placementCases[] = {
     {"owner off the left edge keeps its offset", {-400, 0, 0, 400}, false, {0, 0, 200, 100}, {-296, 150}},
 };
 
-TEST(CenterWindowTest, PlacesTheDialogByTheRules) {
+TEST(CenterWindowTest, PlacesTheDialogByTheRules)
+{
     for (const PlacementCase& c : placementCases) {
-        const Point have = CenteredDialogPosition(c.owner, c.ownerIsDesktop, c.dialog, ScreenWidth, ScreenHeight);
+        const Point have =
+            CenteredDialogPosition(c.owner, c.ownerIsDesktop, c.dialog, ScreenWidth, ScreenHeight);
         EXPECT_EQ(have, c.want) << c.what << ": have (" << have.x << "," << have.y << "), want (" << c.want.x
                                 << "," << c.want.y << ")";
     }
 }
 
 // A map window is a child inside the frame; a dialog it opens is centred over the frame.
-TEST(CenterWindowTest, MovesTheDialogOverItsOwnersWindow) {
+TEST(CenterWindowTest, MovesTheDialogOverItsOwnersWindow)
+{
     const struct {
         const char* what;
         bool ownerIsAChild;

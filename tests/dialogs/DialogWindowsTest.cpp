@@ -13,12 +13,13 @@
 #include "dialogs/MapPropertiesDialog.h"
 #include "dialogs/ProgramPropertiesDialog.h"
 #include "model/AppSettings.h"
-#include "model/MapDocument.h"
 #include "model/MapArea.h"
+#include "model/MapDocument.h"
 
 namespace {
 
-TEST(DialogWindowsTest, EveryDialogIsAPlainDialog) {
+TEST(DialogWindowsTest, EveryDialogIsAPlainDialog)
+{
     AppSettings settings;
     MapDocument map;
     MapArea area;
@@ -29,7 +30,8 @@ TEST(DialogWindowsTest, EveryDialogIsAPlainDialog) {
         bool titleBar;
     } dialogs[] = {
         {"About", [] { return std::make_unique<AboutDialog>(nullptr); }, false},
-        {"Program Properties", [&] { return std::make_unique<ProgramPropertiesDialog>(settings, nullptr); }, true},
+        {"Program Properties", [&] { return std::make_unique<ProgramPropertiesDialog>(settings, nullptr); },
+         true},
         {"Map Properties", [&] { return std::make_unique<MapPropertiesDialog>(map, nullptr); }, true},
         {"Area Properties", [&] { return std::make_unique<AreaPropertiesDialog>(area, nullptr); }, true},
     };
@@ -38,7 +40,8 @@ TEST(DialogWindowsTest, EveryDialogIsAPlainDialog) {
         const Qt::WindowFlags flags = dialog->windowFlags();
         EXPECT_EQ(dialog->windowType(), Qt::Dialog) << d.name;
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << d.name;
-        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << d.name << ": the window manager chooses the buttons";
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint))
+            << d.name << ": the window manager chooses the buttons";
         EXPECT_EQ(flags.testFlag(Qt::WindowTitleHint), d.titleBar) << d.name;
         if (d.titleBar) {
             EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint))

@@ -6,24 +6,24 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "workspace/Commands.h"
 #include "dialogs/MapPropertiesDialog.h"
 #include "model/ImageMap.h"
 #include "model/MapDocument.h"
 #include "tests/dialogs/DialogControls.h"
-#include "tests/support/LoneWorkspace.h"
 #include "tests/dialogs/RecordingMapWindow.h"
+#include "tests/support/LoneWorkspace.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "workspace/Commands.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ const char* const ChangePictureQuestion = "Changing the image will remove your s
 
 class MapPropertiesDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(folder.isValid());
         picturePath = folder.filePath("nav.gif");
         QFile picture(picturePath);
@@ -54,7 +55,8 @@ protected:
     }
 
     // A picture that loads, whatever its name says.
-    QString WriteRealPicture(const QString& name) {
+    QString WriteRealPicture(const QString& name)
+    {
         const QString path = folder.filePath(name);
         QImage image(3, 2, QImage::Format_RGB888);
         image.fill(Qt::red);
@@ -70,10 +72,11 @@ protected:
     LoneWorkspace workspace;
     RecordingMapWindow window{workspace};
     MapDocument document;
-    ImageMap& map = document.Record();   // the header and page flags the dialog reads and sets
+    ImageMap& map = document.Record();  // the header and page flags the dialog reads and sets
 };
 
-TEST_F(MapPropertiesDialogTest, ShowsTheHeaderAndForgetsEarlierChanges) {
+TEST_F(MapPropertiesDialogTest, ShowsTheHeaderAndForgetsEarlierChanges)
+{
     map.headerChanges = HeaderChange::MapName | HeaderChange::ImageFile;
     MapPropertiesDialog dialog(document, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Map Properties");
@@ -86,7 +89,8 @@ TEST_F(MapPropertiesDialogTest, ShowsTheHeaderAndForgetsEarlierChanges) {
     EXPECT_EQ(map.headerChanges, 0) << "filling the fields is no change";
 }
 
-TEST_F(MapPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts) {
+TEST_F(MapPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts)
+{
     MapPropertiesDialog dialog(document, nullptr);
     auto* grid = dialog.findChild<QGridLayout*>();
     ASSERT_NE(grid, nullptr);
@@ -100,24 +104,28 @@ TEST_F(MapPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts) {
     };
     const std::vector<std::vector<std::string>> have = RowsOf(*grid);
     ASSERT_EQ(have.size(), want.size());
-    for (size_t row = 0; row < want.size(); ++row) EXPECT_EQ(have[row], want[row]) << "row " << row;
+    for (size_t row = 0; row < want.size(); ++row)
+        EXPECT_EQ(have[row], want[row]) << "row " << row;
     EXPECT_EQ(Child<QPushButton>(dialog, "okButton")->text(), "&OK");
     EXPECT_EQ(Child<QPushButton>(dialog, "cancelButton")->text(), "&Cancel");
 }
 
-TEST_F(MapPropertiesDialogTest, WarnsAboutAMissingPictureAndShowsNoSizeWithoutOne) {
+TEST_F(MapPropertiesDialogTest, WarnsAboutAMissingPictureAndShowsNoSizeWithoutOne)
+{
     for (const std::string& path : {std::string(), folder.filePath("gone.gif").toStdString()}) {
         map.imageFile = path;
         map.imageBounds = Rect{};
         MapPropertiesDialog dialog(document, nullptr);
-        EXPECT_EQ(Child<QLabel>(dialog, "missingFileLabel")->text(), "Can't find image file") << "path '" << path << "'";
+        EXPECT_EQ(Child<QLabel>(dialog, "missingFileLabel")->text(), "Can't find image file")
+            << "path '" << path << "'";
         EXPECT_EQ(Child<QLabel>(dialog, "imageSizeLabel")->text(), "");
     }
 }
 
 // A page names its pictures relative to its own folder, and the map window finds them there
 // whatever the current folder is; the warning looks in the same places.
-TEST_F(MapPropertiesDialogTest, APicturePathRelativeToThePageIsFoundBesideThePage) {
+TEST_F(MapPropertiesDialogTest, APicturePathRelativeToThePageIsFoundBesideThePage)
+{
     ASSERT_TRUE(QDir(folder.path()).mkdir("img"));
     ASSERT_TRUE(QFile::copy(picturePath, folder.filePath("img/nav.gif")));
     map.SetHtmlFile(folder.filePath("index.html").toStdString());
@@ -132,7 +140,8 @@ TEST_F(MapPropertiesDialogTest, APicturePathRelativeToThePageIsFoundBesideThePag
     }
 }
 
-TEST_F(MapPropertiesDialogTest, EachFieldSetsItsOwnChangeBit) {
+TEST_F(MapPropertiesDialogTest, EachFieldSetsItsOwnChangeBit)
+{
     const struct {
         const char* field;
         int16_t want;
@@ -149,7 +158,8 @@ TEST_F(MapPropertiesDialogTest, EachFieldSetsItsOwnChangeBit) {
 
 // The name field takes the focus as the dialog comes up, which marks the name as touched: the
 // window retitles itself, but nothing was changed that the page would need again.
-TEST_F(MapPropertiesDialogTest, OkAtOnceRetitlesWithoutReloadingTheSamePicture) {
+TEST_F(MapPropertiesDialogTest, OkAtOnceRetitlesWithoutReloadingTheSamePicture)
+{
     prompts.AnswerDialog([](QDialog& dialog) {
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -168,7 +178,8 @@ TEST_F(MapPropertiesDialogTest, OkAtOnceRetitlesWithoutReloadingTheSamePicture) 
 
 // Visiting a field marks it; OK keeps the mark only where the value stored differs from the
 // one the dialog opened with (a name cut back to its old text included).
-TEST_F(MapPropertiesDialogTest, OkKeepsTheChangeBitsOfTheFieldsWhoseValueChanged) {
+TEST_F(MapPropertiesDialogTest, OkKeepsTheChangeBitsOfTheFieldsWhoseValueChanged)
+{
     const struct {
         const char* name;
         const char* htmlFile;
@@ -193,7 +204,8 @@ TEST_F(MapPropertiesDialogTest, OkKeepsTheChangeBitsOfTheFieldsWhoseValueChanged
     }
 }
 
-TEST_F(MapPropertiesDialogTest, OkOnANewMapAsksForTheReloadEvenWithoutAPicture) {
+TEST_F(MapPropertiesDialogTest, OkOnANewMapAsksForTheReloadEvenWithoutAPicture)
+{
     map.imageFile.clear();
     map.imageBounds = Rect{};
     MapPropertiesDialog dialog(document, nullptr);
@@ -206,7 +218,8 @@ TEST_F(MapPropertiesDialogTest, OkOnANewMapAsksForTheReloadEvenWithoutAPicture) 
 
 // The map window asks through the same Open Image File request and its tests pin the request's
 // fields; what is the dialog's own is that it asks and where the answer goes.
-TEST_F(MapPropertiesDialogTest, ImageFileButtonPutsTheChosenPathIntoTheField) {
+TEST_F(MapPropertiesDialogTest, ImageFileButtonPutsTheChosenPathIntoTheField)
+{
     const QString other = folder.filePath("other.jpg");
     prompts.AnswerFile(other);
     MapPropertiesDialog dialog(document, nullptr);
@@ -217,7 +230,8 @@ TEST_F(MapPropertiesDialogTest, ImageFileButtonPutsTheChosenPathIntoTheField) {
     EXPECT_EQ(map.headerChanges, HeaderChange::ImageFile);
 }
 
-TEST_F(MapPropertiesDialogTest, AnsweringNoKeepsPictureAndAreasButStoresTheOtherFields) {
+TEST_F(MapPropertiesDialogTest, AnsweringNoKeepsPictureAndAreasButStoresTheOtherFields)
+{
     const std::string oldPicture = map.imageFile;
     prompts.AnswerMessage(PromptAnswer::No);
     MapPropertiesDialog dialog(document, nullptr);
@@ -245,7 +259,8 @@ TEST_F(MapPropertiesDialogTest, AnsweringNoKeepsPictureAndAreasButStoresTheOther
     EXPECT_TRUE(window.Received(RecordingMapWindow::Call::MapNameChanged));
 }
 
-TEST_F(MapPropertiesDialogTest, AnsweringYesDropsTheAreasAndReloads) {
+TEST_F(MapPropertiesDialogTest, AnsweringYesDropsTheAreasAndReloads)
+{
     const QString other = WriteRealPicture("other.gif");
     prompts.AnswerMessage(PromptAnswer::Yes);
     MapPropertiesDialog dialog(document, nullptr);
@@ -260,7 +275,8 @@ TEST_F(MapPropertiesDialogTest, AnsweringYesDropsTheAreasAndReloads) {
 
 // A file system that folds letter case shows one file under both spellings; a second hard link
 // is that situation on any file system.
-TEST_F(MapPropertiesDialogTest, SamePictureInOtherLetterCaseCountsAsUnchanged) {
+TEST_F(MapPropertiesDialogTest, SamePictureInOtherLetterCaseCountsAsUnchanged)
+{
     const std::string oldPicture = map.imageFile;
     const QString otherCase = folder.filePath("NAV.GIF");
     std::error_code error;
@@ -278,7 +294,8 @@ TEST_F(MapPropertiesDialogTest, SamePictureInOtherLetterCaseCountsAsUnchanged) {
 
 // Here letter case tells files apart: a picture whose name differs only in case is another
 // picture, and the user who chose it is asked as for any other.
-TEST_F(MapPropertiesDialogTest, AnotherFileDifferingOnlyInLetterCaseIsAnotherPicture) {
+TEST_F(MapPropertiesDialogTest, AnotherFileDifferingOnlyInLetterCaseIsAnotherPicture)
+{
     const QString otherCase = WriteRealPicture("Nav.gif");
     prompts.AnswerMessage(PromptAnswer::Yes);
     MapPropertiesDialog dialog(document, nullptr);
@@ -294,7 +311,8 @@ TEST_F(MapPropertiesDialogTest, AnotherFileDifferingOnlyInLetterCaseIsAnotherPic
 
 // OK with a picture that would not load says why and keeps the dialog open: the map's picture,
 // areas and fields are as they were, and no question is asked about areas it would not replace.
-TEST_F(MapPropertiesDialogTest, PictureThatWouldNotLoadIsNamedWithItsReasonAndChangesNothing) {
+TEST_F(MapPropertiesDialogTest, PictureThatWouldNotLoadIsNamedWithItsReasonAndChangesNothing)
+{
     const std::string oldPicture = map.imageFile;
     QFile cut(folder.filePath("cut.png"));
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
@@ -327,7 +345,8 @@ TEST_F(MapPropertiesDialogTest, PictureThatWouldNotLoadIsNamedWithItsReasonAndCh
     }
 }
 
-TEST_F(MapPropertiesDialogTest, OkCutsTheFieldsToTheirCapacities) {
+TEST_F(MapPropertiesDialogTest, OkCutsTheFieldsToTheirCapacities)
+{
     MapPropertiesDialog dialog(document, nullptr);
     Field(dialog, "nameEdit")->setText(QString(60, 'n'));
     Field(dialog, "htmlFileEdit")->setText(QString(300, 'h'));
@@ -338,7 +357,8 @@ TEST_F(MapPropertiesDialogTest, OkCutsTheFieldsToTheirCapacities) {
     EXPECT_EQ(map.imageLocation, std::string(260, 'l'));
 }
 
-TEST_F(MapPropertiesDialogTest, CancelLeavesTheFieldsButKeepsTheChangeBits) {
+TEST_F(MapPropertiesDialogTest, CancelLeavesTheFieldsButKeepsTheChangeBits)
+{
     MapPropertiesDialog dialog(document, nullptr);
     Field(dialog, "htmlFileEdit")->setText("/elsewhere.html");
     Field(dialog, "nameEdit")->setText("other");
@@ -350,7 +370,8 @@ TEST_F(MapPropertiesDialogTest, CancelLeavesTheFieldsButKeepsTheChangeBits) {
     EXPECT_TRUE(window.calls.empty()) << "a cancelled dialog asks nothing of the map window";
 }
 
-TEST_F(MapPropertiesDialogTest, SetDefaultMapAreaAddsOneDefaultAreaEvenWhenCancelled) {
+TEST_F(MapPropertiesDialogTest, SetDefaultMapAreaAddsOneDefaultAreaEvenWhenCancelled)
+{
     prompts.AnswerDialog([](QDialog& dialog) { dialog.reject(); });
     prompts.AnswerDialog([](QDialog& dialog) {
         Field(dialog, "urlEdit")->setText("fallback.html");

@@ -21,7 +21,8 @@
 
 namespace {
 
-AppSettings SampleSettings() {
+AppSettings SampleSettings()
+{
     AppSettings settings;
     SetDefaultSettings(settings);
     settings.htmlSuffix = "htm";
@@ -35,7 +36,8 @@ AppSettings SampleSettings() {
     return settings;
 }
 
-TEST(ProgramPropertiesDialogTest, ShowsTheSettingsWithTheirRanges) {
+TEST(ProgramPropertiesDialogTest, ShowsTheSettingsWithTheirRanges)
+{
     AppSettings settings = SampleSettings();
     ProgramPropertiesDialog dialog(settings, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Zonewright Properties");
@@ -60,7 +62,8 @@ TEST(ProgramPropertiesDialogTest, ShowsTheSettingsWithTheirRanges) {
     EXPECT_EQ(minSize->maximum(), 10);
 }
 
-TEST(ProgramPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts) {
+TEST(ProgramPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts)
+{
     AppSettings settings = SampleSettings();
     ProgramPropertiesDialog dialog(settings, nullptr);
     auto* grid = dialog.findChild<QGridLayout*>();
@@ -77,12 +80,14 @@ TEST(ProgramPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts) {
     };
     const std::vector<std::vector<std::string>> have = RowsOf(*grid);
     ASSERT_EQ(have.size(), want.size());
-    for (size_t row = 0; row < want.size(); ++row) EXPECT_EQ(have[row], want[row]) << "row " << row;
+    for (size_t row = 0; row < want.size(); ++row)
+        EXPECT_EQ(have[row], want[row]) << "row " << row;
     EXPECT_EQ(Child<QPushButton>(dialog, "okButton")->text(), "OK");
     EXPECT_EQ(Child<QPushButton>(dialog, "cancelButton")->text(), "Cancel");
 }
 
-TEST(ProgramPropertiesDialogTest, OkUntouchedKeepsEverySettingButCutsALongSuffix) {
+TEST(ProgramPropertiesDialogTest, OkUntouchedKeepsEverySettingButCutsALongSuffix)
+{
     AppSettings settings = SampleSettings();
     settings.htmlSuffix = std::string(24, 's');  // possible from the store
     AppSettings want = settings;
@@ -92,7 +97,8 @@ TEST(ProgramPropertiesDialogTest, OkUntouchedKeepsEverySettingButCutsALongSuffix
     EXPECT_EQ(settings, want) << "have suffix of " << settings.htmlSuffix.size() << " characters";
 }
 
-TEST(ProgramPropertiesDialogTest, OkStoresTheEditedValues) {
+TEST(ProgramPropertiesDialogTest, OkStoresTheEditedValues)
+{
     AppSettings settings = SampleSettings();
     ProgramPropertiesDialog dialog(settings, nullptr);
     Child<QLineEdit>(dialog, "htmlSuffixEdit")->clear();
@@ -122,7 +128,8 @@ TEST(ProgramPropertiesDialogTest, OkStoresTheEditedValues) {
     EXPECT_EQ(settings.currentTool, 3) << "the dialog has no say over the tool";
 }
 
-TEST(ProgramPropertiesDialogTest, NumericFieldsStayInsideTheirRanges) {
+TEST(ProgramPropertiesDialogTest, NumericFieldsStayInsideTheirRanges)
+{
     AppSettings settings = SampleSettings();
     ProgramPropertiesDialog dialog(settings, nullptr);
     auto* border = Child<QSpinBox>(dialog, "borderSizeField");
@@ -136,7 +143,8 @@ TEST(ProgramPropertiesDialogTest, NumericFieldsStayInsideTheirRanges) {
 
 // What the user types is all the dialog reads: a number beyond the range is refused as it is
 // typed, and the field keeps a value inside it.
-TEST(ProgramPropertiesDialogTest, TypedNumbersBeyondTheRangeAreRefused) {
+TEST(ProgramPropertiesDialogTest, TypedNumbersBeyondTheRangeAreRefused)
+{
     const struct {
         const char* field;
         const char* typed;
@@ -159,7 +167,8 @@ TEST(ProgramPropertiesDialogTest, TypedNumbersBeyondTheRangeAreRefused) {
     }
 }
 
-TEST(ProgramPropertiesDialogTest, CancelKeepsTheRecord) {
+TEST(ProgramPropertiesDialogTest, CancelKeepsTheRecord)
+{
     AppSettings settings = SampleSettings();
     const AppSettings before = settings;
     ProgramPropertiesDialog dialog(settings, nullptr);
@@ -172,7 +181,8 @@ TEST(ProgramPropertiesDialogTest, CancelKeepsTheRecord) {
 }
 
 // The program's record changes at once; the store only when the program ends.
-TEST(ProgramPropertiesDialogTest, EditingTheProgramsRecordLeavesTheStoreAlone) {
+TEST(ProgramPropertiesDialogTest, EditingTheProgramsRecordLeavesTheStoreAlone)
+{
     const AppSettings saved = appSettings;
     appSettings = SampleSettings();
     AppSettings storedBefore;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
-#include "editor/EditorCommands.h"
 #include "editor/AreaPopupItems.h"
+#include "editor/EditorCommands.h"
 #include "model/MapArea.h"
 
 namespace {
@@ -42,8 +42,8 @@ TEST_F(AreaCommandsTest, PopupListsItsItemsInOrder)
     std::vector<std::string> texts;
     for (const PopupMenuItem& item : all)
         texts.push_back(item.separator ? "-" : item.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"&Rectangle", "C&ircle", "&Polygon", "-", "&Delete",
-                                               "&Copy", "P&aste", "-", "Pr&operties"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"&Rectangle", "C&ircle", "&Polygon", "-", "&Delete", "&Copy",
+                                               "P&aste", "-", "Pr&operties"}));
     EXPECT_TRUE(all[0].checked);
     EXPECT_FALSE(all[4].enabled) << "Delete with nothing selected";
     EXPECT_TRUE(all[5].enabled);
@@ -72,8 +72,8 @@ TEST_F(AreaCommandsTest, ToolbarToolCommandAcceptsOnlyItsThreeTools)
 
 TEST_F(AreaCommandsTest, NewWindowTakesTheStoredToolOrTheRectangleForAnUnknownOne)
 {
-    for (const auto& [stored, want] : {std::pair{3, AreaShape::Poly}, std::pair{9, AreaShape::Rect},
-                                       std::pair{0, AreaShape::Rect}}) {
+    for (const auto& [stored, want] :
+         {std::pair{3, AreaShape::Poly}, std::pair{9, AreaShape::Rect}, std::pair{0, AreaShape::Rect}}) {
         appSettings.currentTool = stored;
         MapDocument other;
         RecordingHost otherHost;

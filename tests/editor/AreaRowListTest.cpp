@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "EditorFixture.h"
 #include "editor/AreaOrder.h"
 #include "editor/AreaRowList.h"
 #include "editor/EditHistory.h"
-#include "EditorFixture.h"
 #include "model/MapDocument.h"
 
 namespace {
@@ -110,7 +110,10 @@ TEST(AreaRowListTest, RowsFollowRandomEditsAndUndos)
             case 3: document.MoveArea(at, count == 0 ? 0 : random() % count); break;
             case 4: document.SetGeometry(at, RandomArea(random)); break;
             case 5: document.SetLinks(at, RandomArea(random)); break;
-            case 6: if (random() % 5 == 0) document.ClearAreas(); break;
+            case 6:
+                if (random() % 5 == 0)
+                    document.ClearAreas();
+                break;
             default: break;
             }
             history.EndStep();

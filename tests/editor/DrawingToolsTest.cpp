@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
-#include "editor/EditorCommands.h"
 #include "editor/DrawingTools.h"
+#include "editor/EditorCommands.h"
 #include "model/MapArea.h"
 
 namespace {
@@ -35,8 +35,8 @@ TEST_F(DrawingToolsTest, MinimumSizeDecidesWhichDrawnAreasAreKept)
         Point to;
         bool kept;
     } cases[] = {
-        {AreaShape::Rect, {13, 50}, false},   // 3 x 40
-        {AreaShape::Rect, {14, 14}, true},    // 4 x 4
+        {AreaShape::Rect, {13, 50}, false},  // 3 x 40
+        {AreaShape::Rect, {14, 14}, true},   // 4 x 4
         {AreaShape::Circle, {40, 13}, false},
         {AreaShape::Circle, {20, 20}, true},
     };
@@ -114,7 +114,7 @@ TEST_F(DrawingToolsTest, PolygonKeepsTheMouseAndIgnoresHoverWhileOpen)
     Hover({160, 110});
     EXPECT_EQ(Drawing(), drawing) << "hovering another area while a polygon is open";
     EXPECT_EQ(Selected(), nullptr);
-    editor->LeftButtonDown({-30, 40}, false);   // outside the client: the toolbar, say
+    editor->LeftButtonDown({-30, 40}, false);  // outside the client: the toolbar, say
     EXPECT_EQ(drawing->pointCount, 1);
 }
 
@@ -171,8 +171,8 @@ TEST_F(DrawingToolsTest, FinishedPolygonLeavesOnlyItsOutlineInThePicture)
     LoadPicture(200, 150);
     const std::vector<uint8_t> original = Pixels();
     editor->Command(CMD_SELECT_TOOL, 2);
-    Drag({20, 20}, {90, 40});          // first release at (90, 40)
-    Drag({120, 60}, {130, 70});        // second press elsewhere
+    Drag({20, 20}, {90, 40});    // first release at (90, 40)
+    Drag({120, 60}, {130, 70});  // second press elsewhere
     Click({60, 120});
     editor->RightButtonDown({60, 120});
     ASSERT_EQ(document.Map().AreaCount(), 1);

@@ -5,7 +5,8 @@
 #include "model/MapArea.h"
 #include "platform/Bitmap.h"
 
-void EditorFixture::LoadPictureInto(MapEditor& target, int width, int height, int depth, const PixelRecipe& recipe)
+void EditorFixture::LoadPictureInto(MapEditor& target, int width, int height, int depth,
+                                    const PixelRecipe& recipe)
 {
     const std::vector<uint8_t> bytes = MakeBmp(width, height, depth, recipe);
     const DisplayDevice device;

@@ -47,7 +47,11 @@ protected:
     void Hover(Point p) { editor->MouseMove(p, false); }
     void Drag(Point from, Point to, bool ctrl = false);
     void Click(Point p) { Drag(p, p); }
-    void DrawRect(Rect r) { Hover({r.left, r.top}); Drag({r.left, r.top}, {r.right, r.bottom}); }
+    void DrawRect(Rect r)
+    {
+        Hover({r.left, r.top});
+        Drag({r.left, r.top}, {r.right, r.bottom});
+    }
     // Clicks every point with the polygon tool, then closes with the right button.
     void DrawPolygon(const std::vector<Point>& points);
 

@@ -76,8 +76,8 @@ TEST_F(KeyboardTest, TabAndShiftTabFollowTheListsOrder)
     for (int i = 0; i < 3; ++i)
         document.AppendArea(MakeArea(AreaShape::Rect, Rect{10 + 20 * i, 10, 25 + 20 * i, 25}));
     const std::vector<std::pair<EditorKey, int32_t>> presses{
-        {EditorKey::Tab, 0}, {EditorKey::Tab, 1}, {EditorKey::Tab, 2}, {EditorKey::Tab, 0},
-        {EditorKey::BackTab, 2}, {EditorKey::BackTab, 1},
+        {EditorKey::Tab, 0}, {EditorKey::Tab, 1},     {EditorKey::Tab, 2},
+        {EditorKey::Tab, 0}, {EditorKey::BackTab, 2}, {EditorKey::BackTab, 1},
     };
     for (const auto& [key, want] : presses) {
         Press(key);

@@ -70,10 +70,10 @@ TEST_F(MapScrollerTest, EnlargingUntilTheSumsMeetShowsThePictureFromItsOrigin)
 {
     editor->Scroll(ScrollAxis::Horizontal, ScrollAction::PageForward);
     editor->Scroll(ScrollAxis::Vertical, ScrollAction::PageForward);
-    editor->Resize(350, 340);   // 690 < 700: positions kept
+    editor->Resize(350, 340);  // 690 < 700: positions kept
     EXPECT_EQ(H(), 50);
     EXPECT_EQ(V(), 50);
-    editor->Resize(380, 330);   // 710 >= 700
+    editor->Resize(380, 330);  // 710 >= 700
     EXPECT_EQ(H(), 0);
     EXPECT_EQ(V(), 0);
     EXPECT_EQ(host.bars[ScrollAxis::Horizontal].position, 0);
@@ -93,7 +93,7 @@ TEST_F(MapScrollerTest, DragOutsideTheRightEdgeScrollsOneLinePerMove)
         editor->MouseMove({310, 70}, true);
         EXPECT_EQ(H(), 5 * i);
     }
-    editor->MouseMove({-10, 70}, true);   // picture x -10 + 15: still on the picture
+    editor->MouseMove({-10, 70}, true);  // picture x -10 + 15: still on the picture
     EXPECT_EQ(H(), 10);
     editor->LeftButtonUp({100, 70});
     editor->MouseMove({310, 70}, false);

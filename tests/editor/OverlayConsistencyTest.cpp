@@ -17,7 +17,7 @@ struct Variant {
     int borderSize;
     int invert;
     unsigned seed;
-    bool smallClient;   // the view scrolls, and drags outside it auto-scroll
+    bool smallClient;  // the view scrolls, and drags outside it auto-scroll
 };
 
 class OverlayConsistencyTest : public EditorFixture, public ::testing::WithParamInterface<Variant> {};
@@ -65,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, OverlayConsistencyTest,
                              const Variant& v = param.param;
                              return "depth" + std::to_string(v.depth) + "_border" +
                                     std::to_string(v.borderSize) + (v.invert ? "_inverted" : "") +
-                                    (v.smallClient ? "_scrolled" : "") + "_seed" +
-                                    std::to_string(v.seed);
+                                    (v.smallClient ? "_scrolled" : "") + "_seed" + std::to_string(v.seed);
                          });
 
 }  // namespace

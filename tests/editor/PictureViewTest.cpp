@@ -295,7 +295,7 @@ TEST_F(PictureViewTest, NewPictureWhileAPolygonIsOpenAbandonsIt)
     EXPECT_FALSE(host.captured);
     EXPECT_EQ(Drawing(), nullptr) << "the open polygon goes";
     EXPECT_EQ(document.Map().AreaCount(), 0);
-    Click({50, 50});   // a fresh start works
+    Click({50, 50});  // a fresh start works
     EXPECT_EQ(State().dragMode, DragMode::Drawing);
 }
 

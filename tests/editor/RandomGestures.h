@@ -9,17 +9,25 @@
 
 inline void RandomGesture(MapEditor& editor, std::mt19937& rng, bool& leftDown, int width, int height)
 {
-    const auto coordinate = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
+    const auto coordinate = [&](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(rng);
+    };
     const Point p{coordinate(-15, width + 15), coordinate(-15, height + 15)};
     switch (coordinate(0, 15)) {
-    case 0: case 1: case 2: case 3: case 4: editor.MouseMove(p, leftDown); break;
-    case 5: case 6:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4: editor.MouseMove(p, leftDown); break;
+    case 5:
+    case 6:
         if (!leftDown) {
             editor.LeftButtonDown(p, coordinate(0, 4) == 0);
             leftDown = true;
         }
         break;
-    case 7: case 8:
+    case 7:
+    case 8:
         if (leftDown) {
             editor.LeftButtonUp(p);
             leftDown = false;

@@ -17,8 +17,16 @@ struct ShownMessage {
 
 class RecordingHost : public EditorHost {
 public:
-    void CaptureMouse() override { captured = true; log.push_back("capture"); }
-    void ReleaseMouse() override { captured = false; log.push_back("release"); }
+    void CaptureMouse() override
+    {
+        captured = true;
+        log.push_back("capture");
+    }
+    void ReleaseMouse() override
+    {
+        captured = false;
+        log.push_back("release");
+    }
     void SetCursor(CursorKind kind) override
     {
         cursor = kind;
@@ -34,10 +42,7 @@ public:
         messages.push_back(ShownMessage{text, caption, icon, buttons});
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer;
     }
-    void SetScrollBar(ScrollAxis axis, const ScrollBarSetting& setting) override
-    {
-        bars[axis] = setting;
-    }
+    void SetScrollBar(ScrollAxis axis, const ScrollBarSetting& setting) override { bars[axis] = setting; }
     void ScrollContents(int dx, int dy) override { scrolled.push_back(Point{dx, dy}); }
     void SetTitle(const std::string& text) override { title = text; }
     void BringFrameToFront() override { log.push_back("front"); }
@@ -72,8 +77,8 @@ public:
     std::string title;
     int toolButton = 0;
     std::vector<PostedRequest> posted;
-    std::vector<MapArea> areaProperties;   // the areas Area Properties was shown
-    std::optional<MapArea> areaEdit;       // what the user accepts there; none cancels
+    std::vector<MapArea> areaProperties;  // the areas Area Properties was shown
+    std::optional<MapArea> areaEdit;      // what the user accepts there; none cancels
     int mapProperties = 0;
     std::vector<Point> popups;
 };

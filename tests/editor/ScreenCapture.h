@@ -9,13 +9,17 @@
 
 class ScreenCapture : public DrawTarget {
 public:
-    ScreenCapture(int width, int height) : width_(width), height_(height), pixels_(size_t(width * height), kWhite) {}
+    ScreenCapture(int width, int height)
+        : width_(width), height_(height), pixels_(size_t(width * height), kWhite)
+    {
+    }
 
     void CopyPixels(const Bitmap& source, const Rect& sourceRect, Point destination) override
     {
         for (int y = sourceRect.top; y < sourceRect.bottom; ++y) {
             for (int x = sourceRect.left; x < sourceRect.right; ++x)
-                Put(destination.x + x - sourceRect.left, destination.y + y - sourceRect.top, source.ColorAt(x, y));
+                Put(destination.x + x - sourceRect.left, destination.y + y - sourceRect.top,
+                    source.ColorAt(x, y));
         }
     }
     void FillBackground(const Rect& destination) override

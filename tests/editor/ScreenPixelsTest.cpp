@@ -71,7 +71,7 @@ struct Variant {
     int depth;
     int borderSize;
     int invert;
-    int clientWidth;   // smaller than the picture: the view scrolls
+    int clientWidth;  // smaller than the picture: the view scrolls
     int clientHeight;
 };
 
@@ -114,13 +114,15 @@ protected:
         for (size_t i = 0; i < pixels.size(); ++i)
             changed += !(pixels[i] == bare_[i]);
         char line[64];
-        std::snprintf(line, sizeof line, " %016llx %d", static_cast<unsigned long long>(ScreenHash(pixels)), changed);
+        std::snprintf(line, sizeof line, " %016llx %d", static_cast<unsigned long long>(ScreenHash(pixels)),
+                      changed);
         // A long stream is filed in groups: one line holds a hash of the group's screens.
         pending_ += line;
         if (++inGroup_ < groupSize_)
             return;
         if (groupSize_ > 1) {
-            std::snprintf(line, sizeof line, " group %016llx", static_cast<unsigned long long>(Fnv1a(pending_)));
+            std::snprintf(line, sizeof line, " group %016llx",
+                          static_cast<unsigned long long>(Fnv1a(pending_)));
             pending_ = line;
         }
         char step[16];
@@ -130,9 +132,21 @@ protected:
         inGroup_ = 0;
     }
 
-    void Move(Point p, bool left = false) { editor->MouseMove(p, left); Shot(); }
-    void Press(Point p, bool ctrl = false) { editor->LeftButtonDown(p, ctrl); Shot(); }
-    void Release(Point p) { editor->LeftButtonUp(p); Shot(); }
+    void Move(Point p, bool left = false)
+    {
+        editor->MouseMove(p, left);
+        Shot();
+    }
+    void Press(Point p, bool ctrl = false)
+    {
+        editor->LeftButtonDown(p, ctrl);
+        Shot();
+    }
+    void Release(Point p)
+    {
+        editor->LeftButtonUp(p);
+        Shot();
+    }
     void DragBy(Point from, Point to, bool ctrl = false)
     {
         Move(from);
@@ -163,8 +177,8 @@ protected:
         for (const auto& [key, value] : shots_) {
             const auto found = expected.find(key);
             ASSERT_NE(found, expected.end()) << "no recorded screen for " << key;
-            ASSERT_EQ(value, found->second) << "screen " << key << ": have (hash changed) " << value
-                                            << ", want " << found->second;
+            ASSERT_EQ(value, found->second)
+                << "screen " << key << ": have (hash changed) " << value << ", want " << found->second;
         }
     }
 
@@ -180,9 +194,9 @@ protected:
 TEST_P(ScreenPixelsTest, DrawingHoveringMovingAndResizingShowTheRecordedScreens)
 {
     Begin("draw");
-    DragBy({20, 15}, {70, 60});                  // rectangle
+    DragBy({20, 15}, {70, 60});  // rectangle
     Tool(1);
-    DragBy({60, 40}, {100, 80});                 // circle overlapping it
+    DragBy({60, 40}, {100, 80});  // circle overlapping it
     Tool(2);
     for (Point p : {Point{10, 70}, Point{50, 100}, Point{30, 105}}) {
         Move(p);
@@ -193,8 +207,8 @@ TEST_P(ScreenPixelsTest, DrawingHoveringMovingAndResizingShowTheRecordedScreens)
     editor->RightButtonDown({30, 105});
     Shot();
     Tool(0);
-    DragBy({110, 10}, {80, 35});                 // rectangle drawn up and left
-    DragBy({5, 5}, {6, 6});                      // too small: discarded with a message
+    DragBy({110, 10}, {80, 35});  // rectangle drawn up and left
+    DragBy({5, 5}, {6, 6});       // too small: discarded with a message
 
     Begin("hover");
     for (Point p : {Point{40, 30}, Point{65, 50}, Point{90, 70}, Point{65, 50}, Point{19, 15}, Point{2, 2},
@@ -202,22 +216,22 @@ TEST_P(ScreenPixelsTest, DrawingHoveringMovingAndResizingShowTheRecordedScreens)
         Move(p);
 
     Begin("move");
-    DragBy({40, 30}, {55, 45});                  // the rectangle
+    DragBy({40, 30}, {55, 45});  // the rectangle
     Move({56, 46});
-    DragBy({80, 60}, {130, 100});                // the circle, stopped at the picture's edge
+    DragBy({80, 60}, {130, 100});  // the circle, stopped at the picture's edge
     Move({120, 95});
-    DragBy({120, 95}, {110, 85}, true);          // Ctrl+drag keeps the limit
+    DragBy({120, 95}, {110, 85}, true);  // Ctrl+drag keeps the limit
 
     Begin("resize");
     Move({35, 30});
     Move({85, 75});
-    DragBy({85, 75}, {100, 95});                 // the rectangle's bottom-right corner
+    DragBy({85, 75}, {100, 95});  // the rectangle's bottom-right corner
     Move({20, 70});
     Move({10, 70});
-    DragBy({10, 70}, {2, 60});                   // the polygon's first vertex
+    DragBy({10, 70}, {2, 60});  // the polygon's first vertex
     Move({95, 20});
     Move({110, 10});
-    DragBy({110, 10}, {90, 30});                 // corner dragged across: too small, put back
+    DragBy({110, 10}, {90, 30});  // corner dragged across: too small, put back
     Check();
 }
 
@@ -267,6 +281,8 @@ TEST_P(ScreenPixelsTest, RandomGesturesShowTheRecordedScreens)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ScreenPixelsTest, ::testing::ValuesIn(kVariants),
-                         [](const ::testing::TestParamInfo<Variant>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<Variant>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace

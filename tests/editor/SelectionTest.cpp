@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "EditorFixture.h"
-#include "editor/EditorCommands.h"
 #include "editor/AreaHandles.h"
 #include "editor/AreaResize.h"
+#include "editor/EditorCommands.h"
 #include "model/MapArea.h"
 
 namespace {
@@ -36,7 +36,7 @@ protected:
 TEST_F(SelectionTest, OverlapGoesToTheEarlierAreaUnlessTheLaterOneIsAlreadySelected)
 {
     const size_t a = AddRect({100, 100, 200, 200});
-    const size_t b = AddRect({250, 250, 150, 150});   // drawn from outside A
+    const size_t b = AddRect({250, 250, 150, 150});  // drawn from outside A
     ASSERT_NE(a, b);
     Hover({50, 50});
     EXPECT_EQ(Selected(), nullptr);
@@ -75,7 +75,7 @@ TEST_F(SelectionTest, HandleHitRecordsItsNumberInTestOrder)
         {AreaShape::Rect, {100, 100, 200, 200}, {203, 99}, true, 2},
         {AreaShape::Rect, {100, 100, 200, 200}, {198, 202}, true, 4},
         {AreaShape::Rect, {100, 100, 200, 200}, {97, 201}, true, 3},
-        {AreaShape::Rect, {100, 100, 104, 104}, {102, 102}, true, 1},   // on all four
+        {AreaShape::Rect, {100, 100, 104, 104}, {102, 102}, true, 1},  // on all four
         {AreaShape::Rect, {100, 100, 200, 200}, {150, 150}, false, 0},
         {AreaShape::Circle, {0, 0, 40, 20}, {20, 1}, true, 1},
         {AreaShape::Circle, {0, 0, 40, 20}, {1, 10}, true, 2},
@@ -107,11 +107,11 @@ TEST_F(SelectionTest, MoveStopsAtThePictureEdgeAndFollowsBackAtOnce)
     EXPECT_EQ(host.cursor, CursorKind::Moving);
     editor->MouseMove({360, 120}, true);
     EXPECT_EQ(At(a)->bounds, (Rect{340, 100, 390, 150}));
-    editor->MouseMove({380, 120}, true);   // would put the right side at 410
+    editor->MouseMove({380, 120}, true);  // would put the right side at 410
     EXPECT_EQ(At(a)->bounds, (Rect{340, 100, 390, 150}));
     editor->MouseMove({395, 120}, true);
     EXPECT_EQ(At(a)->bounds, (Rect{340, 100, 390, 150}));
-    editor->MouseMove({390, 120}, true);   // back left: follows at once
+    editor->MouseMove({390, 120}, true);  // back left: follows at once
     EXPECT_EQ(At(a)->bounds, (Rect{335, 100, 385, 150}));
     editor->LeftButtonUp({390, 120});
     EXPECT_EQ(State().dragMode, DragMode::None);
@@ -149,9 +149,9 @@ TEST_F(SelectionTest, CircleHandlesStretchTheEllipse)
         Point to;
         Rect want;
     } cases[] = {
-        {{40, 10}, {60, 10}, {0, 0, 60, 20}},   // right handle
-        {{20, 0}, {25, -5}, {0, 0, 40, 20}},    // top handle off the picture: ignored
-        {{20, 0}, {25, 5}, {5, 5, 40, 20}},     // top handle
+        {{40, 10}, {60, 10}, {0, 0, 60, 20}},  // right handle
+        {{20, 0}, {25, -5}, {0, 0, 40, 20}},   // top handle off the picture: ignored
+        {{20, 0}, {25, 5}, {5, 5, 40, 20}},    // top handle
     };
     for (const Case& c : cases) {
         document.ClearAreas();
@@ -238,14 +238,15 @@ TEST_F(SelectionTest, AreasAtTheEndsOfTheCoordinateRangeAreEditedWithoutOverflow
     const int32_t hi = INT32_MAX - 8;
     const std::vector<uint8_t> original = Pixels();
     const std::vector<Rgb> bare = Screen().Pixels();
-    document.AppendArea(MakeArea(AreaShape::Rect, {lo, 0, lo + 30, 40}));   // far left, off the picture
-    const size_t circle = document.AppendArea(MakeArea(AreaShape::Circle, {lo, lo, hi, hi}));   // covers the picture
+    document.AppendArea(MakeArea(AreaShape::Rect, {lo, 0, lo + 30, 40}));  // far left, off the picture
+    const size_t circle =
+        document.AppendArea(MakeArea(AreaShape::Circle, {lo, lo, hi, hi}));  // covers the picture
     const size_t poly = document.AppendArea(MakeArea(AreaShape::Poly, {}, {{lo, 10}, {hi, 10}, {200, hi}}));
 
     Hover({150, 150});
     EXPECT_EQ(Selected(), At(circle));
     const Rect circleBounds = At(circle)->bounds;
-    Drag({150, 150}, {160, 150});   // the picture's edge refuses it
+    Drag({150, 150}, {160, 150});  // the picture's edge refuses it
     EXPECT_EQ(At(circle)->bounds, circleBounds);
     Hover({390, 20});
     editor->CopyRequested();
@@ -253,7 +254,7 @@ TEST_F(SelectionTest, AreasAtTheEndsOfTheCoordinateRangeAreEditedWithoutOverflow
     editor->PasteRequested();
     ASSERT_EQ(Areas().size(), 4u);
 
-    document.SetImageBounds(Rect{});   // no limit: the move goes through
+    document.SetImageBounds(Rect{});  // no limit: the move goes through
     Hover({150, 150});
     ASSERT_EQ(Selected(), At(circle));
     Drag({150, 150}, {160, 150});

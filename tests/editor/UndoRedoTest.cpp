@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "EditorFixture.h"
-#include "editor/EditorCommands.h"
 #include "editor/AreaCommands.h"
 #include "editor/AreaMove.h"
 #include "editor/AreaResize.h"
 #include "editor/DrawingTools.h"
+#include "editor/EditorCommands.h"
 #include "model/RecordingMapObserver.h"
 
 namespace {
@@ -30,19 +30,43 @@ TEST_F(UndoRedoTest, EveryChangeIsOneNamedStepThatUndoesAndRedoes)
         const char* name;
         std::function<void()> act;
     } cases[] = {
-        {"Draw Area", [this] { DrawRect({150, 120, 220, 180}); }},
-        {"Draw Area", [this] { DrawPolygon({{150, 150}, {250, 150}, {200, 190}}); }},
-        {"Move Area", [this] { Hover({30, 30}); Drag({30, 30}, {45, 50}); }},
-        {"Resize Area", [this] { Hover({60, 60}); Drag({60, 60}, {90, 80}); }},
-        {"Delete Area", [this] { Hover({30, 30}); editor->DeleteKeyUp(); }},
-        {"Delete Area", [this] { Hover({30, 30}); editor->Command(CMD_POPUP_DELETE); }},
-        {"Paste Area", [this] {
+        {"Draw Area",
+         [this] {
+             DrawRect({150, 120, 220, 180});
+         }},
+        {"Draw Area",
+         [this] {
+             DrawPolygon({{150, 150}, {250, 150}, {200, 190}});
+         }},
+        {"Move Area",
+         [this] {
+             Hover({30, 30});
+             Drag({30, 30}, {45, 50});
+         }},
+        {"Resize Area",
+         [this] {
+             Hover({60, 60});
+             Drag({60, 60}, {90, 80});
+         }},
+        {"Delete Area",
+         [this] {
+             Hover({30, 30});
+             editor->DeleteKeyUp();
+         }},
+        {"Delete Area",
+         [this] {
+             Hover({30, 30});
+             editor->Command(CMD_POPUP_DELETE);
+         }},
+        {"Paste Area",
+         [this] {
              Hover({30, 30});
              editor->CopyRequested();
              Hover({200, 150});
              editor->PasteRequested();
          }},
-        {"Area Properties", [this] {
+        {"Area Properties",
+         [this] {
              Hover({30, 30});
              MapArea accepted = *Selected();
              accepted.SetUrl("new.htm");
@@ -52,7 +76,7 @@ TEST_F(UndoRedoTest, EveryChangeIsOneNamedStepThatUndoesAndRedoes)
     };
     for (const auto& c : cases) {
         document.ClearAreas();
-        editor->Command(CMD_SELECT_TOOL, 0);   // rectangles
+        editor->Command(CMD_SELECT_TOOL, 0);  // rectangles
         DrawRect({10, 10, 60, 60});
         DrawRect({100, 20, 140, 90});
         Hover({290, 190});
@@ -175,4 +199,3 @@ TEST_F(UndoRedoTest, TheSelectionFollowsTheListThroughUndoAndRedo)
 }
 
 }  // namespace
-

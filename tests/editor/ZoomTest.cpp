@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "EditorFixture.h"
-#include "editor/EditorCommands.h"
 #include "editor/AreaHandles.h"
+#include "editor/EditorCommands.h"
 #include "editor/PictureView.h"
 #include "editor/ZoomScale.h"
 #include "editor/ZoomedCopy.h"
@@ -44,7 +44,7 @@ protected:
 TEST_F(ZoomTest, ADragFromScreenAToBMakesTheAreaWithPictureBoundsAOverZoom)
 {
     const Point a{13, 21};
-    const Point b{91, 70};   // inside the content at 25 % as well
+    const Point b{91, 70};  // inside the content at 25 % as well
     for (int32_t percent : ZoomLevels()) {
         document.ClearAreas();
         editor->ZoomTo(percent, Point{0, 0});
@@ -53,8 +53,9 @@ TEST_F(ZoomTest, ADragFromScreenAToBMakesTheAreaWithPictureBoundsAOverZoom)
         const int32_t scroll = State().hScrollPos;
         DrawRect(Rect{a.x, a.y, b.x, b.y});
         ASSERT_EQ(Areas().size(), 1u) << percent << " %";
-        const Rect want{int32_t(ContentToPicture(a.x + scroll, percent)), int32_t(ContentToPicture(a.y, percent)),
-                        int32_t(ContentToPicture(b.x + scroll, percent)), int32_t(ContentToPicture(b.y, percent))};
+        const Rect want{
+            int32_t(ContentToPicture(a.x + scroll, percent)), int32_t(ContentToPicture(a.y, percent)),
+            int32_t(ContentToPicture(b.x + scroll, percent)), int32_t(ContentToPicture(b.y, percent))};
         EXPECT_EQ(Areas()[0].bounds, want) << percent << " % scrolled " << scroll;
         EXPECT_EQ(editor->ZoomPercent(), percent);
     }
@@ -78,7 +79,7 @@ TEST_F(ZoomTest, TheScrollRangeIsTheZoomedPictureAndZoomKeepsThePointUnderTheAnc
     EXPECT_EQ(State().hScrollPos, 0);
 
     editor->Command(CMD_ZOOM_FIT);
-    EXPECT_EQ(editor->ZoomPercent(), 50);   // 400×300 into 200×150
+    EXPECT_EQ(editor->ZoomPercent(), 50);  // 400×300 into 200×150
     EXPECT_EQ(State().hScrollPos, 0);
     editor->Command(CMD_ZOOM_LEVEL_FIRST + 2);
     EXPECT_EQ(editor->ZoomPercent(), 100);
@@ -115,7 +116,8 @@ TEST(ZoomScale, TheHandleHitTestKeepsItsScreenRuleAtEveryZoom)
             for (int dx = -7; dx <= 7; ++dx) {
                 // At 100 % content and picture coordinates are the same: that is the rule.
                 const bool atActualSize = IsOnHandle(area, Point{100 + dx, 80 + dy});
-                EXPECT_EQ(HandleIndexAt(area, Point{corner.x + dx, corner.y + dy}, percent) == 0, atActualSize)
+                EXPECT_EQ(HandleIndexAt(area, Point{corner.x + dx, corner.y + dy}, percent) == 0,
+                          atActualSize)
                     << percent << " % offset " << dx << "," << dy;
             }
         }
@@ -189,12 +191,15 @@ TEST_P(ZoomPaintTest, OutlinesStayOneScreenPixelThinWithTheRasterOperationOf100P
         const int shownHeight = std::min(kClientHeight, ContentExtent(300, percent));
         for (int y = 0; y < shownHeight; ++y) {
             for (int x = 0; x < shownWidth; ++x) {
-                const Rgb bare = PixelAt(int(ContentToPicture(x, percent)), int(ContentToPicture(y, percent)));
+                const Rgb bare =
+                    PixelAt(int(ContentToPicture(x, percent)), int(ContentToPicture(y, percent)));
                 if (screen.At(x, y) == bare)
                     continue;
                 ++changed;
-                const bool onFrame = x == box.left || y == box.top || x == box.right - 1 || y == box.bottom - 1;
-                EXPECT_TRUE(onFrame) << percent << " %: " << x << "," << y << " is inside the one-pixel frame";
+                const bool onFrame =
+                    x == box.left || y == box.top || x == box.right - 1 || y == box.bottom - 1;
+                EXPECT_TRUE(onFrame) << percent << " %: " << x << "," << y
+                                     << " is inside the one-pixel frame";
                 const auto known = outlined.find({bare.red, bare.green, bare.blue});
                 if (known != outlined.end()) {
                     EXPECT_EQ(screen.At(x, y), known->second) << percent << " %: " << x << "," << y;
@@ -228,13 +233,14 @@ TEST(ZoomedCopy, PackedPixelsKeepTheirValues)
             for (int x = 0; x < 13; ++x)
                 picture->SetPixelAt(x, y, uint32_t(x * 5 + y * 3));
         for (int32_t percent : {25, 300}) {
-            std::optional<Bitmap> scratch = Bitmap::Create(ContentExtent(13, percent) - 2, ContentExtent(7, percent) - 1, depth);
+            std::optional<Bitmap> scratch =
+                Bitmap::Create(ContentExtent(13, percent) - 2, ContentExtent(7, percent) - 1, depth);
             ASSERT_TRUE(scratch);
             CopyZoomed(*scratch, *picture, Point{2, 1}, percent);
             for (int y = 0; y < scratch->Height(); ++y)
                 for (int x = 0; x < scratch->Width(); ++x)
-                    ASSERT_EQ(scratch->PixelAt(x, y),
-                              picture->PixelAt(int(ContentToPicture(x + 2, percent)), int(ContentToPicture(y + 1, percent))))
+                    ASSERT_EQ(scratch->PixelAt(x, y), picture->PixelAt(int(ContentToPicture(x + 2, percent)),
+                                                                       int(ContentToPicture(y + 1, percent))))
                         << depth << " bits " << percent << " % at " << x << "," << y;
         }
     }

@@ -25,7 +25,7 @@ protected:
         DrawRect({220, 120}, {260, 160});
         for (size_t i = 0; i < 3; ++i)
             EditArea(i, [i](MapArea& a) { a.SetUrl(std::string(1, char('a' + i)) + ".htm"); });
-        mouse->Move({290, 190});   // away from every area
+        mouse->Move({290, 190});  // away from every area
         dock = &AreaListDock::Of(frame);
         dock->show();
         dock->Follow(window.get());

@@ -6,8 +6,8 @@
 #include <QTreeWidget>
 
 #include "MapWindowFixture.h"
-#include "workspace/Commands.h"
 #include "dialogs/FindingsDialog.h"
+#include "workspace/Commands.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_F(MapWindowCheck, CheckMapListsTheFindingsAndARowSelectsItsArea)
     DrawRect({220, 120}, {260, 160});
     ASSERT_EQ(Areas().size(), 3u);
     EditArea(2, [](MapArea& a) {
-        a.bounds = {130, 30, 150, 50};   // moved inside the second one: never clicked
+        a.bounds = {130, 30, 150, 50};  // moved inside the second one: never clicked
         a.SetUrl("c.htm");
         a.SetAlt("C");
     });
@@ -37,7 +37,7 @@ TEST_F(MapWindowCheck, CheckMapListsTheFindingsAndARowSelectsItsArea)
         a.SetAlt("A");
     });
     EditArea(1, [](MapArea& a) { a.SetUrl("b.htm"); });
-    mouse->Move({290, 190});   // away from every area: nothing selected
+    mouse->Move({290, 190});  // away from every area: nothing selected
     ASSERT_EQ(Selected(), nullptr);
 
     Command(CMD_CHECK_MAP);
@@ -49,7 +49,8 @@ TEST_F(MapWindowCheck, CheckMapListsTheFindingsAndARowSelectsItsArea)
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(1).toStdString(), "missing-alt");
     EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(),
-              "map \"" + Map().name + "\" area 2 (rect 120,20,200,90): no ALT text: a screen reader cannot name this link");
+              "map \"" + Map().name +
+                  "\" area 2 (rect 120,20,200,90): no ALT text: a screen reader cannot name this link");
     EXPECT_EQ(list->topLevelItem(1)->text(1).toStdString(), "unreachable");
 
     const QImage unselected = Screen();

@@ -8,10 +8,10 @@
 #include <QTimer>
 
 #include "MapWindowFixture.h"
-#include "workspace/Commands.h"
 #include "editor/qt/MapClientView.h"
 #include "model/AppSettings.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/Commands.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QTest>
 
-#include "workspace/Commands.h"
 #include "editor/AreaClipboard.h"
 #include "editor/qt/MapClientView.h"
 #include "model/AppSettings.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/Commands.h"
 
 MapWindowFixture::MapWindowFixture()
 {
@@ -60,8 +60,7 @@ void MapWindowFixture::SetClientSize(int width, int height)
     ASSERT_EQ(View().size(), QSize(width, height)) << "client area could not be sized";
 }
 
-QString MapWindowFixture::WritePicture(const QString& name, int width, int height,
-                                       const ColourRecipe& recipe)
+QString MapWindowFixture::WritePicture(const QString& name, int width, int height, const ColourRecipe& recipe)
 {
     const QString path = QDir(folder.path()).filePath(name);
     QDir().mkpath(QFileInfo(path).path());

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "MouseScript.h"

@@ -9,7 +9,6 @@
 #include <QUrl>
 
 #include "MapWindowFixture.h"
-#include "workspace/Commands.h"
 #include "app/FrameToolbar.h"
 #include "editor/AreaClipboard.h"
 #include "editor/qt/MapClientView.h"
@@ -17,6 +16,7 @@
 #include "model/AppSettings.h"
 #include "tests/model/MapMaking.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/Commands.h"
 #include "workspace/TextChild.h"
 
 namespace {
@@ -114,9 +114,10 @@ TEST_F(MapWindowLife, PageWithPicturesMissingAndBrokenListsThemInOneMessage)
     const QString page = dir.filePath("three.htm");
     QFile html(page);
     ASSERT_TRUE(html.open(QIODevice::WriteOnly));
-    html.write("<IMG SRC=\"gone.gif\" USEMAP=\"#a\">\r\n<MAP NAME=\"a\">\r\n</MAP>\r\n"
-               "<IMG SRC=\"text.png\" USEMAP=\"#b\">\r\n<MAP NAME=\"b\">\r\n</MAP>\r\n"
-               "<IMG SRC=\"fine.bmp\" USEMAP=\"#c\">\r\n<MAP NAME=\"c\">\r\n</MAP>\r\n");
+    html.write(
+        "<IMG SRC=\"gone.gif\" USEMAP=\"#a\">\r\n<MAP NAME=\"a\">\r\n</MAP>\r\n"
+        "<IMG SRC=\"text.png\" USEMAP=\"#b\">\r\n<MAP NAME=\"b\">\r\n</MAP>\r\n"
+        "<IMG SRC=\"fine.bmp\" USEMAP=\"#c\">\r\n<MAP NAME=\"c\">\r\n</MAP>\r\n");
     html.close();
     QFile text(dir.filePath("text.png"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
@@ -131,8 +132,11 @@ TEST_F(MapWindowLife, PageWithPicturesMissingAndBrokenListsThemInOneMessage)
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].text.toStdString(),
               "The pictures of these maps cannot be shown:\n\n"
-              "Map a: \"" + dir.filePath("gone.gif").toStdString() + "\": cannot be found.\n"
-              "Map b: \"" + dir.filePath("text.png").toStdString() + "\": the file is not a picture.");
+              "Map a: \"" +
+                  dir.filePath("gone.gif").toStdString() +
+                  "\": cannot be found.\n"
+                  "Map b: \"" +
+                  dir.filePath("text.png").toStdString() + "\": the file is not a picture.");
     EXPECT_NE(qobject_cast<MapChild*>(WindowTitled(QStringLiteral("b - three.htm"))), nullptr)
         << "the map opens without its picture";
     TheFrame()->CloseAllChildren();
@@ -324,7 +328,8 @@ TEST_F(MapWindowLife, ActivatedMapWindowShowsItsOwnToolOnTheToolbar)
     frame->Command(CMD_WINDOW_LIST_FIRST);
     DrainEvents();
     ASSERT_EQ(TheFrame()->ActiveChild(), polygonWindow);
-    ASSERT_EQ(dynamic_cast<MapWindow*>(polygonWindow)->Editor()->State().tool, AreaShape::Poly) << "a drag here draws a polygon";
+    ASSERT_EQ(dynamic_cast<MapWindow*>(polygonWindow)->Editor()->State().tool, AreaShape::Poly)
+        << "a drag here draws a polygon";
     EXPECT_EQ(pressedTools(), std::vector<int>{TB_POLYGON}) << "have the other window's tool shown";
     EXPECT_TRUE(frame->Toolbar()->Button(TB_OPEN_IMAGE_FILE)->isEnabled()) << "the refresh still runs";
     EXPECT_FALSE(frame->Toolbar()->Button(TB_SAVE_AS)->isEnabled());

@@ -11,11 +11,11 @@
 #include <QTest>
 
 #include "MapWindowFixture.h"
-#include "workspace/Commands.h"
 #include "app/FrameMenus.h"
 #include "app/FrameToolbar.h"
 #include "editor/qt/MapClientView.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/Commands.h"
 
 namespace {
 
@@ -49,7 +49,10 @@ protected:
         emit menu->aboutToHide();
         return shown;
     }
-    QImage MapScreen() const { return mapWindow->ClientView().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage MapScreen() const
+    {
+        return mapWindow->ClientView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     const std::vector<MapArea>& MapAreas() const { return mapWindow->Map()->Areas(); }
 
     std::unique_ptr<MdiFrame> frame;

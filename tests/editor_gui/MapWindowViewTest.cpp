@@ -4,8 +4,8 @@
 #include <QScrollBar>
 
 #include "MapWindowFixture.h"
-#include "workspace/Commands.h"
 #include "editor/qt/MapClientView.h"
+#include "workspace/Commands.h"
 
 namespace {
 
@@ -64,8 +64,7 @@ TEST_F(MapWindowView, StemIsCutAtTheFirstDotOfTheFileNameOnly)
     };
     // logo.sky.gif is the case of the test above.
     const Case cases[] = {
-        {"my.pics/logo.gif", "logo"},
-        {"nodot", "Untitled"},  // no '.': name and title stay as they were
+        {"my.pics/logo.gif", "logo"}, {"nodot", "Untitled"},  // no '.': name and title stay as they were
     };
     for (const Case& c : cases) {
         OpenNewWindow();

@@ -7,12 +7,14 @@
 void MouseScript::Send(int type, QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     const QPointF local(p);
-    QMouseEvent event(QEvent::Type(type), local, target_.mapToGlobal(local), button, held_,
-                      modifiers);
+    QMouseEvent event(QEvent::Type(type), local, target_.mapToGlobal(local), button, held_, modifiers);
     QCoreApplication::sendEvent(&target_, &event);
 }
 
-void MouseScript::Move(QPoint p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoModifier); }
+void MouseScript::Move(QPoint p)
+{
+    Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoModifier);
+}
 
 void MouseScript::Press(QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {

@@ -63,7 +63,8 @@ protected:
     {
         QList<ChildWindow*> maps;
         for (ChildWindow* child : frame->Windows())
-            if (qobject_cast<MapChild*>(child) != nullptr) maps << child;
+            if (qobject_cast<MapChild*>(child) != nullptr)
+                maps << child;
         return maps;
     }
 
@@ -89,7 +90,8 @@ TEST_F(PageOpening, EveryMapGetsItsWindowInPageOrderStaggeredTheTextMinimisedThe
     Open();
     const QList<ChildWindow*> maps = MapWindows();
     ASSERT_EQ(maps.size(), kMaps);
-    const int step = maps[0]->SubWindow()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, maps[0]->SubWindow());
+    const int step =
+        maps[0]->SubWindow()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, maps[0]->SubWindow());
     for (int m = 0; m < kMaps; ++m) {
         EXPECT_EQ(maps[m]->Title(), MapTitle(m));
         EXPECT_EQ(maps[m]->SubWindow()->windowTitle(), MapTitle(m)) << "the title bar shows it";
@@ -109,7 +111,8 @@ TEST_F(PageOpening, EveryMapGetsItsWindowInPageOrderStaggeredTheTextMinimisedThe
     // The map windows are stacked in the order they were made, the last on top.
     QList<ChildWindow*> stacked;
     for (QMdiSubWindow* sub : frame->Area()->subWindowList(QMdiArea::StackingOrder))
-        if (auto* child = qobject_cast<ChildWindow*>(sub->widget()); qobject_cast<MapChild*>(child) != nullptr)
+        if (auto* child = qobject_cast<ChildWindow*>(sub->widget());
+            qobject_cast<MapChild*>(child) != nullptr)
             stacked << child;
     EXPECT_EQ(stacked, maps);
 }
@@ -123,9 +126,11 @@ TEST_F(PageOpening, TheWindowMenuListsTheFirstNineWithTheLastMapChecked)
     QStringList listed;
     QString checked;
     for (QAction* action : popup->actions()) {
-        if (!action->property("windowList").toBool() || action->isSeparator()) continue;
+        if (!action->property("windowList").toBool() || action->isSeparator())
+            continue;
         listed << action->text();
-        if (action->isChecked()) checked = action->text();
+        if (action->isChecked())
+            checked = action->text();
     }
     ASSERT_EQ(listed.size(), 10);
     EXPECT_EQ(listed[0], QStringLiteral("&1 ") + MapTitle(0));
@@ -148,7 +153,8 @@ TEST_F(PageOpening, ReloadReopensTheClosedMapsShownAndActiveOverTheOthers)
     DrainEvents();
     const QList<ChildWindow*> maps = MapWindows();
     ASSERT_EQ(maps.size(), kMaps);
-    for (ChildWindow* window : maps) ExpectShownInsideTheArea(*window);
+    for (ChildWindow* window : maps)
+        ExpectShownInsideTheArea(*window);
     EXPECT_EQ(maps.last()->Title(), MapTitle(7)) << "reopened in the page's order, after the others";
     EXPECT_EQ(frame->ActiveChild(), maps.last());
     EXPECT_EQ(frame->WindowCount(), kMaps + 2);

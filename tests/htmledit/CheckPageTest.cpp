@@ -6,18 +6,20 @@
 #include <QTreeWidget>
 
 #include "HtmlEditFixture.h"
-#include "workspace/Commands.h"
 #include "dialogs/FindingsDialog.h"
 #include "htmledit/TextWindow.h"
+#include "workspace/Commands.h"
 
 namespace {
 
-TEST_F(HtmlEditTest, CheckPageListsTheTextsFindingsAndARowSelectsItsLine) {
-    const std::string page = "<html><body>\n"
-                             "<img src=\"gone.gif\" usemap=\"#m\" alt=\"Map\">\n"
-                             "<map name=\"m\">\n"
-                             "<area shape=\"rect\" coords=\"0,0,10,10\" href=\"a.htm\" alt=\"A\">\n"
-                             "</map>\n</body></html>\n";
+TEST_F(HtmlEditTest, CheckPageListsTheTextsFindingsAndARowSelectsItsLine)
+{
+    const std::string page =
+        "<html><body>\n"
+        "<img src=\"gone.gif\" usemap=\"#m\" alt=\"Map\">\n"
+        "<map name=\"m\">\n"
+        "<area shape=\"rect\" coords=\"0,0,10,10\" href=\"a.htm\" alt=\"A\">\n"
+        "</map>\n</body></html>\n";
     TextWindow* window = OpenTextWindowOnFile(WriteFile("page.htm", page));
     ASSERT_NE(window, nullptr);
     // An edit not yet saved counts: the area loses its ALT.
@@ -32,14 +34,16 @@ TEST_F(HtmlEditTest, CheckPageListsTheTextsFindingsAndARowSelectsItsLine) {
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(0).toStdString(), "2");
     EXPECT_EQ(list->topLevelItem(0)->text(1).toStdString(), "picture");
-    EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(), "picture \"gone.gif\" of map \"m\" cannot be found");
+    EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(),
+              "picture \"gone.gif\" of map \"m\" cannot be found");
     EXPECT_EQ(list->topLevelItem(1)->text(0).toStdString(), "4");
     EXPECT_EQ(list->topLevelItem(1)->text(1).toStdString(), "missing-alt");
 
     list->setCurrentItem(list->topLevelItem(1));
     const QTextCursor selected = window->Edit()->textCursor();
     EXPECT_EQ(selected.block().blockNumber(), 3);
-    EXPECT_EQ(selected.selectedText().toStdString(), "<area shape=\"rect\" coords=\"0,0,10,10\" href=\"a.htm\">");
+    EXPECT_EQ(selected.selectedText().toStdString(),
+              "<area shape=\"rect\" coords=\"0,0,10,10\" href=\"a.htm\">");
 }
 
 }  // namespace

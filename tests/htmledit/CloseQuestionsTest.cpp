@@ -8,16 +8,17 @@
 #include <QTest>
 
 #include "HtmlEditFixture.h"
-#include "workspace/Commands.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
+#include "workspace/Commands.h"
 
 namespace {
 
 const std::string& kPage = kNavAndLogoPage;
 
 // One more area, as drawing it would add: the map is changed since it was last written.
-void Draw(StandInMapWindow& window, const std::string& url) {
+void Draw(StandInMapWindow& window, const std::string& url)
+{
     MapArea area;
     area.shape = AreaShape::Rect;
     area.bounds = Rect{40, 40, 60, 60};
@@ -25,17 +26,23 @@ void Draw(StandInMapWindow& window, const std::string& url) {
     window.Document().AppendArea(std::move(area));
 }
 
-QStringList Questions(const ScriptedPrompts& prompts) {
+QStringList Questions(const ScriptedPrompts& prompts)
+{
     QStringList texts;
-    for (const ScriptedPrompts::AskedMessage& message : prompts.Messages()) texts << message.text;
+    for (const ScriptedPrompts::AskedMessage& message : prompts.Messages())
+        texts << message.text;
     return texts;
 }
 
-QString MapQuestion(const char* name) { return QStringLiteral("Save changes to map %1?").arg(QLatin1String(name)); }
+QString MapQuestion(const char* name)
+{
+    return QStringLiteral("Save changes to map %1?").arg(QLatin1String(name));
+}
 
 class CloseQuestions : public HtmlEditTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         HtmlEditTest::SetUp();
         appSettings.autoSaveHtml = 1;
     }
@@ -43,7 +50,8 @@ protected:
 
 }  // namespace
 
-TEST_F(CloseQuestions, ANewMapClosedWithNoGoesUnwrittenAndWithCancelStays) {
+TEST_F(CloseQuestions, ANewMapClosedWithNoGoesUnwrittenAndWithCancelStays)
+{
     const struct {
         const char* what;
         PromptAnswer answer;
@@ -63,20 +71,23 @@ TEST_F(CloseQuestions, ANewMapClosedWithNoGoesUnwrittenAndWithCancelStays) {
         EXPECT_EQ(prompts_.Messages()[0].owner, map) << "asked over the map it is about";
         EXPECT_EQ(!guard.isNull() && TheFrame()->Windows().contains(map), c.staysOpen) << c.what;
         EXPECT_TRUE(SaveDialogs().empty()) << c.what;
-        if (guard) guard->DestroyWindow();
+        if (guard)
+            guard->DestroyWindow();
         Settle(0);
     }
 }
 
 // Yes is "Save Map To > File": a new map asks for a page, and the window goes only once the map
 // is in it. A cancelled file dialog keeps the window.
-TEST_F(CloseQuestions, ANewMapClosedWithYesIsWrittenIntoAPageBeforeItsWindowGoes) {
+TEST_F(CloseQuestions, ANewMapClosedWithYesIsWrittenIntoAPageBeforeItsWindowGoes)
+{
     StandInMapWindow* map = AddMapWindow("nav", "", 2);
     prompts_.AnswerMessage(PromptAnswer::Yes);
     prompts_.AnswerFile(std::nullopt);
     map->SubWindow()->close();
     Settle(0);
-    EXPECT_EQ(TheFrame()->Windows(), QList<ChildWindow*>{map}) << "the save was cancelled, so the close stops";
+    EXPECT_EQ(TheFrame()->Windows(), QList<ChildWindow*>{map})
+        << "the save was cancelled, so the close stops";
     EXPECT_TRUE(map->Map().changedSinceWritten);
 
     const std::string path = PathOf("new.htm");
@@ -89,7 +100,8 @@ TEST_F(CloseQuestions, ANewMapClosedWithYesIsWrittenIntoAPageBeforeItsWindowGoes
     EXPECT_TRUE(TheFrame()->Windows().contains(map)) << "the close waits for the save";
     Settle(0);
 
-    EXPECT_TRUE(guard.isNull() || !TheFrame()->Windows().contains(guard.data())) << "closed once the map was written";
+    EXPECT_TRUE(guard.isNull() || !TheFrame()->Windows().contains(guard.data()))
+        << "closed once the map was written";
     ASSERT_EQ(TextWindowCount(), 1);
     auto* page = dynamic_cast<TextWindow*>(TheFrame()->Windows().front());
     ASSERT_NE(page, nullptr);
@@ -100,7 +112,8 @@ TEST_F(CloseQuestions, ANewMapClosedWithYesIsWrittenIntoAPageBeforeItsWindowGoes
 
 // A map whose page is open: Yes puts it into the page in the exchange's queued steps; the map
 // window goes only after the paste.
-TEST_F(CloseQuestions, YesIntoAnOpenPageClosesTheMapWindowOnlyAfterThePaste) {
+TEST_F(CloseQuestions, YesIntoAnOpenPageClosesTheMapWindowOnlyAfterThePaste)
+{
     appSettings.autoSaveHtml = 0;
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* page = OpenTextWindowOnFile(path);
@@ -122,7 +135,8 @@ TEST_F(CloseQuestions, YesIntoAnOpenPageClosesTheMapWindowOnlyAfterThePaste) {
     EXPECT_EQ(Questions(prompts_), QStringList{MapQuestion("nav")});
 }
 
-TEST_F(CloseQuestions, ExitWithTwoChangedMapsAndCancelOnTheSecondKeepsBoth) {
+TEST_F(CloseQuestions, ExitWithTwoChangedMapsAndCancelOnTheSecondKeepsBoth)
+{
     StandInMapWindow* first = AddMapWindow("first", "", 1);
     StandInMapWindow* second = AddMapWindow("second", "", 1);
     QSignalSpy closed(frame_.get(), &MdiFrame::Closed);
@@ -133,7 +147,8 @@ TEST_F(CloseQuestions, ExitWithTwoChangedMapsAndCancelOnTheSecondKeepsBoth) {
     Settle(0);
 
     EXPECT_EQ(Questions(prompts_), (QStringList{MapQuestion("first"), MapQuestion("second")}));
-    EXPECT_EQ(TheFrame()->Windows(), (QList<ChildWindow*>{first, second})) << "a No before the Cancel closes nothing either";
+    EXPECT_EQ(TheFrame()->Windows(), (QList<ChildWindow*>{first, second}))
+        << "a No before the Cancel closes nothing either";
     EXPECT_EQ(closed.count(), 0);
 
     prompts_.ClearRecords();
@@ -148,7 +163,8 @@ TEST_F(CloseQuestions, ExitWithTwoChangedMapsAndCancelOnTheSecondKeepsBoth) {
 
 // The page's exchange writes its maps as it closes: nobody is asked about them, and an unchanged
 // map (as opened from its page) asks nothing anywhere.
-TEST_F(CloseQuestions, CloseAllAsksNothingForMapsThePageWritesOrThatAreUnchanged) {
+TEST_F(CloseQuestions, CloseAllAsksNothingForMapsThePageWritesOrThatAreUnchanged)
+{
     const std::string path = WriteFile("page.htm", kPage);
     OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", path, 1);
@@ -163,7 +179,8 @@ TEST_F(CloseQuestions, CloseAllAsksNothingForMapsThePageWritesOrThatAreUnchanged
     EXPECT_NE(ReadFile(path).find("drawn.htm"), std::string::npos) << ReadFile(path);
 }
 
-TEST_F(CloseQuestions, AnUnchangedMapClosedByItselfAsksNothing) {
+TEST_F(CloseQuestions, AnUnchangedMapClosedByItselfAsksNothing)
+{
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* page = OpenTextWindowOnFile(path);
     StandInMapWindow* map = AddMapWindow("nav", path, 1);  // as opened from its page
@@ -175,7 +192,8 @@ TEST_F(CloseQuestions, AnUnchangedMapClosedByItselfAsksNothing) {
 
 // Without auto-save the page's exchange writes nothing: its changed maps are asked about first,
 // then the page; Cancel on the page keeps the page and its maps.
-TEST_F(CloseQuestions, ClosingAPageWithoutAutoSaveAsksForItsChangedMapsThenItselfAndCancelKeepsAll) {
+TEST_F(CloseQuestions, ClosingAPageWithoutAutoSaveAsksForItsChangedMapsThenItselfAndCancelKeepsAll)
+{
     appSettings.autoSaveHtml = 0;
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* page = OpenTextWindowOnFile(path);
@@ -189,13 +207,15 @@ TEST_F(CloseQuestions, ClosingAPageWithoutAutoSaveAsksForItsChangedMapsThenItsel
     Settle(600);
 
     EXPECT_EQ(Questions(prompts_),
-              (QStringList{MapQuestion("nav"), QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path))}));
+              (QStringList{MapQuestion("nav"),
+                           QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path))}));
     EXPECT_EQ(TheFrame()->Windows(), (QList<ChildWindow*>{page, nav, logo}));
     EXPECT_NE(Text(*page).find("drawn.htm"), std::string::npos) << "nav went into the text";
     EXPECT_EQ(ReadFile(path), kPage);
 }
 
-TEST_F(CloseQuestions, TheMapWindowsTitleMarksAChangedMapBesideItsTitle) {
+TEST_F(CloseQuestions, TheMapWindowsTitleMarksAChangedMapBesideItsTitle)
+{
     StandInMapWindow* map = AddMapWindow("nav", PathOf("page.htm"), 1);
     EXPECT_FALSE(map->ShowsChangedMark());
     Draw(*map, "drawn.htm");

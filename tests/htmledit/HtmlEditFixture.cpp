@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "workspace/Commands.h"
 #include "app/MdiFrame.h"
 #include "dialogs/MapPropertiesDialog.h"
 #include "htmledit/MapExchange.h"
@@ -16,60 +15,78 @@
 #include "model/AppSettings.h"
 #include "model/FileNameOf.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/Commands.h"
 #include "workspace/TextChild.h"
 
-StandInMapWindow::StandInMapWindow(Workspace& workspace) : MapChild(workspace) {
+StandInMapWindow::StandInMapWindow(Workspace& workspace) : MapChild(workspace)
+{
     document_->Record().window = this;
     SetTitle(QStringLiteral("Untitled"));
 }
 
-void StandInMapWindow::HandleCommand(int id, int) {
-    if (!document_) return;
-    if (id == CMD_SAVE_MAP_TO_CLIPBOARD) SaveMapToClipboard(*this, Map());
-    if (id == CMD_SAVE_MAP_TO_FILE) SaveMapToFile(*this, Map());
+void StandInMapWindow::HandleCommand(int id, int)
+{
+    if (!document_)
+        return;
+    if (id == CMD_SAVE_MAP_TO_CLIPBOARD)
+        SaveMapToClipboard(*this, Map());
+    if (id == CMD_SAVE_MAP_TO_FILE)
+        SaveMapToFile(*this, Map());
     // The text window's Map Properties goes through the map's own window, as a real one does.
-    if (id == CMD_MAP_PROPERTIES) ShowMapProperties(this, *document_);
+    if (id == CMD_MAP_PROPERTIES)
+        ShowMapProperties(this, *document_);
 }
 
-void StandInMapWindow::WindowDestroying() {
+void StandInMapWindow::WindowDestroying()
+{
     Desk().WindowClosed();
     auto* textWindow = qobject_cast<TextChild*>(Map().textWindow);
     document_.reset();
     if (textWindow != nullptr)
-        QMetaObject::invokeMethod(textWindow, [textWindow] { textWindow->MapWindowClosed(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            textWindow, [textWindow] { textWindow->MapWindowClosed(); }, Qt::QueuedConnection);
 }
 
-void HtmlEditTest::SetUp() {
+void HtmlEditTest::SetUp()
+{
     ASSERT_TRUE(dir_.isValid());
     frame_ = MakeTestFrame();
 }
 
-void HtmlEditTest::TearDown() {
-    for (ChildWindow* child : TheFrame()->Windows()) child->DestroyWindow();
+void HtmlEditTest::TearDown()
+{
+    for (ChildWindow* child : TheFrame()->Windows())
+        child->DestroyWindow();
     Settle(0);
     frame_.reset();
     Settle(0);
 }
 
-std::vector<FileDialogRequest> HtmlEditTest::SaveDialogs() const {
+std::vector<FileDialogRequest> HtmlEditTest::SaveDialogs() const
+{
     std::vector<FileDialogRequest> saves;
     for (const ScriptedPrompts::AskedFile& asked : prompts_.Files()) {
-        if (asked.kind == ScriptedPrompts::FileDialogKind::Save) saves.push_back(asked.request);
+        if (asked.kind == ScriptedPrompts::FileDialogKind::Save)
+            saves.push_back(asked.request);
     }
     return saves;
 }
 
-std::string HtmlEditTest::PathOf(const std::string& name) const {
+std::string HtmlEditTest::PathOf(const std::string& name) const
+{
     return (dir_.path() + QLatin1Char('/') + QString::fromStdString(name)).toStdString();
 }
 
-std::string HtmlEditTest::WriteLongPathPage(const std::string& bytes) {
-    const std::string folder = std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
+std::string HtmlEditTest::WriteLongPathPage(const std::string& bytes)
+{
+    const std::string folder =
+        std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
     EXPECT_TRUE(QDir(dir_.path()).mkpath(QString::fromStdString(folder)));
     return WriteFile(folder + "/page.htm", bytes);
 }
 
-std::string HtmlEditTest::WriteFile(const std::string& name, const std::string& bytes) {
+std::string HtmlEditTest::WriteFile(const std::string& name, const std::string& bytes)
+{
     const std::string path = PathOf(name);
     QFile file(QString::fromStdString(path));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -77,14 +94,17 @@ std::string HtmlEditTest::WriteFile(const std::string& name, const std::string& 
     return path;
 }
 
-std::string HtmlEditTest::ReadFile(const std::string& path) {
+std::string HtmlEditTest::ReadFile(const std::string& path)
+{
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
     return file.readAll().toStdString();
 }
 
 StandInMapWindow* HtmlEditTest::AddMapWindow(const std::string& name, const std::string& htmlFile,
-                                             int areaCount) {
+                                             int areaCount)
+{
     auto* window = new StandInMapWindow(*frame_);
     ImageMap& map = window->Map();
     map.SetName(name);
@@ -110,41 +130,51 @@ StandInMapWindow* HtmlEditTest::AddMapWindow(const std::string& name, const std:
     return window;
 }
 
-TextWindow* HtmlEditTest::OpenTextWindow(ImageMap* map) {
+TextWindow* HtmlEditTest::OpenTextWindow(ImageMap* map)
+{
     return dynamic_cast<TextWindow*>(TheFrame()->OpenTextWindow(map, false));
 }
 
-TextWindow* HtmlEditTest::OpenTextWindowOnFile(const std::string& path) {
+TextWindow* HtmlEditTest::OpenTextWindowOnFile(const std::string& path)
+{
     auto map = std::make_unique<ImageMap>();
     map->SetHtmlFile(path);
     TextWindow* window = OpenTextWindow(map.get());
-    if (window != nullptr) window->LinkMap(nullptr);
+    if (window != nullptr)
+        window->LinkMap(nullptr);
     return window;
 }
 
-void HtmlEditTest::Settle(int ms) {
+void HtmlEditTest::Settle(int ms)
+{
     QElapsedTimer clock;
     clock.start();
     do {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (ms > 0) QTest::qWait(10);
+        if (ms > 0)
+            QTest::qWait(10);
     } while (clock.elapsed() < ms);
 }
 
-std::string HtmlEditTest::Text(const TextWindow& window) {
+std::string HtmlEditTest::Text(const TextWindow& window)
+{
     return window.Edit()->toPlainText().toStdString();
 }
 
-int HtmlEditTest::MapWindowCount() {
+int HtmlEditTest::MapWindowCount()
+{
     int count = 0;
-    for (ChildWindow* child : TheFrame()->Windows()) count += qobject_cast<MapChild*>(child) != nullptr ? 1 : 0;
+    for (ChildWindow* child : TheFrame()->Windows())
+        count += qobject_cast<MapChild*>(child) != nullptr ? 1 : 0;
     return count;
 }
 
-int HtmlEditTest::TextWindowCount() {
+int HtmlEditTest::TextWindowCount()
+{
     int count = 0;
-    for (ChildWindow* child : TheFrame()->Windows()) count += qobject_cast<TextChild*>(child) != nullptr ? 1 : 0;
+    for (ChildWindow* child : TheFrame()->Windows())
+        count += qobject_cast<TextChild*>(child) != nullptr ? 1 : 0;
     return count;
 }

@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
-#include "workspace/MapChild.h"
-#include "workspace/Prompts.h"
-#include "tests/support/ScriptedPrompts.h"
 #include "model/ImageMap.h"
 #include "model/MapDocument.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "workspace/MapChild.h"
+#include "workspace/Prompts.h"
 
 #include "app/MdiFrame.h"
 #include "app/StatusLine.h"
@@ -45,7 +45,10 @@ public:
     ImageMap* OwnedMap() const override { return document_ ? &document_->Record() : nullptr; }
     void HandleCommand(int id, int detail = 0) override;
     void WindowDestroying() override;
-    void SaveMapBeforeClose(std::function<void(bool)> saved) override { SaveMapToFile(*this, Map(), std::move(saved)); }
+    void SaveMapBeforeClose(std::function<void(bool)> saved) override
+    {
+        SaveMapToFile(*this, Map(), std::move(saved));
+    }
     ImageMap& Map() { return document_->Record(); }
     MapDocument& Document() { return *document_; }
 

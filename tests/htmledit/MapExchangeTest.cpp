@@ -10,48 +10,61 @@
 #include <functional>
 
 #include "HtmlEditFixture.h"
-#include "workspace/Commands.h"
 #include "htmledit/AtomicFileWriter.h"
 #include "htmledit/MapExchange.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
 #include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
+#include "workspace/Commands.h"
 
 namespace {
 
-void Command(ChildWindow& window, int id) { window.HandleCommand(id); }
+void Command(ChildWindow& window, int id)
+{
+    window.HandleCommand(id);
+}
 
-QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+QString ClipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
 
-size_t Count(const std::string& text, const std::string& part) {
+size_t Count(const std::string& text, const std::string& part)
+{
     size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
     return count;
 }
 
 const std::string& kPage = kNavAndLogoPage;
 
 // The block of map as a text window holds it (plain line breaks), as a paste leaves it.
-std::string BlockInText(ImageMap& map) {
+std::string BlockInText(ImageMap& map)
+{
     std::string block;
     WriteMapBlock(map, block);
     std::string text;
     for (char c : block)
-        if (c != '\r') text += c;
+        if (c != '\r')
+            text += c;
     return text;
 }
 
 // The AREA lines of map as the write-back puts them into its element: one tag a line, in order.
-std::string AreaLines(const ImageMap& map) {
+std::string AreaLines(const ImageMap& map)
+{
     std::string lines;
     for (const MapArea& area : map.Areas()) {
-        if (std::optional<std::string> tag = FormatAreaTag(area)) lines += *tag + "\n";
+        if (std::optional<std::string> tag = FormatAreaTag(area))
+            lines += *tag + "\n";
     }
     return lines;
 }
 
-TEST_F(HtmlEditTest, FileReplacesTheMapsOldBlockAndMarksTheText) {
+TEST_F(HtmlEditTest, FileReplacesTheMapsOldBlockAndMarksTheText)
+{
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", path, 2);
@@ -62,7 +75,8 @@ TEST_F(HtmlEditTest, FileReplacesTheMapsOldBlockAndMarksTheText) {
     Settle();
 
     const std::string text = Text(*window);
-    EXPECT_NE(text.find("<MAP NAME=\"nav\" >\n" + AreaLines(nav->Map()) + "</MAP>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<MAP NAME=\"nav\" >\n" + AreaLines(nav->Map()) + "</MAP>"), std::string::npos)
+        << text;
     EXPECT_EQ(text.find("old.htm"), std::string::npos) << "the old block is gone: " << text;
     EXPECT_NE(text.find("logo.htm"), std::string::npos) << "the other map stays: " << text;
     EXPECT_EQ(Count(text, "<IMG"), 2u) << "no IMG header while headerChanges is 0";
@@ -84,17 +98,20 @@ public:
         std::string selection;
         std::string text;
     };
-    explicit ExchangeWatcher(TextWindow& window) {
-        QObject::connect(&window, &TextWindow::ExchangeStepReached, &window, [this, &window](ExchangeStep step) {
-            steps.push_back({step, ClipboardText().toStdString(),
-                             window.Edit()->textCursor().selectedText().toStdString(),
-                             window.Edit()->toPlainText().toStdString()});
-        });
+    explicit ExchangeWatcher(TextWindow& window)
+    {
+        QObject::connect(&window, &TextWindow::ExchangeStepReached, &window,
+                         [this, &window](ExchangeStep step) {
+                             steps.push_back({step, ClipboardText().toStdString(),
+                                              window.Edit()->textCursor().selectedText().toStdString(),
+                                              window.Edit()->toPlainText().toStdString()});
+                         });
     }
     std::vector<Step> steps;
 };
 
-TEST_F(HtmlEditTest, FileLinksThenCopiesAndSelectsThenPastesInThatOrder) {
+TEST_F(HtmlEditTest, FileLinksThenCopiesAndSelectsThenPastesInThatOrder)
+{
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", path, 2);
@@ -126,7 +143,8 @@ TEST_F(HtmlEditTest, FileLinksThenCopiesAndSelectsThenPastesInThatOrder) {
 
 // Qt reads "[*]" in a window title as the place of its modified mark; a page in such a folder must
 // still be found by its title, also with the "*" of unsaved changes after it.
-TEST_F(HtmlEditTest, FileFindsTheModifiedTextWindowOfAPathHoldingQtsModifiedMark) {
+TEST_F(HtmlEditTest, FileFindsTheModifiedTextWindowOfAPathHoldingQtsModifiedMark)
+{
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("a[*]b")));
     const std::string path = WriteFile("a[*]b/page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
@@ -143,7 +161,8 @@ TEST_F(HtmlEditTest, FileFindsTheModifiedTextWindowOfAPathHoldingQtsModifiedMark
     EXPECT_EQ(Text(*window).find("old.htm"), std::string::npos) << Text(*window);
 }
 
-TEST_F(HtmlEditTest, FileInsertsAtTheCaretWhenTheBlockWasDeleted) {
+TEST_F(HtmlEditTest, FileInsertsAtTheCaretWhenTheBlockWasDeleted)
+{
     const std::string path = WriteFile("page.htm", "<HTML>\r\n</HTML>\r\n");
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", path, 1);
@@ -161,7 +180,8 @@ TEST_F(HtmlEditTest, FileInsertsAtTheCaretWhenTheBlockWasDeleted) {
 
 // A map put in at a caret inside a line starts a line of its own, whichever exchange puts it in;
 // the text before the caret stays on its line and the text after it follows the map.
-TEST_F(HtmlEditTest, MapInsertedAtACaretInsideALineStartsOnANewLine) {
+TEST_F(HtmlEditTest, MapInsertedAtACaretInsideALineStartsOnANewLine)
+{
     const struct {
         const char* path;
         std::function<void(ChildWindow& map, TextWindow& text)> exchange;
@@ -187,12 +207,14 @@ TEST_F(HtmlEditTest, MapInsertedAtACaretInsideALineStartsOnANewLine) {
         const std::string want = "<HTML>\nzz\n" + block.substr(0, block.size() - 1) + "yy\n</HTML>\n";
         EXPECT_EQ(Text(*window), want) << c.path;
         window->Undo();
-        EXPECT_EQ(Text(*window), "<HTML>\nzzyy\n</HTML>\n") << c.path << ": the line end and the map are one undo";
+        EXPECT_EQ(Text(*window), "<HTML>\nzzyy\n</HTML>\n")
+            << c.path << ": the line end and the map are one undo";
     }
 }
 
 // The user's own paste puts the clipboard text exactly where the caret is, map text or not.
-TEST_F(HtmlEditTest, UsersPasteInsideALineAddsNoLineEnd) {
+TEST_F(HtmlEditTest, UsersPasteInsideALineAddsNoLineEnd)
+{
     const std::string path = WriteFile("page.htm", "zzyy\r\n");
     TextWindow* window = OpenTextWindowOnFile(path);
     for (const QString& pasted : {QStringLiteral("<MAP NAME=\"x\" >"), QStringLiteral("words")}) {
@@ -206,7 +228,8 @@ TEST_F(HtmlEditTest, UsersPasteInsideALineAddsNoLineEnd) {
     }
 }
 
-TEST_F(HtmlEditTest, FileForANewMapAndANewFileBuildsAPage) {
+TEST_F(HtmlEditTest, FileForANewMapAndANewFileBuildsAPage)
+{
     StandInMapWindow* nav = AddMapWindow("nav", "", 1);
     const std::string chosen = PathOf("new.htm");
     prompts_.AnswerFile(QString::fromStdString(chosen));
@@ -228,7 +251,8 @@ TEST_F(HtmlEditTest, FileForANewMapAndANewFileBuildsAPage) {
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(chosen))) << "written only when saved";
 }
 
-TEST_F(HtmlEditTest, FileAgainOnAMapNotReadFromItsPageReplacesItsBlock) {
+TEST_F(HtmlEditTest, FileAgainOnAMapNotReadFromItsPageReplacesItsBlock)
+{
     // A map that did not come from its page (new, or its picture missing when it was opened) still
     // has its block there once "File" has put it in; the next "File" must replace that block, not
     // paste whatever the clipboard holds.
@@ -256,7 +280,8 @@ TEST_F(HtmlEditTest, FileAgainOnAMapNotReadFromItsPageReplacesItsBlock) {
     EXPECT_EQ(text.find(oldBlock), std::string::npos) << "the old block is replaced:\n" << text;
 }
 
-TEST_F(HtmlEditTest, FileAfterARenameReplacesTheBlockUnderItsOldName) {
+TEST_F(HtmlEditTest, FileAfterARenameReplacesTheBlockUnderItsOldName)
+{
     const std::string path = WriteFile("page.htm",
                                        "<HTML>\r\n<BODY>\r\n"
                                        "<IMG SRC=\"big.gif\" USEMAP=\"#big\" BORDER=0>\r\n"
@@ -267,7 +292,9 @@ TEST_F(HtmlEditTest, FileAfterARenameReplacesTheBlockUnderItsOldName) {
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* mapWindow = AddMapWindow("big", path, 0);
     ImageMap& map = mapWindow->Map();
-    OpenMapsFromHtmlText(PageTextOf(ReadFile(path)), path, [&](std::unique_ptr<ImageMap> read) { mapWindow->Document().Adopt(std::move(*read)); });
+    OpenMapsFromHtmlText(PageTextOf(ReadFile(path)), path, [&](std::unique_ptr<ImageMap> read) {
+        mapWindow->Document().Adopt(std::move(*read));
+    });
     ASSERT_EQ(map.AreaCount(), 1);
     map.SetName("plan");
 
@@ -290,7 +317,8 @@ TEST_F(HtmlEditTest, FileAfterARenameReplacesTheBlockUnderItsOldName) {
     EXPECT_NE(text.find("<MAP NAME=\"plan\" >\n" + AreaLines(map) + "</MAP>"), std::string::npos) << text;
 }
 
-TEST_F(HtmlEditTest, FileForANewMapAndAnExistingFileAsksForThePaste) {
+TEST_F(HtmlEditTest, FileForANewMapAndAnExistingFileAsksForThePaste)
+{
     const std::string chosen = WriteFile("existing.htm", "<HTML>\r\n</HTML>\r\n");
     StandInMapWindow* nav = AddMapWindow("nav", "", 1);
     prompts_.AnswerFile(QString::fromStdString(chosen));
@@ -312,7 +340,8 @@ TEST_F(HtmlEditTest, FileForANewMapAndAnExistingFileAsksForThePaste) {
 
 // The map would keep the chosen path cut to what htmlFile holds, and its text window would then
 // show and save another file: a path that long is refused as a failed save.
-TEST_F(HtmlEditTest, FileForANewMapRefusesAPathLongerThanHtmlFileHolds) {
+TEST_F(HtmlEditTest, FileForANewMapRefusesAPathLongerThanHtmlFileHolds)
+{
     const std::string chosen = WriteLongPathPage("<HTML>\r\n</HTML>\r\n");
     StandInMapWindow* nav = AddMapWindow("nav", "", 1);
     const QString title = nav->Title();
@@ -335,7 +364,8 @@ TEST_F(HtmlEditTest, FileForANewMapRefusesAPathLongerThanHtmlFileHolds) {
     EXPECT_EQ(ReadFile(chosen), "<HTML>\r\n</HTML>\r\n");
 }
 
-TEST_F(HtmlEditTest, FileForANewMapWhoseFileIsAlreadyOpenLinksThatWindow) {
+TEST_F(HtmlEditTest, FileForANewMapWhoseFileIsAlreadyOpenLinksThatWindow)
+{
     const std::string chosen = WriteFile("open.htm", "<HTML>\r\n</HTML>\r\n");
     TextWindow* window = OpenTextWindowOnFile(chosen);
     StandInMapWindow* nav = AddMapWindow("nav", "", 1);
@@ -353,7 +383,8 @@ TEST_F(HtmlEditTest, FileForANewMapWhoseFileIsAlreadyOpenLinksThatWindow) {
     EXPECT_TRUE(ClipboardText().contains(QStringLiteral("<MAP NAME=\"nav\" >")));
 }
 
-TEST_F(HtmlEditTest, SaveMapCommandsOnAMapWithoutAreasChangeNothing) {
+TEST_F(HtmlEditTest, SaveMapCommandsOnAMapWithoutAreasChangeNothing)
+{
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* empty = AddMapWindow("nav", path, 0);
@@ -371,14 +402,16 @@ TEST_F(HtmlEditTest, SaveMapCommandsOnAMapWithoutAreasChangeNothing) {
     }
 }
 
-TEST_F(HtmlEditTest, ClipBoardCopiesHeaderAndBlock) {
+TEST_F(HtmlEditTest, ClipBoardCopiesHeaderAndBlock)
+{
     StandInMapWindow* nav = AddMapWindow("nav", "", 2);
     Command(*nav, CMD_SAVE_MAP_TO_CLIPBOARD);
     EXPECT_EQ(ClipboardText().toStdString(), MapClipboardText(nav->Map(), true));
 }
 
 // The "HTML style" preference decides what the clipboard and a new page get.
-TEST_F(HtmlEditTest, ClipBoardAndNewPageFollowTheHtmlStyle) {
+TEST_F(HtmlEditTest, ClipBoardAndNewPageFollowTheHtmlStyle)
+{
     struct RestoreStyle {
         int32_t kept = appSettings.htmlStyle;
         ~RestoreStyle() { appSettings.htmlStyle = kept; }
@@ -401,7 +434,8 @@ TEST_F(HtmlEditTest, ClipBoardAndNewPageFollowTheHtmlStyle) {
     EXPECT_NE(text.find(" />"), std::string::npos) << text;
 }
 
-TEST_F(HtmlEditTest, CloseBoxWithTwoMapWindowsAndAutoSaveWritesBothMapsAndSavesOnce) {
+TEST_F(HtmlEditTest, CloseBoxWithTwoMapWindowsAndAutoSaveWritesBothMapsAndSavesOnce)
+{
     appSettings.autoSaveHtml = 1;
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
@@ -424,20 +458,23 @@ TEST_F(HtmlEditTest, CloseBoxWithTwoMapWindowsAndAutoSaveWritesBothMapsAndSavesO
     EXPECT_TRUE(prompts_.Messages().empty()) << "saved, so nothing to ask";
     std::string saved;
     for (char c : ReadFile(path))
-        if (c != '\r') saved += c;
+        if (c != '\r')
+            saved += c;
     EXPECT_NE(saved.find(navBlock), std::string::npos) << saved;
     EXPECT_NE(saved.find(logoBlock), std::string::npos) << saved;
     EXPECT_EQ(Count(saved, "<MAP NAME="), 2u) << saved;
 }
 
 // Every save goes to a folder that does not exist, so each one fails as a real one would.
-ScopedSaveFileMaker FailingSaves(const QString& missingFolder) {
+ScopedSaveFileMaker FailingSaves(const QString& missingFolder)
+{
     return ScopedSaveFileMaker([missingFolder](const QString&) {
         return std::make_unique<QSaveFile>(missingFolder + QStringLiteral("/page.htm"));
     });
 }
 
-TEST_F(HtmlEditTest, CloseWhoseAutoSaveFailsSaysSoAndCancelKeepsTheTextAndItsMapWindows) {
+TEST_F(HtmlEditTest, CloseWhoseAutoSaveFailsSaysSoAndCancelKeepsTheTextAndItsMapWindows)
+{
     appSettings.autoSaveHtml = 1;
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
@@ -451,18 +488,22 @@ TEST_F(HtmlEditTest, CloseWhoseAutoSaveFailsSaysSoAndCancelKeepsTheTextAndItsMap
     Settle(0);
 
     ASSERT_EQ(prompts_.Messages().size(), 2u);
-    EXPECT_TRUE(prompts_.Messages()[0].text.startsWith(QStringLiteral("Unable to save %1:\n").arg(QString::fromStdString(path))))
+    EXPECT_TRUE(prompts_.Messages()[0].text.startsWith(
+        QStringLiteral("Unable to save %1:\n").arg(QString::fromStdString(path))))
         << prompts_.Messages()[0].text.toStdString();
     EXPECT_EQ(prompts_.Messages()[0].caption, QStringLiteral("Save Html File"));
-    EXPECT_EQ(prompts_.Messages()[1].text, QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path)));
-    EXPECT_EQ(TheFrame()->Windows(), (QList<ChildWindow*>{window, nav})) << "Cancel keeps every window of the page";
+    EXPECT_EQ(prompts_.Messages()[1].text,
+              QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path)));
+    EXPECT_EQ(TheFrame()->Windows(), (QList<ChildWindow*>{window, nav}))
+        << "Cancel keeps every window of the page";
     EXPECT_TRUE(window->IsModified());
     EXPECT_FALSE(nav->Map().changedSinceWritten) << "its map is in the text";
     EXPECT_NE(Text(*window).find(navBlock), std::string::npos) << "the map is in the text: " << Text(*window);
     EXPECT_EQ(ReadFile(path), kPage);
 }
 
-TEST_F(HtmlEditTest, ReloadWhoseSaveFailsSaysSoBeforeItAsks) {
+TEST_F(HtmlEditTest, ReloadWhoseSaveFailsSaysSoBeforeItAsks)
+{
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
     AddMapWindow("nav", path, 1);
@@ -476,13 +517,15 @@ TEST_F(HtmlEditTest, ReloadWhoseSaveFailsSaysSoBeforeItAsks) {
     Settle(0);
 
     ASSERT_EQ(prompts_.Messages().size(), 2u);
-    EXPECT_TRUE(prompts_.Messages()[0].text.startsWith(QStringLiteral("Unable to save"))) << prompts_.Messages()[0].text.toStdString();
+    EXPECT_TRUE(prompts_.Messages()[0].text.startsWith(QStringLiteral("Unable to save")))
+        << prompts_.Messages()[0].text.toStdString();
     EXPECT_EQ(prompts_.Messages()[1].text, QStringLiteral("Do you wish to Reload ALL maps?"));
     EXPECT_TRUE(window->IsModified()) << "the text is still to be saved";
     EXPECT_EQ(MapWindowCount(), 2) << "the file read as it was";
 }
 
-TEST_F(HtmlEditTest, CloseAllWithAutoSaveWritesTheMapsInBeforeTheirWindowsGo) {
+TEST_F(HtmlEditTest, CloseAllWithAutoSaveWritesTheMapsInBeforeTheirWindowsGo)
+{
     appSettings.autoSaveHtml = 1;
     const std::string path = WriteFile("page.htm", kPage);
     OpenTextWindowOnFile(path);
@@ -499,12 +542,14 @@ TEST_F(HtmlEditTest, CloseAllWithAutoSaveWritesTheMapsInBeforeTheirWindowsGo) {
     EXPECT_TRUE(TheFrame()->Windows().isEmpty());
     std::string saved;
     for (char c : ReadFile(path))
-        if (c != '\r') saved += c;
+        if (c != '\r')
+            saved += c;
     EXPECT_NE(saved.find(navBlock), std::string::npos) << saved;
     EXPECT_NE(saved.find(logoBlock), std::string::npos) << saved;
 }
 
-TEST_F(HtmlEditTest, CloseWithoutAutoSaveClosesTheMapWindowsUnwritten) {
+TEST_F(HtmlEditTest, CloseWithoutAutoSaveClosesTheMapWindowsUnwritten)
+{
     appSettings.autoSaveHtml = 0;
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
@@ -518,7 +563,8 @@ TEST_F(HtmlEditTest, CloseWithoutAutoSaveClosesTheMapWindowsUnwritten) {
 
 // Without autoSaveHtml the closing exchange would close the page's map windows unwritten, so the
 // question comes first: Cancel keeps every window, the map windows with their edits included.
-TEST_F(HtmlEditTest, ClosingAModifiedTextWithoutAutoSaveAsksBeforeItsMapWindowsGo) {
+TEST_F(HtmlEditTest, ClosingAModifiedTextWithoutAutoSaveAsksBeforeItsMapWindowsGo)
+{
     appSettings.autoSaveHtml = 0;
     const struct {
         const char* what;
@@ -552,18 +598,21 @@ TEST_F(HtmlEditTest, ClosingAModifiedTextWithoutAutoSaveAsksBeforeItsMapWindowsG
             Settle(0);
 
             ASSERT_EQ(prompts_.Messages().size(), 1u) << closer.how << ", " << a.what;
-            EXPECT_EQ(prompts_.Messages().front().text, QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path)));
+            EXPECT_EQ(prompts_.Messages().front().text,
+                      QStringLiteral("Save changes to %1?").arg(QString::fromStdString(path)));
             const QList<ChildWindow*> kept =
                 a.staysOpen ? QList<ChildWindow*>{window, nav, logo, other} : QList<ChildWindow*>{other};
             EXPECT_EQ(TheFrame()->Windows(), kept) << closer.how << ", " << a.what;
             EXPECT_EQ(ReadFile(path), a.saved ? "x" + kPage : kPage) << closer.how << ", " << a.what;
-            for (ChildWindow* child : TheFrame()->Windows()) child->DestroyWindow();
+            for (ChildWindow* child : TheFrame()->Windows())
+                child->DestroyWindow();
             Settle(0);
         }
     }
 }
 
-TEST_F(HtmlEditTest, ReloadAnsweredNoOpensNothingWhenEveryMapHasItsWindow) {
+TEST_F(HtmlEditTest, ReloadAnsweredNoOpensNothingWhenEveryMapHasItsWindow)
+{
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
     AddMapWindow("nav", path, 1);
@@ -582,7 +631,8 @@ TEST_F(HtmlEditTest, ReloadAnsweredNoOpensNothingWhenEveryMapHasItsWindow) {
     EXPECT_EQ(ReadFile(path), kPage) << "the text was saved as it stands";
 }
 
-TEST_F(HtmlEditTest, ReloadAnsweredYesReplacesEveryMapWindowOfTheFile) {
+TEST_F(HtmlEditTest, ReloadAnsweredYesReplacesEveryMapWindowOfTheFile)
+{
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", path, 1);
@@ -600,7 +650,8 @@ TEST_F(HtmlEditTest, ReloadAnsweredYesReplacesEveryMapWindowOfTheFile) {
 
 // The map windows Re-Load opens look for the text window of their page by its title; the save
 // before the reload must take the "*" off, or they would open a second window on the same file.
-TEST_F(HtmlEditTest, ReloadOfAModifiedTextKeepsOneTextWindowForThePage) {
+TEST_F(HtmlEditTest, ReloadOfAModifiedTextKeepsOneTextWindowForThePage)
+{
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
     QTest::keyClicks(window->Edit(), QStringLiteral("ab"));
@@ -615,7 +666,8 @@ TEST_F(HtmlEditTest, ReloadOfAModifiedTextKeepsOneTextWindowForThePage) {
     EXPECT_EQ(TextWindowCount(), 1) << "have a second text window on the page";
 }
 
-TEST_F(HtmlEditTest, MapClosedLinksAnotherMapWindowOfTheFile) {
+TEST_F(HtmlEditTest, MapClosedLinksAnotherMapWindowOfTheFile)
+{
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", path, 1);
@@ -630,7 +682,8 @@ TEST_F(HtmlEditTest, MapClosedLinksAnotherMapWindowOfTheFile) {
     EXPECT_EQ(logo->Map().textWindow, nullptr) << "the newly linked map's own link is left alone";
 }
 
-TEST_F(HtmlEditTest, ClosingTheTextWindowUnlinksTheMapsOfItsFile) {
+TEST_F(HtmlEditTest, ClosingTheTextWindowUnlinksTheMapsOfItsFile)
+{
     appSettings.autoSaveHtml = 0;
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
@@ -641,7 +694,8 @@ TEST_F(HtmlEditTest, ClosingTheTextWindowUnlinksTheMapsOfItsFile) {
     Settle(0);
 }
 
-TEST_F(HtmlEditTest, MapPropertiesEditsTheLinkedMapOnly) {
+TEST_F(HtmlEditTest, MapPropertiesEditsTheLinkedMapOnly)
+{
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
     Command(*window, CMD_MAP_PROPERTIES);

@@ -8,37 +8,43 @@
 #include <filesystem>
 
 #include "HtmlEditFixture.h"
-#include "workspace/Commands.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
+#include "workspace/Commands.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string TestPage(const char* name) {
+std::string TestPage(const char* name)
+{
     QFile file(QString::fromStdString((fs::path(ZW_TEST_SOURCE_DIR) / "tests" / "pages" / name).string()));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     return file.readAll().toStdString();
 }
 
-TextWindow* TheTextWindow() {
+TextWindow* TheTextWindow()
+{
     for (ChildWindow* child : TheFrame()->Windows())
-        if (auto* text = dynamic_cast<TextWindow*>(child)) return text;
+        if (auto* text = dynamic_cast<TextWindow*>(child))
+            return text;
     return nullptr;
 }
 
 class PageRoundTrip : public HtmlEditTest {
 protected:
-    void Open(const std::string& path) {
+    void Open(const std::string& path)
+    {
         prompts_.AnswerFile(QString::fromStdString(path));
         frame_->Command(CMD_OPEN_HTML_FILE);
         Settle(0);
     }
 };
 
-TEST_F(PageRoundTrip, OpenedAndClosedByAnyPathThePageKeepsItsBytesAndItsTime) {
+TEST_F(PageRoundTrip, OpenedAndClosedByAnyPathThePageKeepsItsBytesAndItsTime)
+{
     const struct {
         const char* how;
         int autoSave;
@@ -47,8 +53,9 @@ TEST_F(PageRoundTrip, OpenedAndClosedByAnyPathThePageKeepsItsBytesAndItsTime) {
                    {"close box, auto-save off", 0, true},
                    {"Close All, auto-save on", 1, false},
                    {"Close All, auto-save off", 0, false}};
-    for (const char* name : {"mixed-line-ends.htm", "cr-only-line-ends.htm", "template-code.htm", "own-layout.htm",
-                             "two-maps-one-name.htm", "area-commented-out.htm", "unclosed-map.htm"}) {
+    for (const char* name :
+         {"mixed-line-ends.htm", "cr-only-line-ends.htm", "template-code.htm", "own-layout.htm",
+          "two-maps-one-name.htm", "area-commented-out.htm", "unclosed-map.htm"}) {
         for (const auto& closer : closers) {
             appSettings.autoSaveHtml = closer.autoSave;
             const std::string bytes = TestPage(name);
@@ -71,30 +78,37 @@ TEST_F(PageRoundTrip, OpenedAndClosedByAnyPathThePageKeepsItsBytesAndItsTime) {
             EXPECT_TRUE(TheFrame()->Windows().isEmpty()) << name << ", " << closer.how;
             // The page's pictures are not there (that is said once, on opening); nothing else is asked.
             for (const auto& message : prompts_.Messages())
-                EXPECT_FALSE(message.text.startsWith(QStringLiteral("Save changes"))) << name << ", " << closer.how;
+                EXPECT_FALSE(message.text.startsWith(QStringLiteral("Save changes")))
+                    << name << ", " << closer.how;
             EXPECT_TRUE(ReadFile(path) == bytes) << name << ", " << closer.how;
-            EXPECT_EQ(QFileInfo(QString::fromStdString(path)).lastModified(), written) << name << ", " << closer.how;
-            for (ChildWindow* child : TheFrame()->Windows()) child->DestroyWindow();
+            EXPECT_EQ(QFileInfo(QString::fromStdString(path)).lastModified(), written)
+                << name << ", " << closer.how;
+            for (ChildWindow* child : TheFrame()->Windows())
+                child->DestroyWindow();
             Settle(0);
             prompts_.ClearRecords();
         }
     }
 }
 
-TEST_F(PageRoundTrip, OpeningAnOpenPageAgainOpensNoSecondWindow) {
+TEST_F(PageRoundTrip, OpeningAnOpenPageAgainOpensNoSecondWindow)
+{
     const std::string path = WriteFile("two.htm", TestPage("two-maps-one-name.htm"));
     Open(path);
     ASSERT_EQ(MapWindowCount(), 2);
     std::vector<QString> titles;
     for (ChildWindow* child : TheFrame()->Windows())
-        if (qobject_cast<MapChild*>(child) != nullptr) titles.push_back(child->Title());
-    EXPECT_EQ(titles, (std::vector<QString>{QStringLiteral("twice - two.htm"), QStringLiteral("twice (2) - two.htm")}));
+        if (qobject_cast<MapChild*>(child) != nullptr)
+            titles.push_back(child->Title());
+    EXPECT_EQ(titles, (std::vector<QString>{QStringLiteral("twice - two.htm"),
+                                            QStringLiteral("twice (2) - two.htm")}));
     Open(path);
     EXPECT_EQ(MapWindowCount(), 2) << "the page's windows come to the front instead";
     EXPECT_EQ(TextWindowCount(), 1);
 }
 
-TEST_F(PageRoundTrip, PageWithoutMapsSaysSoInTheStatusLine) {
+TEST_F(PageRoundTrip, PageWithoutMapsSaysSoInTheStatusLine)
+{
     const std::string path = WriteFile("plain.htm", "<p>no maps</p>\n");
     Open(path);
     EXPECT_TRUE(TheFrame()->Windows().isEmpty());
@@ -104,7 +118,8 @@ TEST_F(PageRoundTrip, PageWithoutMapsSaysSoInTheStatusLine) {
 
 // A new map called nav is saved into a page that has a nav map of four areas, then the page's
 // window is closed with auto-save on: the page's map goes only when the user says so.
-TEST_F(PageRoundTrip, NewMapOfANameThePageHasAsksBeforeReplacingIt) {
+TEST_F(PageRoundTrip, NewMapOfANameThePageHasAsksBeforeReplacingIt)
+{
     const std::string page =
         "<img src=\"nav.gif\" usemap=\"#nav\">\n<map name=\"nav\">\n<area href=1><area href=2>\n"
         "<area href=3><area href=4>\n</map>\n";
@@ -113,7 +128,7 @@ TEST_F(PageRoundTrip, NewMapOfANameThePageHasAsksBeforeReplacingIt) {
         const std::string path = WriteFile("page.htm", page);
         StandInMapWindow* mapWindow = AddMapWindow("nav", "", 1);
         prompts_.AnswerFile(QString::fromStdString(path));
-        prompts_.AnswerMessage(PromptAnswer::Ok);   // "Please paste ..."
+        prompts_.AnswerMessage(PromptAnswer::Ok);  // "Please paste ..."
         mapWindow->HandleCommand(CMD_SAVE_MAP_TO_FILE);
         Settle(0);
         TextWindow* window = TheTextWindow();
@@ -123,7 +138,8 @@ TEST_F(PageRoundTrip, NewMapOfANameThePageHasAsksBeforeReplacingIt) {
         Settle(0);
 
         ASSERT_GE(prompts_.Messages().size(), 2u);
-        EXPECT_EQ(prompts_.Messages()[1].text, QStringLiteral("page.htm already has a map named nav. Replace it?"));
+        EXPECT_EQ(prompts_.Messages()[1].text,
+                  QStringLiteral("page.htm already has a map named nav. Replace it?"));
         EXPECT_EQ(prompts_.Messages()[1].buttons, PromptButtons::YesNo);
         const std::string saved = ReadFile(path);
         if (answer == PromptAnswer::No) {
@@ -134,7 +150,8 @@ TEST_F(PageRoundTrip, NewMapOfANameThePageHasAsksBeforeReplacingIt) {
             EXPECT_NE(saved.find("HREF=\"a0.htm\""), std::string::npos) << saved;
             EXPECT_NE(saved.find("<img src=\"nav.gif\" usemap=\"#nav\">"), std::string::npos) << saved;
         }
-        for (ChildWindow* child : TheFrame()->Windows()) child->DestroyWindow();
+        for (ChildWindow* child : TheFrame()->Windows())
+            child->DestroyWindow();
         Settle(0);
         prompts_.ClearRecords();
     }

@@ -8,30 +8,38 @@
 #include "HtmlEditFixture.h"
 
 #include <QMdiArea>
-#include "workspace/Commands.h"
 #include "editor/qt/MapClientView.h"
 #include "editor/qt/MapWindow.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
+#include "workspace/Commands.h"
 
 namespace {
 
-QString SourceDir() { return QStringLiteral(ZW_TEST_SOURCE_DIR); }
+QString SourceDir()
+{
+    return QStringLiteral(ZW_TEST_SOURCE_DIR);
+}
 
-MapWindow* MapWindowTitled(const QString& title) {
+MapWindow* MapWindowTitled(const QString& title)
+{
     for (ChildWindow* child : TheFrame()->Windows())
-        if (child->Title() == title) return dynamic_cast<MapWindow*>(child);
+        if (child->Title() == title)
+            return dynamic_cast<MapWindow*>(child);
     return nullptr;
 }
 
-TextWindow* OnlyTextWindow() {
+TextWindow* OnlyTextWindow()
+{
     TextWindow* found = nullptr;
     for (ChildWindow* child : TheFrame()->Windows())
-        if (auto* text = dynamic_cast<TextWindow*>(child)) found = text;
+        if (auto* text = dynamic_cast<TextWindow*>(child))
+            found = text;
     return found;
 }
 
-TEST_F(HtmlEditTest, ExamplePageOpensDrawsSavesAndReopensWithTheNewArea) {
+TEST_F(HtmlEditTest, ExamplePageOpensDrawsSavesAndReopensWithTheNewArea)
+{
     for (const char* name : {"example.htm", "shapes.gif", "landscape.jpg"}) {
         ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/examples/") + QLatin1String(name),
                                 QString::fromStdString(PathOf(name))))

@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,17 +19,21 @@
 #include <functional>
 
 #include "HtmlEditFixture.h"
-#include "workspace/Commands.h"
 #include "htmledit/AtomicFileWriter.h"
 #include "htmledit/MapExchange.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
+#include "workspace/Commands.h"
 
 namespace {
 
-void Command(ChildWindow& window, int id) { window.HandleCommand(id); }
+void Command(ChildWindow& window, int id)
+{
+    window.HandleCommand(id);
+}
 
-void Type(TextWindow& window, const QString& keys) {
+void Type(TextWindow& window, const QString& keys)
+{
     QTest::keyClicks(window.Edit(), keys);
 }
 
@@ -37,7 +41,8 @@ void Type(TextWindow& window, const QString& keys) {
 class RefusingSaveFile : public QSaveFile {
 public:
     using QSaveFile::QSaveFile;
-    bool open(OpenMode) override {
+    bool open(OpenMode) override
+    {
         setErrorString(QStringLiteral("Permission denied"));
         return false;
     }
@@ -49,7 +54,8 @@ public:
     FullDiskSaveFile(const QString& path, qint64 room) : QSaveFile(path), room_(room) {}
 
 protected:
-    qint64 writeData(const char* data, qint64 length) override {
+    qint64 writeData(const char* data, qint64 length) override
+    {
         const qint64 fits = std::min(length, room_);
         if (fits <= 0) {
             setErrorString(QStringLiteral("No space left on device"));
@@ -70,14 +76,16 @@ struct SaveCase {
     QString inserted = QString();  // put in at the start of the text before the save
 };
 
-TEST_F(HtmlEditTest, SaveKeepsEveryLinesOwnLineEndAndTheEncoding) {
+TEST_F(HtmlEditTest, SaveKeepsEveryLinesOwnLineEndAndTheEncoding)
+{
     const std::string longLine(3000, 'x');
     const SaveCase cases[] = {
         {"three LF lines, the last without a line end, come back unchanged", "a\nb\nc", "a\nb\nc"},
         {"three CR LF lines come back unchanged", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
         {"mixed line ends each stay as they were", "a\r\nb\nc\rd\r\n", "a\r\nb\nc\rd\r\n"},
         {"a new line of an LF page ends in LF", "a\nb\n", "new\na\nb\n", QStringLiteral("new\n")},
-        {"a new line of a CR LF page ends in CR LF", "a\r\nb\r\n", "new\r\na\r\nb\r\n", QStringLiteral("new\n")},
+        {"a new line of a CR LF page ends in CR LF", "a\r\nb\r\n", "new\r\na\r\nb\r\n",
+         QStringLiteral("new\n")},
         {"an empty line at the end stays one line", "a\n\n", "a\n\n"},
         {"a long line is neither cut nor broken", longLine + "\n", longLine + "\n"},
         {"Windows-1252 is written back in Windows-1252", "caf\xe9\n", "caf\xe9\n"},
@@ -102,7 +110,8 @@ TEST_F(HtmlEditTest, SaveKeepsEveryLinesOwnLineEndAndTheEncoding) {
     }
 }
 
-TEST_F(HtmlEditTest, TitleGetsItsStarFromTheSecondEditAndLosesItWithASave) {
+TEST_F(HtmlEditTest, TitleGetsItsStarFromTheSecondEditAndLosesItWithASave)
+{
     const std::string path = WriteFile("page.htm", "<HTML>\n</HTML>\n");
     TextWindow* window = OpenTextWindowOnFile(path);
     const QString plain = QString::fromStdString(path);
@@ -122,7 +131,8 @@ TEST_F(HtmlEditTest, TitleGetsItsStarFromTheSecondEditAndLosesItWithASave) {
     EXPECT_EQ(ReadFile(path), "ab<HTML>\n</HTML>\n") << "an LF page stays LF";
 }
 
-TEST_F(HtmlEditTest, SaveAsRefusesAPathLongerThanHtmlFileHolds) {
+TEST_F(HtmlEditTest, SaveAsRefusesAPathLongerThanHtmlFileHolds)
+{
     const std::string path = WriteFile("page.htm", "old\n");
     const std::string tooLong = WriteLongPathPage("other\r\n");
     TextWindow* window = OpenTextWindowOnFile(path);
@@ -138,7 +148,8 @@ TEST_F(HtmlEditTest, SaveAsRefusesAPathLongerThanHtmlFileHolds) {
     window->SetModified(false);
 }
 
-TEST_F(HtmlEditTest, OpenTextFileInsertsTheSecondFileAtTheCaretAndTakesItsPath) {
+TEST_F(HtmlEditTest, OpenTextFileInsertsTheSecondFileAtTheCaretAndTakesItsPath)
+{
     const std::string first = WriteFile("first.htm", "one\ntwo\n");
     const std::string second = WriteFile("second.htm", "new\n");
     TextWindow* window = OpenTextWindowOnFile(first);
@@ -161,7 +172,8 @@ TEST_F(HtmlEditTest, OpenTextFileInsertsTheSecondFileAtTheCaretAndTakesItsPath) 
     EXPECT_EQ(window->Path(), second);
 }
 
-TEST_F(HtmlEditTest, SaveWithoutAPathAsksForOneAndCancellingSavesNothing) {
+TEST_F(HtmlEditTest, SaveWithoutAPathAsksForOneAndCancellingSavesNothing)
+{
     TextWindow* window = OpenTextWindow(nullptr);
     ASSERT_NE(window, nullptr);
     Type(*window, QStringLiteral("text"));
@@ -189,7 +201,8 @@ TEST_F(HtmlEditTest, SaveWithoutAPathAsksForOneAndCancellingSavesNothing) {
     EXPECT_EQ(window->Title(), QString::fromStdString(chosen));
 }
 
-TEST_F(HtmlEditTest, SaveMapCommandsDoNothingInATextWindow) {
+TEST_F(HtmlEditTest, SaveMapCommandsDoNothingInATextWindow)
+{
     const std::string path = WriteFile("page.htm", "<HTML>\n");
     TextWindow* window = OpenTextWindowOnFile(path);
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
@@ -204,7 +217,8 @@ TEST_F(HtmlEditTest, SaveMapCommandsDoNothingInATextWindow) {
     EXPECT_TRUE(prompts_.Messages().empty());
 }
 
-TEST_F(HtmlEditTest, NewPageModeStaysTitledHtmlEditUntilTheNextRefresh) {
+TEST_F(HtmlEditTest, NewPageModeStaysTitledHtmlEditUntilTheNextRefresh)
+{
     StandInMapWindow* mapWindow = AddMapWindow("nav", "", 2);
     ImageMap& map = mapWindow->Map();
     map.SetHtmlFile(PathOf("new.htm"));
@@ -217,7 +231,10 @@ TEST_F(HtmlEditTest, NewPageModeStaysTitledHtmlEditUntilTheNextRefresh) {
     EXPECT_EQ(map.textWindow, window.get());
     EXPECT_EQ(map.headerChanges, 1);
     const std::string text = Text(*window);
-    EXPECT_EQ(text.rfind("<HTML>\n<TITLE>\nNew Map\n</TITLE>\n<BODY>\n<!-- Image Map created by Zonewright -->\n", 0), 0u)
+    EXPECT_EQ(
+        text.rfind("<HTML>\n<TITLE>\nNew Map\n</TITLE>\n<BODY>\n<!-- Image Map created by Zonewright -->\n",
+                   0),
+        0u)
         << text;
     EXPECT_NE(text.find("<MAP NAME=\"nav\" >\n"), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("</MAP>\n\n</BODY>\n</HTML>\n")) << text;
@@ -229,7 +246,8 @@ TEST_F(HtmlEditTest, NewPageModeStaysTitledHtmlEditUntilTheNextRefresh) {
     EXPECT_EQ(shown->Title(), QString::fromStdString(map.htmlFile + "*"));
 }
 
-TEST_F(HtmlEditTest, LoadAndPasteModeAsksForThePasteNamingTheFile) {
+TEST_F(HtmlEditTest, LoadAndPasteModeAsksForThePasteNamingTheFile)
+{
     const std::string path = WriteFile("existing.htm", "<HTML>\n</HTML>\n");
     StandInMapWindow* mapWindow = AddMapWindow("nav", path, 1);
     mapWindow->Map().newTextMode = NewTextMode::LoadAndAskToPaste;
@@ -248,7 +266,8 @@ TEST_F(HtmlEditTest, LoadAndPasteModeAsksForThePasteNamingTheFile) {
 
 // A Save As that cannot write its file changes nothing but the message: the window keeps its
 // page (title, path, the map windows of the page, the target of the next Save).
-TEST_F(HtmlEditTest, FailedSaveAsIsReportedAndKeepsTheWindowOnItsPage) {
+TEST_F(HtmlEditTest, FailedSaveAsIsReportedAndKeepsTheWindowOnItsPage)
+{
     QDir(dir_.path()).mkdir(QStringLiteral("locked"));
     const QString lockedDir = dir_.path() + QStringLiteral("/locked");
     QFile::setPermissions(lockedDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -258,13 +277,17 @@ TEST_F(HtmlEditTest, FailedSaveAsIsReportedAndKeepsTheWindowOnItsPage) {
         const char* what;
         QString target;
         SaveFileMaker writer;  // none: the ordinary one
-        const char* reason;  // none where the fake's own failure has no text of its own
+        const char* reason;    // none where the fake's own failure has no text of its own
     } failures[] = {
         {"a folder the user may not write to", lockedDir + QStringLiteral("/page.htm"),
-         lockedForUs ? SaveFileMaker() : [](const QString& p) -> std::unique_ptr<QSaveFile> { return std::make_unique<RefusingSaveFile>(p); },
+         lockedForUs ? SaveFileMaker() : [](const QString& p) -> std::unique_ptr<QSaveFile> {
+             return std::make_unique<RefusingSaveFile>(p);
+         },
          "Permission denied"},
         {"a disk that fills up once the file is open", QString::fromStdString(PathOf("full.htm")),
-         [](const QString& p) -> std::unique_ptr<QSaveFile> { return std::make_unique<FullDiskSaveFile>(p, 2); },
+         [](const QString& p) -> std::unique_ptr<QSaveFile> {
+             return std::make_unique<FullDiskSaveFile>(p, 2);
+         },
          nullptr},
     };
     for (const auto& failure : failures) {
@@ -276,7 +299,8 @@ TEST_F(HtmlEditTest, FailedSaveAsIsReportedAndKeepsTheWindowOnItsPage) {
         prompts_.AnswerFile(failure.target);
         {
             std::unique_ptr<ScopedSaveFileMaker> writer;
-            if (failure.writer) writer = std::make_unique<ScopedSaveFileMaker>(failure.writer);
+            if (failure.writer)
+                writer = std::make_unique<ScopedSaveFileMaker>(failure.writer);
             Command(*window, CMD_SAVE_TEXT_AS);
         }
 
@@ -286,14 +310,16 @@ TEST_F(HtmlEditTest, FailedSaveAsIsReportedAndKeepsTheWindowOnItsPage) {
         EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Unable to save %1:").arg(failure.target)))
             << failure.what << ": have " << shown.text.toStdString();
         if (failure.reason != nullptr) {
-            EXPECT_TRUE(shown.text.contains(QString::fromLatin1(failure.reason))) << failure.what << ": have " << shown.text.toStdString();
+            EXPECT_TRUE(shown.text.contains(QString::fromLatin1(failure.reason)))
+                << failure.what << ": have " << shown.text.toStdString();
         }
         EXPECT_EQ(shown.owner, window) << failure.what;
 
         EXPECT_TRUE(window->IsModified()) << failure.what;
         EXPECT_EQ(window->Path(), path) << failure.what;
         EXPECT_EQ(window->Title(), QString::fromStdString(path) + QLatin1Char('*')) << failure.what;
-        EXPECT_EQ(frame_->TextWindowOfPage(path), window) << failure.what << ": the page's map windows find it";
+        EXPECT_EQ(frame_->TextWindowOfPage(path), window)
+            << failure.what << ": the page's map windows find it";
         EXPECT_EQ(frame_->MapWindowsOfPage(window->Path()), QList<MapChild*>{nav}) << failure.what;
 
         // The next Save still goes to the page.
@@ -303,10 +329,12 @@ TEST_F(HtmlEditTest, FailedSaveAsIsReportedAndKeepsTheWindowOnItsPage) {
         window->DestroyWindow();
         Settle(0);
     }
-    QFile::setPermissions(lockedDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(lockedDir,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-TEST_F(HtmlEditTest, SaveOntoAFullDiskLeavesTheOldFileByteIdentical) {
+TEST_F(HtmlEditTest, SaveOntoAFullDiskLeavesTheOldFileByteIdentical)
+{
     const std::string old = "<HTML>\r\n<BODY>\r\n" + std::string(5000, 'o') + "\r\n</BODY>\r\n</HTML>\r\n";
     const std::string path = WriteFile("page.htm", old);
     TextWindow* window = OpenTextWindowOnFile(path);
@@ -321,7 +349,8 @@ TEST_F(HtmlEditTest, SaveOntoAFullDiskLeavesTheOldFileByteIdentical) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.htm")})
         << "no temporary file is left behind";
     ASSERT_EQ(prompts_.Messages().size(), 1u);
-    EXPECT_TRUE(prompts_.Messages().front().text.startsWith(QStringLiteral("Unable to save %1").arg(QString::fromStdString(path))))
+    EXPECT_TRUE(prompts_.Messages().front().text.startsWith(
+        QStringLiteral("Unable to save %1").arg(QString::fromStdString(path))))
         << prompts_.Messages().front().text.toStdString();
 
     // With room again the same save goes through.
@@ -330,7 +359,8 @@ TEST_F(HtmlEditTest, SaveOntoAFullDiskLeavesTheOldFileByteIdentical) {
     EXPECT_FALSE(window->IsModified());
 }
 
-TEST_F(HtmlEditTest, SaveShowsTheFileInTheStatusLineWhileItWrites) {
+TEST_F(HtmlEditTest, SaveShowsTheFileInTheStatusLineWhileItWrites)
+{
     const std::string path = WriteFile("page.htm", "text\n");
     TextWindow* window = OpenTextWindowOnFile(path);
     QString duringSave;
@@ -350,7 +380,8 @@ struct CloseCase {
     bool fileChanged;
 };
 
-TEST_F(HtmlEditTest, ClosingAModifiedWindowAsksAndCancelKeepsItOpen) {
+TEST_F(HtmlEditTest, ClosingAModifiedWindowAsksAndCancelKeepsItOpen)
+{
     appSettings.autoSaveHtml = 0;
     const CloseCase cases[] = {
         {"Cancel", PromptAnswer::Cancel, true, false},
@@ -387,7 +418,8 @@ TEST_F(HtmlEditTest, ClosingAModifiedWindowAsksAndCancelKeepsItOpen) {
     }
 }
 
-TEST_F(HtmlEditTest, ExitWithAModifiedTextCancelledKeepsTheProgramOpen) {
+TEST_F(HtmlEditTest, ExitWithAModifiedTextCancelledKeepsTheProgramOpen)
+{
     appSettings.autoSaveHtml = 0;
     const std::string path = WriteFile("page.htm", "old\n");
     TextWindow* window = OpenTextWindowOnFile(path);
@@ -402,7 +434,8 @@ TEST_F(HtmlEditTest, ExitWithAModifiedTextCancelledKeepsTheProgramOpen) {
 
     EXPECT_FALSE(closed) << "the close of the frame is abandoned";
     EXPECT_TRUE(frame_->isVisible());
-    ASSERT_EQ(TheFrame()->Windows(), (QList<ChildWindow*>{window, map})) << "text windows are asked before anything closes";
+    ASSERT_EQ(TheFrame()->Windows(), (QList<ChildWindow*>{window, map}))
+        << "text windows are asked before anything closes";
     EXPECT_EQ(Text(*window), "new old\n");
 
     prompts_.AnswerMessage(PromptAnswer::Yes);
@@ -412,7 +445,8 @@ TEST_F(HtmlEditTest, ExitWithAModifiedTextCancelledKeepsTheProgramOpen) {
     EXPECT_EQ(ReadFile(path), "new old\n");
 }
 
-TEST_F(HtmlEditTest, ClosingAnUnchangedWindowAsksNothing) {
+TEST_F(HtmlEditTest, ClosingAnUnchangedWindowAsksNothing)
+{
     const std::string path = WriteFile("page.htm", "old\n");
     TextWindow* window = OpenTextWindowOnFile(path);
     Command(*window, CMD_CLOSE);
@@ -424,17 +458,20 @@ TEST_F(HtmlEditTest, ClosingAnUnchangedWindowAsksNothing) {
 // Runs the edit control's right-click menu and chooses the item whose text starts with choice.
 // Answers the texts the menu showed (their "&" and shortcut kept), separators as empty texts.
 // The menu may run modally or pop up and return at once: the choice is made from the event loop.
-QString ChooseFromContextMenu(TextWindow& window, const QString& choice) {
+QString ChooseFromContextMenu(TextWindow& window, const QString& choice)
+{
     QStringList shown;
     bool looked = false;
     QTimer::singleShot(0, [&shown, &choice, &looked] {
         looked = true;
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) return;
+        if (menu == nullptr)
+            return;
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
             shown << action->text();
-            if (chosen == nullptr && !action->isSeparator() && action->text().startsWith(choice)) chosen = action;
+            if (chosen == nullptr && !action->isSeparator() && action->text().startsWith(choice))
+                chosen = action;
         }
         if (chosen == nullptr) {
             menu->close();
@@ -447,13 +484,15 @@ QString ChooseFromContextMenu(TextWindow& window, const QString& choice) {
     const QPoint at(5, 5);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QCoreApplication::sendEvent(viewport, &event);
-    for (int i = 0; i < 100 && !looked; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (int i = 0; i < 100 && !looked; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return shown.join(QLatin1Char('|'));
 }
 
 // Whichever way a paste reaches the control, the map text has reached its page (the linked map's
 // header counts as written) and a text already modified gets its "*".
-TEST_F(HtmlEditTest, EveryWayToPasteResetsTheLinkedHeaderAndMarksTheTitle) {
+TEST_F(HtmlEditTest, EveryWayToPasteResetsTheLinkedHeaderAndMarksTheTitle)
+{
     const struct {
         const char* way;
         std::function<void(TextWindow&)> paste;
@@ -461,7 +500,8 @@ TEST_F(HtmlEditTest, EveryWayToPasteResetsTheLinkedHeaderAndMarksTheTitle) {
         {"Ctrl+V", [](TextWindow& w) { QTest::keyClick(w.Edit(), Qt::Key_V, Qt::ControlModifier); }},
         {"menu &Paste", [](TextWindow& w) { Command(w, CMD_PASTE); }},
         {"right-click &Paste", [](TextWindow& w) { ChooseFromContextMenu(w, QStringLiteral("&Paste")); }},
-        {"text dropped on the control", [](TextWindow& w) {
+        {"text dropped on the control",
+         [](TextWindow& w) {
              QMimeData dragged;
              dragged.setText(QStringLiteral("pasted"));
              // A drop comes after the drag entered, as the control expects.
@@ -492,9 +532,11 @@ TEST_F(HtmlEditTest, EveryWayToPasteResetsTheLinkedHeaderAndMarksTheTitle) {
 
 // The X11 primary selection pasted with the middle button is a paste like the others. Only a
 // platform with a selection clipboard (xcb) pastes it at all; offscreen has none.
-TEST_F(HtmlEditTest, MiddleClickPasteOfTheSelectionPassesTheFilter) {
+TEST_F(HtmlEditTest, MiddleClickPasteOfTheSelectionPassesTheFilter)
+{
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection()) GTEST_SKIP() << "this platform has no selection clipboard";
+    if (!clipboard->supportsSelection())
+        GTEST_SKIP() << "this platform has no selection clipboard";
     const std::string path = WriteFile("page.htm", "<HTML>\n");
     StandInMapWindow* nav = AddMapWindow("nav", path, 0);
     TextWindow* window = OpenTextWindowOnFile(path);
@@ -512,12 +554,14 @@ TEST_F(HtmlEditTest, MiddleClickPasteOfTheSelectionPassesTheFilter) {
 }
 
 // The right-click menu offers the window's own edit commands, which pass the edit filter.
-TEST_F(HtmlEditTest, ContextMenuOffersTheEditCommandsThatPassTheFilter) {
+TEST_F(HtmlEditTest, ContextMenuOffersTheEditCommandsThatPassTheFilter)
+{
     const std::string path = WriteFile("page.htm", "one two\n");
     TextWindow* window = OpenTextWindowOnFile(path);
     window->Edit()->selectAll();
     window->SetModified(true);
-    EXPECT_EQ(ChooseFromContextMenu(*window, QStringLiteral("Cu&t")).toStdString(), "&Undo\tCtrl+Z||Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|&Del||Select &All\tCtrl+A");
+    EXPECT_EQ(ChooseFromContextMenu(*window, QStringLiteral("Cu&t")).toStdString(),
+              "&Undo\tCtrl+Z||Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|&Del||Select &All\tCtrl+A");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("one two\n"));
     EXPECT_EQ(Text(*window), "");
     EXPECT_EQ(window->Title(), QString::fromStdString(path) + QLatin1Char('*'));

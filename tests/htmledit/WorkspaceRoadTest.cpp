@@ -15,7 +15,8 @@ namespace {
 class WorkspaceRoad : public HtmlEditTest {
 protected:
     // The example page under name, with its two pictures beside it; its path.
-    std::string CopyExample(const std::string& name) {
+    std::string CopyExample(const std::string& name)
+    {
         for (const char* picture : {"shapes.gif", "landscape.jpg"}) {
             const QString to = QString::fromStdString(PathOf(picture));
             if (!QFile::exists(to)) {
@@ -27,18 +28,21 @@ protected:
         return page;
     }
 
-    void Open(const std::string& page) {
+    void Open(const std::string& page)
+    {
         prompts_.AnswerFile(QString::fromStdString(page));
         frame_->Command(CMD_OPEN_HTML_FILE);
         Settle(0);
     }
 
-    TextWindow* TextWindowOf(const std::string& page) const {
+    TextWindow* TextWindowOf(const std::string& page) const
+    {
         return qobject_cast<TextWindow*>(frame_->TextWindowOfPage(page));
     }
 
     // The page's map window of the map named name.
-    MapWindow* MapWindowOf(const std::string& page, const std::string& name) const {
+    MapWindow* MapWindowOf(const std::string& page, const std::string& name) const
+    {
         for (MapChild* window : frame_->MapWindowsOfPage(page))
             if (window->OwnedMap() != nullptr && window->OwnedMap()->name == name)
                 return qobject_cast<MapWindow*>(window);
@@ -46,7 +50,8 @@ protected:
     }
 
     // A rectangle with this link added to the map, as drawing one would.
-    static void AddLinkedArea(MapWindow& window, const std::string& url) {
+    static void AddLinkedArea(MapWindow& window, const std::string& url)
+    {
         MapArea area;
         area.shape = AreaShape::Rect;
         area.bounds = Rect{10, 10, 40, 30};
@@ -54,12 +59,14 @@ protected:
         window.Document()->AppendArea(std::move(area));
     }
 
-    static QString Example(const char* name) {
+    static QString Example(const char* name)
+    {
         return QStringLiteral(ZW_TEST_SOURCE_DIR "/examples/") + QLatin1String(name);
     }
 };
 
-TEST_F(WorkspaceRoad, CloseAllWithTwoPagesAndAutoSaveWritesEachPageItsOwnMaps) {
+TEST_F(WorkspaceRoad, CloseAllWithTwoPagesAndAutoSaveWritesEachPageItsOwnMaps)
+{
     appSettings.autoSaveHtml = 1;
     const std::string first = CopyExample("first.htm");
     const std::string second = CopyExample("second.htm");
@@ -89,7 +96,8 @@ TEST_F(WorkspaceRoad, CloseAllWithTwoPagesAndAutoSaveWritesEachPageItsOwnMaps) {
     EXPECT_EQ(secondText.find("first-only.htm"), std::string::npos);
 }
 
-TEST_F(WorkspaceRoad, ReloadMapsOpensTheClosedMapWindowOfThePageOnly) {
+TEST_F(WorkspaceRoad, ReloadMapsOpensTheClosedMapWindowOfThePageOnly)
+{
     appSettings.autoSaveHtml = 0;
     const std::string page = CopyExample("page.htm");
     const std::string other = CopyExample("other.htm");
@@ -115,7 +123,8 @@ TEST_F(WorkspaceRoad, ReloadMapsOpensTheClosedMapWindowOfThePageOnly) {
     EXPECT_EQ(TextWindowCount(), 2) << "no second text window for the page";
 }
 
-TEST_F(WorkspaceRoad, TextWindowClosedBeforeItsMapWindowsTakesThemWithItsMapsWrittenIn) {
+TEST_F(WorkspaceRoad, TextWindowClosedBeforeItsMapWindowsTakesThemWithItsMapsWrittenIn)
+{
     appSettings.autoSaveHtml = 1;
     const std::string page = CopyExample("page.htm");
     Open(page);
@@ -132,12 +141,14 @@ TEST_F(WorkspaceRoad, TextWindowClosedBeforeItsMapWindowsTakesThemWithItsMapsWri
     EXPECT_NE(ReadFile(page).find("grass.htm"), std::string::npos) << "written in before they went";
 }
 
-TEST_F(WorkspaceRoad, TextWindowClosedAfterItsMapWindowsLeavesThePageAsItIs) {
+TEST_F(WorkspaceRoad, TextWindowClosedAfterItsMapWindowsLeavesThePageAsItIs)
+{
     appSettings.autoSaveHtml = 1;
     const std::string page = CopyExample("page.htm");
     const std::string before = ReadFile(page);
     Open(page);
-    for (MapChild* window : frame_->MapWindowsOfPage(page)) window->RequestClose();
+    for (MapChild* window : frame_->MapWindowsOfPage(page))
+        window->RequestClose();
     Settle(0);
     ASSERT_TRUE(frame_->MapWindowsOfPage(page).isEmpty());
     TextWindow* text = TextWindowOf(page);

@@ -105,10 +105,10 @@ TEST(BmpReader, ReadsEveryDepthUnderEveryHeaderKindBothWaysUp)
                 ExpectPixels(*r.bitmap, values, what.c_str());
                 if (bits <= 8) {
                     ASSERT_EQ(r.bitmap->ColorTable().size(), size_t{1} << bits) << what;
-                    EXPECT_EQ(r.bitmap->ColorTable().back(),
-                              (RgbQuad{static_cast<uint8_t>((1 << bits) - 1),
-                                       static_cast<uint8_t>((1 << bits) - 1),
-                                       static_cast<uint8_t>((1 << bits) - 1), 0}))
+                    EXPECT_EQ(
+                        r.bitmap->ColorTable().back(),
+                        (RgbQuad{static_cast<uint8_t>((1 << bits) - 1), static_cast<uint8_t>((1 << bits) - 1),
+                                 static_cast<uint8_t>((1 << bits) - 1), 0}))
                         << what;
                 }
             }
@@ -158,13 +158,19 @@ TEST(BmpReader, RunLengthPixels)
         std::vector<uint8_t> data;
         std::vector<uint32_t> want;  // 5 x 3, top-down
     } cases[] = {
-        {"RLE8 runs, absolute run, end of line, end of bitmap", 8, 1,
+        {"RLE8 runs, absolute run, end of line, end of bitmap",
+         8,
+         1,
          {3, 7, 0, 3, 1, 2, 3, 0, /*eol*/ 0, 0, 5, 9, 0, 0, 0, 1},
          {0, 0, 0, 0, 0, /**/ 9, 9, 9, 9, 9, /**/ 7, 7, 7, 1, 2}},
-        {"RLE8 delta, and runs cut at the right edge", 8, 1,
+        {"RLE8 delta, and runs cut at the right edge",
+         8,
+         1,
          {0, 2, 2, 1, 200, 4, 0, 0, 1, 5, 0, 1},
          {5, 0, 0, 0, 0, /**/ 0, 0, 4, 4, 4, /**/ 0, 0, 0, 0, 0}},
-        {"RLE4 runs alternate their two values; absolute run of odd length", 4, 2,
+        {"RLE4 runs alternate their two values; absolute run of odd length",
+         4,
+         2,
          {5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 0, 1},
          {0, 0, 0, 0, 0, /**/ 3, 4, 5, 0, 0, /**/ 1, 2, 1, 2, 1}},
         {"data ending early leave the rest 0", 8, 1, {2, 6}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 6, 0, 0, 0}},
@@ -233,26 +239,46 @@ TEST(BmpReader, RefusesWhatThePlatformLoaderRefusesAndLyingHeaders)
     } cases[] = {
         {"header size 64", make([](BmpParts& p) { p.headerSize = 64; }), BmpReadStatus::Unsupported},
         {"JPEG compression", make([](BmpParts& p) { p.compression = 4; }), BmpReadStatus::Unsupported},
-        {"RLE8 at 4 bits", make([](BmpParts& p) { p.bitCount = 4; p.compression = 1; }),
+        {"RLE8 at 4 bits", make([](BmpParts& p) {
+             p.bitCount = 4;
+             p.compression = 1;
+         }),
          BmpReadStatus::Unsupported},
         {"bit fields at 8 bits", make([](BmpParts& p) { p.compression = 3; }), BmpReadStatus::Unsupported},
-        {"top-down RLE", make([](BmpParts& p) { p.compression = 1; p.height = -3; }),
+        {"top-down RLE", make([](BmpParts& p) {
+             p.compression = 1;
+             p.height = -3;
+         }),
          BmpReadStatus::Unsupported},
         {"depth 2", make([](BmpParts& p) { p.bitCount = 2; }), BmpReadStatus::Unsupported},
         {"width 0", make([](BmpParts& p) { p.width = 0; }), BmpReadStatus::Corrupt},
         {"height 0", make([](BmpParts& p) { p.height = 0; }), BmpReadStatus::Corrupt},
-        {"more than 2^28 pixels", make([](BmpParts& p) { p.width = 16385; p.height = 16385; }),
+        {"more than 2^28 pixels", make([](BmpParts& p) {
+             p.width = 16385;
+             p.height = 16385;
+         }),
          BmpReadStatus::TooLarge},
-        {"width times height overflows", make([](BmpParts& p) { p.width = 0x7FFFFFFF; p.height = -0x7FFFFFFF; }),
+        {"width times height overflows", make([](BmpParts& p) {
+             p.width = 0x7FFFFFFF;
+             p.height = -0x7FFFFFFF;
+         }),
          BmpReadStatus::TooLarge},
         {"pixel data offset past the end", make([](BmpParts& p) { p.pixelOffset = 100000; }),
          BmpReadStatus::Corrupt},
-        {"colour table cut off", make([](BmpParts& p) { p.table.resize(10); p.pixels.clear(); }),
+        {"colour table cut off", make([](BmpParts& p) {
+             p.table.resize(10);
+             p.pixels.clear();
+         }),
          BmpReadStatus::HeaderTruncated},
-        {"header cut off", std::vector<uint8_t>{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 5},
+        {"header cut off",
+         std::vector<uint8_t>{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 5},
          BmpReadStatus::HeaderTruncated},
         {"bit-field masks missing", make([](BmpParts& p) {
-             p.bitCount = 16; p.compression = 3; p.table.clear(); p.pixels.clear(); }),
+             p.bitCount = 16;
+             p.compression = 3;
+             p.table.clear();
+             p.pixels.clear();
+         }),
          BmpReadStatus::HeaderTruncated},
     };
     for (const Case& c : cases) {

@@ -62,8 +62,7 @@ std::vector<uint8_t> BuildBmp(const BmpParts& p)
     return out;
 }
 
-std::vector<uint8_t> PackRows(const std::vector<uint32_t>& values, int width, int bitCount,
-                              bool topDown)
+std::vector<uint8_t> PackRows(const std::vector<uint32_t>& values, int width, int bitCount, bool topDown)
 {
     const int height = static_cast<int>(values.size()) / width;
     const size_t stride = (static_cast<size_t>(width) * bitCount + 31) / 32 * 4;
@@ -75,9 +74,7 @@ std::vector<uint8_t> PackRows(const std::vector<uint32_t>& values, int width, in
             size_t bit = static_cast<size_t>(x) * bitCount;
             switch (bitCount) {
             case 1:
-            case 4:
-                row[bit / 8] = static_cast<uint8_t>(row[bit / 8] | v << (8 - bitCount - bit % 8));
-                break;
+            case 4: row[bit / 8] = static_cast<uint8_t>(row[bit / 8] | v << (8 - bitCount - bit % 8)); break;
             default:
                 for (int b = 0; b < bitCount / 8; ++b)
                     row[bit / 8 + b] = static_cast<uint8_t>(v >> (8 * b));

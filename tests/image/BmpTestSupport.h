@@ -9,13 +9,13 @@
 struct BmpParts {
     uint32_t headerSize = 40;  // 12, 40, 108 or 124 (or anything, to be refused)
     int32_t width = 1;
-    int32_t height = 1;        // negative: top-down
+    int32_t height = 1;  // negative: top-down
     uint16_t bitCount = 24;
     uint32_t compression = 0;
     uint32_t colorsUsed = 0;
     std::vector<uint32_t> table;  // 0x00RRGGBB per entry (3 bytes each under the core header)
     uint32_t masks[3] = {0, 0, 0};
-    bool writeMasks = false;     // after a 40-byte header, or inside a 108/124-byte one
+    bool writeMasks = false;      // after a 40-byte header, or inside a 108/124-byte one
     std::vector<uint8_t> pixels;  // raw pixel data as in the file
     std::optional<uint32_t> pixelOffset;
 };

@@ -26,8 +26,7 @@
 
 namespace {
 
-const std::filesystem::path kTablePath =
-    std::filesystem::path(ZW_IMAGE_FIXTURES) / "gif-bitmap-hashes.txt";
+const std::filesystem::path kTablePath = std::filesystem::path(ZW_IMAGE_FIXTURES) / "gif-bitmap-hashes.txt";
 
 class Fnv {
 public:
@@ -106,7 +105,8 @@ struct Case {
 
 size_t DataStart(const GifParts& parts)
 {
-    return 13 + 3 * parts.globalTable.size() + parts.beforeImage.size() + 10 + 3 * parts.localTable.size() + 1;
+    return 13 + 3 * parts.globalTable.size() + parts.beforeImage.size() + 10 + 3 * parts.localTable.size() +
+           1;
 }
 
 std::vector<Case> FixtureGifs()

@@ -145,10 +145,11 @@ TEST(GifFile, BitmapRowsAreBlueGreenRedWithZeroPadding)
     EXPECT_EQ(have.bitmap->Depth(), 24);
     EXPECT_TRUE(have.bitmap->ColorTable().empty());
     const std::vector<uint8_t> want = {
-        3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0,     // top line: 0 1 2
+        3,  2,  1,  6, 5, 4, 9, 8, 7, 0, 0, 0,  // top line: 0 1 2
         12, 11, 10, 9, 8, 7, 6, 5, 4, 0, 0, 0,  // bottom line: 3 2 1
     };
-    EXPECT_EQ(std::vector<uint8_t>(have.bitmap->Bits(), have.bitmap->Bits() + have.bitmap->SizeBytes()), want);
+    EXPECT_EQ(std::vector<uint8_t>(have.bitmap->Bits(), have.bitmap->Bits() + have.bitmap->SizeBytes()),
+              want);
 }
 
 TEST(GifFile, ColourTableChoice)
@@ -161,10 +162,16 @@ TEST(GifFile, ColourTableChoice)
         std::vector<Rgb3> local;
         std::vector<Rgb3> want;
     } cases[] = {
-        {"local over global", {{9, 9, 9}, {9, 9, 9}, {9, 9, 9}, {9, 9, 9}}, 1,
-         {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}},
+        {"local over global",
+         {{9, 9, 9}, {9, 9, 9}, {9, 9, 9}, {9, 9, 9}},
+         1,
+         {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}},
+         {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}},
         {"no table: unscaled grey ramp", {}, 2, {}, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}}},
-        {"indices beyond the table are black", {{50, 60, 70}, {80, 90, 100}}, 1, {},
+        {"indices beyond the table are black",
+         {{50, 60, 70}, {80, 90, 100}},
+         1,
+         {},
          {{50, 60, 70}, {80, 90, 100}, {0, 0, 0}, {0, 0, 0}}},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,7 @@ struct LzwOptions {
     int minCodeSize = 8;
     bool clearWhenFull = true;  // false: keep coding at 12 bits with a full table
     bool endCode = true;
-    bool leadingClear = true;   // false: the data start with a literal, as some writers do
+    bool leadingClear = true;  // false: the data start with a literal, as some writers do
 };
 
 struct LzwEncoded {
@@ -43,7 +43,7 @@ struct GifParts {
     int height = 1;
     bool interlaced = false;
     int minCodeSize = 2;
-    std::vector<uint8_t> lzw;        // packed codes
+    std::vector<uint8_t> lzw;          // packed codes
     std::vector<uint8_t> beforeImage;  // raw bytes between the tables and the image
     std::vector<uint8_t> afterImage;   // raw bytes after the image, before the trailer
     bool trailer = true;

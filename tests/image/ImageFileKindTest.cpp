@@ -35,7 +35,7 @@ TEST(ImageFileKind, FirstBytesDecide)
         {"0123456789ABCDEFGBM", ImageFileKind::None},
         {"", ImageFileKind::None},
         {"B", ImageFileKind::None},
-        {"BMGIF", ImageFileKind::Bmp},  // the first rule that matches wins
+        {"BMGIF", ImageFileKind::Bmp},              // the first rule that matches wins
         {"\xFF\xD8\xFF\xE1", ImageFileKind::Jpeg},  // Exif
         {"\xFF\xD8\xFF\xEE", ImageFileKind::Jpeg},  // Adobe
         {"\xFF\xD8\xFF", ImageFileKind::Jpeg},
@@ -58,8 +58,7 @@ TEST(ImageFileKind, FromFilesIncludingExifOnlyJpegAndMissingFiles)
     JpegParts exif;
     exif.jfif = false;
     EXPECT_EQ(DetectImageFileKind(folder.Write("exif.jpg", EncodeJpeg(exif))), ImageFileKind::Jpeg);
-    EXPECT_EQ(DetectImageFileKind(folder.Write("jfif.bmp", EncodeJpeg(JpegParts{}))),
-              ImageFileKind::Jpeg);
+    EXPECT_EQ(DetectImageFileKind(folder.Write("jfif.bmp", EncodeJpeg(JpegParts{}))), ImageFileKind::Jpeg);
     EXPECT_EQ(DetectImageFileKind(folder.Write("short", Bytes("gif"))), ImageFileKind::Gif);
     EXPECT_EQ(DetectImageFileKind(folder.Write("empty", {})), ImageFileKind::None);
     EXPECT_EQ(DetectImageFileKind(folder.PathOf("missing")), ImageFileKind::None);

@@ -56,7 +56,7 @@ Rgb3 Bmp24PixelAt(std::span<const uint8_t> bmp, int x, int y)
     const int width = static_cast<int>(LittleU32(bmp, 18));
     const int height = static_cast<int>(LittleU32(bmp, 22));
     const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-    const size_t at = LittleU32(bmp, 10) + static_cast<size_t>(height - 1 - y) * stride +
-                      static_cast<size_t>(x) * 3;
+    const size_t at =
+        LittleU32(bmp, 10) + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
     return {bmp[at + 2], bmp[at + 1], bmp[at]};
 }

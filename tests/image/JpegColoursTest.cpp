@@ -94,8 +94,8 @@ TEST(JpegColours, InkJpegsBecomeTheirRgbColoursInEitherMode)
                 EXPECT_LE(std::abs(have.red - ink.want.red) + std::abs(have.green - ink.want.green) +
                               std::abs(have.blue - ink.want.blue),
                           9)
-                    << coding.what << ", " << ink.what << ": have " << int(have.red) << ","
-                    << int(have.green) << "," << int(have.blue);
+                    << coding.what << ", " << ink.what << ": have " << int(have.red) << "," << int(have.green)
+                    << "," << int(have.blue);
             }
 }
 
@@ -134,9 +134,9 @@ TEST(JpegColours, BrokenJpegsSayWhy)
             EXPECT_FALSE(decode.bitmap) << c.what;
             EXPECT_TRUE(decode.bmp.empty()) << c.what;
         }
-    EXPECT_NE(DecodeJpegBytes(JpegWithScans(kMaxJpegScans + 1), JpegColours::Full)
-                  .status.detail.find("scans"),
-              std::string::npos)
+    EXPECT_NE(
+        DecodeJpegBytes(JpegWithScans(kMaxJpegScans + 1), JpegColours::Full).status.detail.find("scans"),
+        std::string::npos)
         << "the message names the scans";
     EXPECT_TRUE(DecodeJpegBytes(JpegWithScans(kMaxJpegScans), JpegColours::Full).status)
         << "a file of as many scans as allowed still loads";

@@ -32,11 +32,11 @@ TEST(JpegDecoder, TenByThreeGivesTheDescribedBmpLayout)
         uint32_t want;
         int size;
     } fields[] = {
-        {"file size", 2, 1114, 4},      {"reserved", 6, 0, 4},        {"pixel offset", 10, 1078, 4},
-        {"header size", 14, 40, 4},     {"width", 18, 10, 4},         {"height", 22, 3, 4},
-        {"planes", 26, 1, 2},           {"bits", 28, 8, 2},           {"compression", 30, 0, 4},
-        {"image size", 34, 0, 4},       {"x resolution", 38, 0, 4},   {"y resolution", 42, 0, 4},
-        {"colours used", 46, 256, 4},   {"important", 50, 0, 4},
+        {"file size", 2, 1114, 4},    {"reserved", 6, 0, 4},      {"pixel offset", 10, 1078, 4},
+        {"header size", 14, 40, 4},   {"width", 18, 10, 4},       {"height", 22, 3, 4},
+        {"planes", 26, 1, 2},         {"bits", 28, 8, 2},         {"compression", 30, 0, 4},
+        {"image size", 34, 0, 4},     {"x resolution", 38, 0, 4}, {"y resolution", 42, 0, 4},
+        {"colours used", 46, 256, 4}, {"important", 50, 0, 4},
     };
     EXPECT_EQ(bmp[0], 'B');
     EXPECT_EQ(bmp[1], 'M');

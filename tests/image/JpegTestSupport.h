@@ -12,8 +12,8 @@ struct JpegParts {
     int width = 10;
     int height = 3;
     JpegColour colour = JpegColour::Rgb;
-    bool jfif = true;       // false: no JFIF segment (an Exif segment instead)
-    int densityUnit = 0;    // 2: dots per centimetre
+    bool jfif = true;     // false: no JFIF segment (an Exif segment instead)
+    int densityUnit = 0;  // 2: dots per centimetre
     int xDensity = 1;
     int yDensity = 1;
     bool progressive = false;
@@ -29,8 +29,8 @@ struct QuantisedDecode {
     bool ok = false;
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> indices;        // top-down
-    std::vector<uint8_t> colormap[3];    // grey pictures: one component
+    std::vector<uint8_t> indices;      // top-down
+    std::vector<uint8_t> colormap[3];  // grey pictures: one component
     int colours = 0;
 };
 

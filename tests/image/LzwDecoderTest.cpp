@@ -145,8 +145,7 @@ TEST(LzwDecoder, LiteralsAbove255KeepTheirLowByte)
 class ShadowWriter {
 public:
     explicit ShadowWriter(int minCodeSize)
-        : s_(minCodeSize), clear_(1 << minCodeSize), codeSize_(minCodeSize + 1),
-          nextFree_(clear_ + 2)
+        : s_(minCodeSize), clear_(1 << minCodeSize), codeSize_(minCodeSize + 1), nextFree_(clear_ + 2)
     {
     }
     void Put(int code)
@@ -201,8 +200,8 @@ TEST(LzwDecoder, CodeFourThousandNinetyFiveAndTwelveBitCodesUntilTheNextClear)
         writer.Put(v);
     ASSERT_EQ(writer.CodeSize(), 12);
     writer.Put(4095);
-    writer.Put(3);   // still 12 bits: a full table makes no new codes
-    writer.Put(4);   // clear: back to 3 bits
+    writer.Put(3);  // still 12 bits: a full table makes no new codes
+    writer.Put(4);  // clear: back to 3 bits
     writer.Put(2);
     writer.Put(5);
     std::vector<uint8_t> want = literals;

@@ -10,8 +10,7 @@ namespace {
 
 Bitmap Make24(const std::vector<Rgb>& pixels, int width)
 {
-    std::optional<Bitmap> bitmap =
-        Bitmap::Create(width, static_cast<int32_t>(pixels.size()) / width, 24);
+    std::optional<Bitmap> bitmap = Bitmap::Create(width, static_cast<int32_t>(pixels.size()) / width, 24);
     for (size_t i = 0; i < pixels.size(); ++i) {
         int x = static_cast<int>(i) % width;
         int y = static_cast<int>(i) / width;
@@ -55,8 +54,7 @@ TEST(OctreePalette, FewColoursGiveOneEntryPerSixBitCellWithTheirMean)
     Bitmap bitmap = Make24({{8, 8, 8}, {8, 8, 8}, {8, 8, 8}, {9, 9, 9}, {200, 0, 0}, {200, 0, 0}}, 3);
     std::optional<LogicalPalette> palette = DibImage::BuildOctreePalette(bitmap, 236, 6);
     ASSERT_TRUE(palette);
-    EXPECT_EQ(palette->entries,
-              (std::vector<PaletteEntry>{{8, 8, 8, 0}, {200, 0, 0, 0}}));
+    EXPECT_EQ(palette->entries, (std::vector<PaletteEntry>{{8, 8, 8, 0}, {200, 0, 0, 0}}));
 }
 
 // A, B differ only in bit 2 of red (they split on level 5), as do C and D; A and C split at
@@ -99,8 +97,8 @@ TEST(OctreePalette, ManyColoursStayWithinTheLimitAndOtherDepthsGetNone)
 {
     std::vector<Rgb> pixels;
     for (int i = 0; i < 4096; ++i)
-        pixels.push_back(Rgb{static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13),
-                             static_cast<uint8_t>(i * 29)});
+        pixels.push_back(
+            Rgb{static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13), static_cast<uint8_t>(i * 29)});
     Bitmap bitmap = Make24(pixels, 64);
     std::optional<LogicalPalette> palette = DibImage::BuildOctreePalette(bitmap, 236, 6);
     ASSERT_TRUE(palette);
@@ -115,9 +113,8 @@ TEST(ChoosePalette, NoneWithoutAPaletteDisplay)
 {
     DibImage image;
     ASSERT_TRUE(image.LoadBmpBytes(std::vector<uint8_t>{
-        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
-        1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        10, 20, 30, 0}));
+        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,  1,  0,  24,
+        0,   0,   0,  0, 0, 4, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 20, 30, 0}));
     EXPECT_FALSE(image.ChoosePalette(nullptr));
     DisplayDevice ordinary;
     EXPECT_FALSE(image.ChoosePalette(&ordinary));

@@ -123,7 +123,8 @@ TEST(Picture, FailedLoadsLeaveNoBitmapAndSayWhy)
     std::vector<uint8_t> brokenGif = SmallGif(4, 2);
     brokenGif[13 + 12 + 10] = 10;  // minimum code size 10
     const std::vector<uint8_t> bmp = SmallBmp();
-    const std::string svg = "<?xml version=\"1.0\"?>\n<!-- drawn -->\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+    const std::string svg =
+        "<?xml version=\"1.0\"?>\n<!-- drawn -->\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
     const std::string page = "<!DOCTYPE html><html><body><svg></svg></body></html>";
     struct Case {
         const char* what;
@@ -133,9 +134,11 @@ TEST(Picture, FailedLoadsLeaveNoBitmapAndSayWhy)
         PictureFailure want;
     } cases[] = {
         {"empty path", "", ImageFileKind::None, false, PictureFailure::Unreadable},
-        {"missing file", folder.PathOf("missing.gif"), ImageFileKind::None, false, PictureFailure::Unreadable},
+        {"missing file", folder.PathOf("missing.gif"), ImageFileKind::None, false,
+         PictureFailure::Unreadable},
         {"a folder", folder.PathOf(""), ImageFileKind::None, false, PictureFailure::Unreadable},
-        {"empty file", folder.Write("empty.png", {}), ImageFileKind::None, false, PictureFailure::NotAPicture},
+        {"empty file", folder.Write("empty.png", {}), ImageFileKind::None, false,
+         PictureFailure::NotAPicture},
         {"text file", folder.Write("a.txt", std::vector<uint8_t>{'h', 'i'}), ImageFileKind::None, false,
          PictureFailure::NotAPicture},
         {"HTML page named x.png", folder.Write("x.png", std::vector<uint8_t>(page.begin(), page.end())),
@@ -145,13 +148,17 @@ TEST(Picture, FailedLoadsLeaveNoBitmapAndSayWhy)
         {"TIFF", folder.Write("t.tif", std::vector<uint8_t>{'I', 'I', '*', 0, 8, 0, 0, 0}),
          ImageFileKind::None, false, PictureFailure::Unsupported},
         {"broken GIF", folder.Write("b.gif", brokenGif), ImageFileKind::Gif, true, PictureFailure::Corrupt},
-        {"GIF cut after its screen", folder.Write("c.gif", std::vector<uint8_t>(brokenGif.begin(), brokenGif.begin() + 13)),
+        {"GIF cut after its screen",
+         folder.Write("c.gif", std::vector<uint8_t>(brokenGif.begin(), brokenGif.begin() + 13)),
          ImageFileKind::Gif, true, PictureFailure::Truncated},
-        {"BMP of 2 bits", folder.Write("d.bmp", [&] {
-             std::vector<uint8_t> b = bmp;
-             b[28] = 2;
-             return b;
-         }()), ImageFileKind::Bmp, true, PictureFailure::Unsupported},
+        {"BMP of 2 bits",
+         folder.Write("d.bmp",
+                      [&] {
+                          std::vector<uint8_t> b = bmp;
+                          b[28] = 2;
+                          return b;
+                      }()),
+         ImageFileKind::Bmp, true, PictureFailure::Unsupported},
         {"BMP cut in its header", folder.Write("e.bmp", std::vector<uint8_t>(bmp.begin(), bmp.begin() + 30)),
          ImageFileKind::Bmp, true, PictureFailure::Truncated},
         {"JPEG of 501 scans", folder.Write("s.jpg", JpegWithScans(kMaxJpegScans + 1)), ImageFileKind::Jpeg,

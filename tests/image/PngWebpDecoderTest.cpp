@@ -7,15 +7,16 @@
 #include <filesystem>
 
 #include "image/FileBytes.h"
-#include "image/PngDecoder.h"
 #include "image/Picture.h"
+#include "image/PngDecoder.h"
 #include "image/WebpDecoder.h"
 
 namespace {
 
 std::vector<uint8_t> Fixture(const std::string& name)
 {
-    return ReadFileBytes((std::filesystem::path(ZW_IMAGE_FIXTURES) / name).string()).value_or(std::vector<uint8_t>{});
+    return ReadFileBytes((std::filesystem::path(ZW_IMAGE_FIXTURES) / name).string())
+        .value_or(std::vector<uint8_t>{});
 }
 
 uint32_t Crc32(const uint8_t* data, size_t size)
@@ -61,7 +62,8 @@ TEST(PngDecoder, EveryPrefixOfAFileIsTruncatedOrLoadsTheWholePicture)
             const DecodedPicture decoded = DecodePngBytes(std::span(png).first(size));
             if (decoded.status) {
                 ASSERT_TRUE(decoded.bitmap) << name << " cut to " << size;
-                EXPECT_TRUE(std::equal(decoded.bitmap->Bits(), decoded.bitmap->Bits() + decoded.bitmap->SizeBytes(),
+                EXPECT_TRUE(std::equal(decoded.bitmap->Bits(),
+                                       decoded.bitmap->Bits() + decoded.bitmap->SizeBytes(),
                                        whole.bitmap->Bits()))
                     << name << " cut to " << size << " loaded other pixels";
                 continue;
@@ -147,7 +149,8 @@ TEST(WebpDecoder, BrokenFilesSayWhy)
         PictureFailure want;
     } cases[] = {
         {"RIFF size beyond the file", riffTooLong, PictureFailure::Truncated},
-        {"cut in half", std::vector<uint8_t>(lossy.begin(), lossy.begin() + static_cast<long>(lossy.size() / 2)),
+        {"cut in half",
+         std::vector<uint8_t>(lossy.begin(), lossy.begin() + static_cast<long>(lossy.size() / 2)),
          PictureFailure::Truncated},
         {"animation cut in half",
          std::vector<uint8_t>(animated.begin(), animated.begin() + static_cast<long>(animated.size() / 2)),

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 #include "BmpTestSupport.h"
 #include "GifTestSupport.h"
@@ -25,7 +25,8 @@ struct ToolRun {
 ToolRun RunTool(const std::string& arguments, bool errorsToo = false, const std::string& environment = "")
 {
     ToolRun run;
-    std::string command = environment + "'" + ZW_TOOL + "' " + arguments + (errorsToo ? " 2>&1" : " 2>/dev/null");
+    std::string command =
+        environment + "'" + ZW_TOOL + "' " + arguments + (errorsToo ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return run;
@@ -56,15 +57,18 @@ TEST(ToolCommands, DetectPrintsTheKindAndFailsOnNone)
         {"BM", "BMP\n", 0},
         {"gif89a", "GIF\n", 0},
         {std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10), "JPEG\n", 0},
-        {std::string("\xFF\xD8\xFF\xE1\x00\x10" "Exif", 10), "JPEG\n", 0},
+        {std::string("\xFF\xD8\xFF\xE1\x00\x10"
+                     "Exif",
+                     10),
+         "JPEG\n", 0},
         {"\x89PNG\r\n\x1A\n", "PNG\n", 0},
         {std::string("RIFF\x40\x01\x00\x00WEBPVP8L", 16), "WEBP\n", 0},
         {"hello", "none\n", 1},
     };
     int n = 0;
     for (const Case& c : cases) {
-        std::string path = folder.Write("f" + std::to_string(n++),
-                                        std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
+        std::string path =
+            folder.Write("f" + std::to_string(n++), std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
         ToolRun run = RunTool("detect " + Quoted(path));
         EXPECT_EQ(run.out, c.out) << c.bytes;
         EXPECT_EQ(run.status, c.status) << c.bytes;
@@ -112,8 +116,8 @@ TEST(ToolCommands, BmpWritesTheLoadedPictureAndFailsOnABrokenOne)
     std::string broken = folder.Write("broken.gif", BuildGif(parts));
     ToolRun failed = RunTool("bmp " + Quoted(broken) + " " + Quoted(folder.PathOf("x.bmp")), true);
     EXPECT_EQ(failed.status, 1);
-    EXPECT_EQ(std::count(failed.out.begin(), failed.out.end(), '\n'), 1) << "have \"" << failed.out
-                                                                       << "\", want one line";
+    EXPECT_EQ(std::count(failed.out.begin(), failed.out.end(), '\n'), 1)
+        << "have \"" << failed.out << "\", want one line";
     EXPECT_NE(failed.out.find("broken.gif"), std::string::npos) << failed.out;
     EXPECT_FALSE(ReadFileBytes(folder.PathOf("x.bmp"))) << "nothing written for a failed load";
 }

@@ -15,9 +15,9 @@ using Kind = CloseStep::Kind;
 // A map as the test world sees it: what the close's steps do to it.
 struct WorldMap {
     ClosingMap closing;
-    char answer = 'N';                   // Y, N or C to "Save changes to map?"
-    std::optional<size_t> savedInto;     // the page a Yes writes it into
-    bool pageDeclinesIt = false;         // its page's exchange does not write it after all
+    char answer = 'N';                // Y, N or C to "Save changes to map?"
+    std::optional<size_t> savedInto;  // the page a Yes writes it into
+    bool pageDeclinesIt = false;      // its page's exchange does not write it after all
 };
 
 // Runs the close as the window layer does, answering from the maps' scripts; the steps taken,
@@ -94,7 +94,9 @@ TEST(ClosePlan, AsksForEachChangedMapNobodyWritesBeforeAnyPageAndStopsAtCancel)
         {"the page's exchange writes the map: only the page is asked", {Changed('Y', 0)}, 1, "p0 close"},
         {"maps before pages", {Unchanged(), Changed('N')}, 2, "m1 p0 p1 close"},
         {"a Yes written into a prepared page has the page asked again",
-         {Changed('N', 0), intoPage}, 1, "m1 p0 close"},
+         {Changed('N', 0), intoPage},
+         1,
+         "m1 p0 close"},
         {"a map the page's exchange did not write is asked about afterwards", {declined}, 1, "p0 m0 close"},
     };
     for (const auto& c : cases)

@@ -52,7 +52,7 @@ TEST(CompactText, CopiesAndMovesAreIndependent)
     c = "third";
     EXPECT_EQ(a, "second");
     const CompactText& same = a;
-    a = same;   // self-assignment keeps the text
+    a = same;  // self-assignment keeps the text
     EXPECT_EQ(a, "second");
 }
 

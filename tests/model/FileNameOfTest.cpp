@@ -14,7 +14,7 @@ TEST(FileNameOf, BackslashAlwaysSeparatesSlashOnlyInAbsolutePaths)
     const Case cases[] = {
         {"C:\\a\\b.htm", "b.htm", "b"},
         {"C:\\a.b\\readme", "readme", "readme"},
-        {"b.htm", "b.htm", "b.htm"},   // no separator: whole, extension and all
+        {"b.htm", "b.htm", "b.htm"},  // no separator: whole, extension and all
         {"img/nav.gif", "img/nav.gif", "img/nav.gif"},
         {"/home/me/site/index.html", "index.html", "index"},
         {"/home/me/v1.2/notes", "notes", "notes"},

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+#include "WorkedExample.h"
 #include "model/AppSettings.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
 #include "model/MapDocument.h"
 #include "model/TextLimits.h"
-#include "TempFolder.h"
-#include "WorkedExample.h"
 
 namespace {
 
@@ -171,8 +171,10 @@ TEST_F(HtmlMapReaderTest, PagePathLongerThanHtmlFileHoldsOpensNothing)
         ASSERT_EQ(CountCharacters(path), c.characters) << path;
         ASSERT_TRUE(Slurp(path) == page) << "the page is not at " << path;
         RecordingWindows shell;
-        EXPECT_EQ(bool(OpenMapsFromHtmlFile(path, shell.Creator())), c.opens) << c.characters << " x " << c.filler;
-        EXPECT_EQ(bool(ReloadMapsFromHtmlFile(path, shell.Creator(), [](const ImageMap&) { return false; })), c.opens)
+        EXPECT_EQ(bool(OpenMapsFromHtmlFile(path, shell.Creator())), c.opens)
+            << c.characters << " x " << c.filler;
+        EXPECT_EQ(bool(ReloadMapsFromHtmlFile(path, shell.Creator(), [](const ImageMap&) { return false; })),
+                  c.opens)
             << c.characters << " x " << c.filler;
         ASSERT_EQ(shell.windows.size(), c.opens ? 2u : 0u) << c.characters << " x " << c.filler;
         for (const auto& map : shell.windows)
@@ -208,7 +210,6 @@ TEST_F(HtmlMapReaderTest, CrLfAndLfPagesReadAlike)
     EXPECT_EQ(a, b);
 }
 
-
 TEST_F(HtmlMapReaderTest, NameHoldingAreaReadsBackWithoutAnExtraArea)
 {
     // The start comment the writer puts into every block names the map; a name holding "area" must
@@ -241,14 +242,14 @@ TEST_F(HtmlMapReaderTest, NameHoldingAreaReadsBackWithoutAnExtraArea)
 TEST_F(HtmlMapReaderTest, EveryMapElementOpensInFileOrderWithThePictureOfTheFirstTagNamingIt)
 {
     const auto maps = Open(
-        "<MAP NAME=\"b\"><AREA SHAPE=RECT COORDS=\"0,0,2,2\"></MAP>\n"   // before its IMG
-        "<IMG SRC=\"a.gif\" USEMAP=\"#A\">\n"                            // any letter case
+        "<MAP NAME=\"b\"><AREA SHAPE=RECT COORDS=\"0,0,2,2\"></MAP>\n"  // before its IMG
+        "<IMG SRC=\"a.gif\" USEMAP=\"#A\">\n"                           // any letter case
         "<input type=image src=\"b.gif\" usemap=#b>\n"
         "<IMG SRC=\"a2.gif\" USEMAP=\"#a\">\n"
         "<MAP NAME=\"a\"><AREA SHAPE=CIRCLE COORDS=\"5,5,5\"><AREA SHAPE=POLY COORDS=\"0,0,4,0,0,4\"></MAP>\n"
         "<map id=\"c\"></map><object data=\"c.png\" usemap=\"#c\"></object>\n"
         "<map name=\"lonely\"></map>\n"
-        "<AREA SHAPE=RECT COORDS=\"9,9,9,9\">\n");   // outside every map: no area
+        "<AREA SHAPE=RECT COORDS=\"9,9,9,9\">\n");  // outside every map: no area
     EXPECT_EQ(Names(maps), (std::vector<std::string>{"b", "a", "c", "lonely"}));
     EXPECT_EQ(maps[0]->imageFile, "b.gif");
     EXPECT_EQ(maps[1]->imageFile, "a.gif");
@@ -262,8 +263,9 @@ TEST_F(HtmlMapReaderTest, EveryMapElementOpensInFileOrderWithThePictureOfTheFirs
 
 TEST_F(HtmlMapReaderTest, TwoMapsOfOneNameBothOpenTheSecondTitledApart)
 {
-    const auto maps = Open("<img src=a.gif usemap=#m><map name=m><area href=1></map>\n"
-                           "<MAP NAME=M><area href=2><area href=3></MAP>\n");
+    const auto maps = Open(
+        "<img src=a.gif usemap=#m><map name=m><area href=1></map>\n"
+        "<MAP NAME=M><area href=2><area href=3></MAP>\n");
     ASSERT_EQ(maps.size(), 2u);
     EXPECT_EQ(maps[0]->source.ordinal, 0u);
     EXPECT_EQ(maps[1]->source.ordinal, 1u);
@@ -331,7 +333,8 @@ TEST_F(HtmlMapReaderTest, PageBeyondTheLimitsSaysWhatWasLeftOut)
 
 TEST_F(HtmlMapReaderTest, ReloadSkipsMapsWhoseWindowShowsTheSameElement)
 {
-    const std::string path = Write("site.html", "<map name=nav><area></map><map name=top></map><map name=NAV></map>");
+    const std::string path =
+        Write("site.html", "<map name=nav><area></map><map name=top></map><map name=NAV></map>");
     {
         RecordingWindows first;
         ASSERT_TRUE(OpenMapsFromHtmlFile(path, first.Creator()));

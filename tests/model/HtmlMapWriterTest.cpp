@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "WorkedExample.h"
 #include "model/PageLoader.h"
 #include "model/TextClipboard.h"
-#include "WorkedExample.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ TEST(HtmlMapWriter, HeaderChangesBringTheHeaderBackUntilACopySucceeds)
     EXPECT_EQ(map->headerChanges, 0);
 
     CopyMapToClipboard(*map, false, clipboard);
-    EXPECT_EQ(clipboard.texts[1].rfind("<MAP NAME=\"nav\" >\r\n", 0), 0u) << "no header once the change was copied";
+    EXPECT_EQ(clipboard.texts[1].rfind("<MAP NAME=\"nav\" >\r\n", 0), 0u)
+        << "no header once the change was copied";
 }
 
 TEST(HtmlMapWriter, NewPageHoldsTheMapAndAsksForTheHeaderAgain)
@@ -81,8 +82,8 @@ TEST(HtmlMapWriter, NewPageHoldsTheMapAndAsksForTheHeaderAgain)
     RecordingLoader loader;
     BuildNewPage(*map, loader);
     ASSERT_EQ(loader.pages.size(), 1u);
-    EXPECT_EQ(loader.pages[0], "<HTML>\r\n<TITLE>\r\nNew Map\r\n</TITLE>\r\n<BODY>\r\n" + WorkedExampleText() +
-                                   "\r\n</BODY>\r\n</HTML>\r\n");
+    EXPECT_EQ(loader.pages[0], "<HTML>\r\n<TITLE>\r\nNew Map\r\n</TITLE>\r\n<BODY>\r\n" +
+                                   WorkedExampleText() + "\r\n</BODY>\r\n</HTML>\r\n");
     EXPECT_EQ(map->headerChanges, 1);
 }
 
@@ -95,10 +96,32 @@ TEST(HtmlMapWriter, OnlyTheWritersCountTheMapAsWritten)
         void (*write)(ImageMap& map);
         bool stillChanged;
     } cases[] = {
-        {"copied", [](ImageMap& map) { RecordingClipboard clipboard; CopyMapToClipboard(map, false, clipboard); }, false},
-        {"copy refused", [](ImageMap& map) { RecordingClipboard refusing(false); CopyMapToClipboard(map, true, refusing); }, true},
-        {"new page", [](ImageMap& map) { RecordingLoader loader; BuildNewPage(map, loader); }, false},
-        {"text only", [](ImageMap& map) { std::string text; WriteMapBlock(map, text); MapClipboardText(map, true); NewPageText(map); }, true},
+        {"copied",
+         [](ImageMap& map) {
+             RecordingClipboard clipboard;
+             CopyMapToClipboard(map, false, clipboard);
+         },
+         false},
+        {"copy refused",
+         [](ImageMap& map) {
+             RecordingClipboard refusing(false);
+             CopyMapToClipboard(map, true, refusing);
+         },
+         true},
+        {"new page",
+         [](ImageMap& map) {
+             RecordingLoader loader;
+             BuildNewPage(map, loader);
+         },
+         false},
+        {"text only",
+         [](ImageMap& map) {
+             std::string text;
+             WriteMapBlock(map, text);
+             MapClipboardText(map, true);
+             NewPageText(map);
+         },
+         true},
     };
     for (const auto& c : cases) {
         auto map = MakeWorkedExampleMap();
@@ -114,7 +137,7 @@ TEST(HtmlMapWriter, MapWithOnlyAnUnlinkedDefaultWritesNoAreaLine)
     map.name = "m";
     MapArea fallback;
     fallback.SetShapeDefault();
-    map = MapOf({fallback, MapArea{}}, map);   // no shape: no line either
+    map = MapOf({fallback, MapArea{}}, map);  // no shape: no line either
     std::string text;
     WriteMapBlock(map, text);
     EXPECT_EQ(text,
@@ -136,16 +159,48 @@ TEST(HtmlMapWriter, AreaTagCases)
 {
     const TagCase cases[] = {
         {"small circle", AreaShape::Circle, {0, 0, 5, 5}, "", "", "<AREA SHAPE=CIRCLE COORDS=\"2,2,2\" >", 2},
-        {"resized circle", AreaShape::Circle, {0, 0, 40, 40}, "", "", "<AREA SHAPE=CIRCLE COORDS=\"20,20,20\" >", 20},
-        {"circle drawn backwards truncates toward zero", AreaShape::Circle, {5, 5, 0, 0}, "", "",
-         "<AREA SHAPE=CIRCLE COORDS=\"3,3,-2\" >", -2},
-        {"circle at the coordinate limits", AreaShape::Circle, {INT32_MIN, 0, INT32_MAX, 2}, "", "",
-         "<AREA SHAPE=CIRCLE COORDS=\"-1,1,2147483647\" >", INT32_MAX},
-        {"rect kept as stored", AreaShape::Rect, {30, 40, 10, 20}, "", "", "<AREA SHAPE=RECT COORDS=\"30,40,10,20\" >", 0},
-        {"target without quotes", AreaShape::Rect, {0, 0, 1, 1}, "", "_blank",
-         "<AREA SHAPE=RECT COORDS=\"0,0,1,1\" TARGET=_blank >", 0},
-        {"other loses one final line feed", AreaShape::Rect, {0, 0, 1, 1}, "onClick=\"x()\"\n", "",
-         "<AREA SHAPE=RECT COORDS=\"0,0,1,1\" onClick=\"x()\">", 0},
+        {"resized circle",
+         AreaShape::Circle,
+         {0, 0, 40, 40},
+         "",
+         "",
+         "<AREA SHAPE=CIRCLE COORDS=\"20,20,20\" >",
+         20},
+        {"circle drawn backwards truncates toward zero",
+         AreaShape::Circle,
+         {5, 5, 0, 0},
+         "",
+         "",
+         "<AREA SHAPE=CIRCLE COORDS=\"3,3,-2\" >",
+         -2},
+        {"circle at the coordinate limits",
+         AreaShape::Circle,
+         {INT32_MIN, 0, INT32_MAX, 2},
+         "",
+         "",
+         "<AREA SHAPE=CIRCLE COORDS=\"-1,1,2147483647\" >",
+         INT32_MAX},
+        {"rect kept as stored",
+         AreaShape::Rect,
+         {30, 40, 10, 20},
+         "",
+         "",
+         "<AREA SHAPE=RECT COORDS=\"30,40,10,20\" >",
+         0},
+        {"target without quotes",
+         AreaShape::Rect,
+         {0, 0, 1, 1},
+         "",
+         "_blank",
+         "<AREA SHAPE=RECT COORDS=\"0,0,1,1\" TARGET=_blank >",
+         0},
+        {"other loses one final line feed",
+         AreaShape::Rect,
+         {0, 0, 1, 1},
+         "onClick=\"x()\"\n",
+         "",
+         "<AREA SHAPE=RECT COORDS=\"0,0,1,1\" onClick=\"x()\">",
+         0},
     };
     for (const TagCase& c : cases) {
         MapArea area;
@@ -156,7 +211,8 @@ TEST(HtmlMapWriter, AreaTagCases)
         const std::optional<std::string> tag = FormatAreaTag(area);
         ASSERT_TRUE(tag.has_value()) << c.what;
         EXPECT_EQ(*tag, c.want) << c.what;
-        EXPECT_EQ(WrittenCoordinates(area).back(), c.shape == AreaShape::Circle ? c.wantRadius : c.bounds.bottom)
+        EXPECT_EQ(WrittenCoordinates(area).back(),
+                  c.shape == AreaShape::Circle ? c.wantRadius : c.bounds.bottom)
             << c.what;
         EXPECT_EQ(area.radius, 0) << c.what << ": the area written stays as it was";
     }
@@ -167,8 +223,9 @@ TEST(HtmlMapWriter, OtherIsWrittenDirectlyBeforeTheClosingBracket)
     auto map = MakeWorkedExampleMap();
     MapArea first = AreaAt(*map, 1);
     first.SetOther("onMouseOver=\"hi()\"");
-    EXPECT_EQ(*FormatAreaTag(first),
-              "<AREA SHAPE=RECT COORDS=\"10,20,110,70\" HREF=\"page1.htm\" ALT=\"Page one\" onMouseOver=\"hi()\">");
+    EXPECT_EQ(
+        *FormatAreaTag(first),
+        "<AREA SHAPE=RECT COORDS=\"10,20,110,70\" HREF=\"page1.htm\" ALT=\"Page one\" onMouseOver=\"hi()\">");
 }
 
 TEST(HtmlMapWriter, TargetIsQuotedOnlyWhenAnUnquotedValueCannotHoldIt)
@@ -176,7 +233,7 @@ TEST(HtmlMapWriter, TargetIsQuotedOnlyWhenAnUnquotedValueCannotHoldIt)
     const struct {
         const char* target;
         const char* written;
-    } cases[] = {{"_blank", "TARGET=_blank "},      {"my frame", "TARGET=\"my frame\" "},
+    } cases[] = {{"_blank", "TARGET=_blank "},     {"my frame", "TARGET=\"my frame\" "},
                  {"a\"b", "TARGET=\"a&quot;b\" "}, {"a'b", "TARGET=\"a'b\" "},
                  {"a=b", "TARGET=\"a=b\" "},       {"<x>", "TARGET=\"<x>\" "},
                  {"`x", "TARGET=\"`x\" "}};
@@ -198,7 +255,7 @@ TEST(HtmlMapWriter, EveryTextGoesInItsPlaceAndOrder)
         area.bounds = {0, 0, 4, 4};
         area.points = {{7, 8}};
         area.SetUrl("u.htm");
-        area.SetAlt("a \"b\"");   // a quote inside would end the value: written as &quot;
+        area.SetAlt("a \"b\"");  // a quote inside would end the value: written as &quot;
         area.SetTitle("t");
         area.SetTarget("_self");
         area.SetOther("data-x=1");
@@ -210,11 +267,12 @@ TEST(HtmlMapWriter, EveryTextGoesInItsPlaceAndOrder)
                            : shape == AreaShape::Circle ? "CIRCLE"
                            : shape == AreaShape::Poly   ? "POLY"
                                                         : "DEFAULT";
-        EXPECT_EQ(FormatAreaTag(area), std::string("<AREA SHAPE=") + word + " " + coords +
-                                           "HREF=\"u.htm\" ALT=\"a &quot;b&quot;\" TITLE=\"t\" TARGET=_self data-x=1>");
+        EXPECT_EQ(FormatAreaTag(area),
+                  std::string("<AREA SHAPE=") + word + " " + coords +
+                      "HREF=\"u.htm\" ALT=\"a &quot;b&quot;\" TITLE=\"t\" TARGET=_self data-x=1>");
     }
 
-    MapArea unlinked;   // a Default without a URL writes no line, whatever else it holds
+    MapArea unlinked;  // a Default without a URL writes no line, whatever else it holds
     unlinked.SetShapeDefault();
     unlinked.SetAlt("a");
     EXPECT_EQ(FormatAreaTag(unlinked), std::nullopt);
@@ -229,10 +287,11 @@ TEST(HtmlMapWriter, PolygonTags)
     empty.shape = AreaShape::Poly;
     EXPECT_EQ(*FormatAreaTag(empty), "<AREA SHAPE=POLY COORDS=\"\" >");
 
-    MapArea full;   // the longest tag there is must come out whole
+    MapArea full;  // the longest tag there is must come out whole
     full.shape = AreaShape::Poly;
     full.points.assign(MapArea::MaxPoints, Point{INT32_MIN, INT32_MIN});
-    for (auto set : {&MapArea::SetUrl, &MapArea::SetAlt, &MapArea::SetTitle, &MapArea::SetTarget, &MapArea::SetOther})
+    for (auto set :
+         {&MapArea::SetUrl, &MapArea::SetAlt, &MapArea::SetTitle, &MapArea::SetTarget, &MapArea::SetOther})
         (full.*set)(std::string(2000, 'w'));
     const std::string tag = *FormatAreaTag(full);
     EXPECT_EQ(tag.size(), std::string("<AREA SHAPE=POLY COORDS=\"\" >").size() + 100 * 11 + 99 +
@@ -247,10 +306,8 @@ TEST(HtmlMapWriter, ImgHeaderSourceIsLocationPlusFileName)
         const char* wantSrc;
     };
     const Case cases[] = {
-        {"", "C:\\site\\img\\nav.gif", "nav.gif"},
-        {"img", "C:\\site\\img\\nav.gif", "imgnav.gif"},
-        {"", "img/nav.gif", "img/nav.gif"},
-        {"", "/home/me/site/nav.gif", "nav.gif"},
+        {"", "C:\\site\\img\\nav.gif", "nav.gif"}, {"img", "C:\\site\\img\\nav.gif", "imgnav.gif"},
+        {"", "img/nav.gif", "img/nav.gif"},        {"", "/home/me/site/nav.gif", "nav.gif"},
         {"", "img\\nav.gif", "nav.gif"},
     };
     for (const Case& c : cases) {

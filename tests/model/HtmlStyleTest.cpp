@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "WorkedExample.h"
 #include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
 #include "model/HtmlStyle.h"
 #include "model/MapDocument.h"
-#include "WorkedExample.h"
 
 namespace {
 
@@ -56,17 +56,17 @@ const std::vector<StyleCase>& StyleCases()
                 "<map name=\"nav\">",
                 "<area shape=\"rect\" coords=\"10,20,110,70\" href=\"page1.htm\" alt=\"Page one\">",
                 "<area shape=\"circle\" coords=\"180,40,30\" href=\"c.htm\" alt=\"\" target=\"_top\">",
-                "<area shape=\"poly\" coords=\"220,10,300,10,260,70\" href=\"p.htm\" alt=\"\" title=\"Triangle\">",
-                "<area shape=\"default\" href=\"index.htm\" alt=\"\">",
-                "</map>"})},
+                "<area shape=\"poly\" coords=\"220,10,300,10,260,70\" href=\"p.htm\" alt=\"\" "
+                "title=\"Triangle\">",
+                "<area shape=\"default\" href=\"index.htm\" alt=\"\">", "</map>"})},
         {HtmlStyle::Xhtml,
          Lines({"<img src=\"img/nav.gif\" usemap=\"#nav\" width=\"320\" height=\"80\" alt=\"\" />",
                 "<map name=\"nav\">",
                 "<area shape=\"rect\" coords=\"10,20,110,70\" href=\"page1.htm\" alt=\"Page one\" />",
                 "<area shape=\"circle\" coords=\"180,40,30\" href=\"c.htm\" alt=\"\" target=\"_top\" />",
-                "<area shape=\"poly\" coords=\"220,10,300,10,260,70\" href=\"p.htm\" alt=\"\" title=\"Triangle\" />",
-                "<area shape=\"default\" href=\"index.htm\" alt=\"\" />",
-                "</map>"})},
+                "<area shape=\"poly\" coords=\"220,10,300,10,260,70\" href=\"p.htm\" alt=\"\" "
+                "title=\"Triangle\" />",
+                "<area shape=\"default\" href=\"index.htm\" alt=\"\" />", "</map>"})},
     };
     return cases;
 }
@@ -133,7 +133,8 @@ TEST(HtmlStyle, ModernTagsQuoteEveryValueAndAlwaysCarryAlt)
     noLink.shape = AreaShape::Circle;
     noLink.bounds = {0, 0, 10, 10};
     noLink.SetAlt("Sun");
-    EXPECT_EQ(FormatAreaTag(noLink, HtmlStyle::Xhtml), "<area shape=\"circle\" coords=\"5,5,5\" alt=\"Sun\" />");
+    EXPECT_EQ(FormatAreaTag(noLink, HtmlStyle::Xhtml),
+              "<area shape=\"circle\" coords=\"5,5,5\" alt=\"Sun\" />");
     MapArea unlinkedDefault;
     unlinkedDefault.SetShapeDefault();
     EXPECT_EQ(FormatAreaTag(unlinkedDefault, HtmlStyle::Html5), std::nullopt);
@@ -151,8 +152,8 @@ TEST(HtmlStyle, NewPagesAndClipboard)
 {
     auto map = ExampleWithPicture();
     EXPECT_EQ(NewPageText(*map, HtmlStyle::Html5),
-              Lines({"<!DOCTYPE html>", "<html>", "<head>", "<meta charset=\"utf-8\">", "<title>New Map</title>",
-                     "</head>", "<body>"}) +
+              Lines({"<!DOCTYPE html>", "<html>", "<head>", "<meta charset=\"utf-8\">",
+                     "<title>New Map</title>", "</head>", "<body>"}) +
                   StyleCases()[1].want + Lines({"", "</body>", "</html>"}));
     EXPECT_EQ(NewPageText(*map, HtmlStyle::Xhtml).substr(0, 70),
               "<!DOCTYPE html>\r\n<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n");

@@ -39,18 +39,10 @@ std::vector<std::string> Describe(std::string_view text)
             if (token.selfClosing)
                 line += " /";
             break;
-        case HtmlTokenKind::Comment:
-            line = "C " + raw;
-            break;
-        case HtmlTokenKind::Doctype:
-            line = "D " + raw;
-            break;
-        case HtmlTokenKind::Cdata:
-            line = "X " + raw;
-            break;
-        case HtmlTokenKind::Unterminated:
-            line = "U " + raw;
-            break;
+        case HtmlTokenKind::Comment: line = "C " + raw; break;
+        case HtmlTokenKind::Doctype: line = "D " + raw; break;
+        case HtmlTokenKind::Cdata: line = "X " + raw; break;
+        case HtmlTokenKind::Unterminated: line = "U " + raw; break;
         }
         out.push_back(line);
     }
@@ -66,9 +58,13 @@ struct TokenCase {
 TEST(HtmlTokenizer, ReadsTagsAsBrowsersDo)
 {
     const TokenCase cases[] = {
-        {"letter case kept, several tags on a line", "<MAP Name=m><Area></map>", {"S MAP Name=m", "S Area", "E map"}},
+        {"letter case kept, several tags on a line",
+         "<MAP Name=m><Area></map>",
+         {"S MAP Name=m", "S Area", "E map"}},
         {"quoting styles", "<a b=\"1 2\" c='x\"y' d=e f g = h>", {"S a b=\"1 2\" c='x\"y' d=e f g=h"}},
-        {"attributes over lines", "<area\n  shape=rect\r\n\tcoords=\"1,2,3,4\"\n>", {"S area shape=rect coords=\"1,2,3,4\""}},
+        {"attributes over lines",
+         "<area\n  shape=rect\r\n\tcoords=\"1,2,3,4\"\n>",
+         {"S area shape=rect coords=\"1,2,3,4\""}},
         {"xhtml self-closing", "<img usemap=\"#m\"/>", {"S img usemap=\"#m\" /"}},
         {"unquoted value takes the slash", "<img usemap=#m/>", {"S img usemap=#m/"}},
         {"no space after a quoted value", "<a b=\"1\"c=\"2\">", {"S a b=\"1\" c=\"2\""}},
@@ -84,16 +80,19 @@ TEST(HtmlTokenizer, ReadsTagsAsBrowsersDo)
         {"comment runs to the end", "<!-- <area>", {"C <!-- <area>"}},
         {"doctype in any case", "<!doctype html><!DocType x>", {"D <!doctype html>", "D <!DocType x>"}},
         {"cdata ends at the first '>'", "<![CDATA[ <a> ]]>", {"X <![CDATA[ <a>"}},
-        {"processing instruction and bogus end tag", "<?php echo 1 ?></ x>", {"C <?php echo 1 ?>", "C </ x>"}},
+        {"processing instruction and bogus end tag",
+         "<?php echo 1 ?></ x>",
+         {"C <?php echo 1 ?>", "C </ x>"}},
         {"text that starts nothing", "a < b <3 </> <", {}},
-        {"script content holds no tags", "<script>if (a<b) '<area>';</script><area>",
+        {"script content holds no tags",
+         "<script>if (a<b) '<area>';</script><area>",
          {"S script", "E script", "S area"}},
         {"script end tag needs its whole name", "<SCRIPT>x</scriptx></Script >", {"S SCRIPT", "E Script"}},
         {"every raw-text element",
          "<style><a></style><textarea><a></textarea><title><a></title><xmp><a></xmp>"
          "<iframe><a></iframe><noembed><a></noembed><noframes><a></noframes>",
-         {"S style", "E style", "S textarea", "E textarea", "S title", "E title", "S xmp", "E xmp", "S iframe",
-          "E iframe", "S noembed", "E noembed", "S noframes", "E noframes"}},
+         {"S style", "E style", "S textarea", "E textarea", "S title", "E title", "S xmp", "E xmp",
+          "S iframe", "E iframe", "S noembed", "E noembed", "S noframes", "E noframes"}},
         {"raw text without its end tag", "<title><area>", {"S title"}},
         {"plaintext to the end", "<plaintext></plaintext><area>", {"S plaintext"}},
         {"tag cut off by the end", "<p><area shape=\"rect", {"S p", "U <area shape=\"rect"}},

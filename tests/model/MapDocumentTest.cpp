@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/RecordingMapObserver.h"
 #include "MapMaking.h"
+#include "model/RecordingMapObserver.h"
 
 namespace {
 
@@ -61,18 +61,27 @@ TEST(MapDocument, EveryChangeRevertsToTheEarlierValueAndAppliesAgain)
         std::function<void(MapDocument&)> change;
         MapChange::Kind kind;
     } cases[] = {
-        {"insert in the middle", [](MapDocument& d) { d.InsertArea(1, ShapedArea(AreaShape::Rect, {1, 1, 2, 2})); },
+        {"insert in the middle",
+         [](MapDocument& d) {
+             d.InsertArea(1, ShapedArea(AreaShape::Rect, {1, 1, 2, 2}));
+         },
          MapChange::Kind::Inserted},
-        {"insert past the end appends", [](MapDocument& d) { d.InsertArea(99, MapArea{}); }, MapChange::Kind::Inserted},
+        {"insert past the end appends", [](MapDocument& d) { d.InsertArea(99, MapArea{}); },
+         MapChange::Kind::Inserted},
         {"remove", [](MapDocument& d) { d.RemoveArea(1); }, MapChange::Kind::Removed},
         {"new geometry", [&](MapDocument& d) { d.SetGeometry(0, moved); }, MapChange::Kind::Geometry},
-        {"new links", [](MapDocument& d) { d.SetLinks(2, Linked(MapArea{}, "new.htm")); }, MapChange::Kind::Links},
+        {"new links", [](MapDocument& d) { d.SetLinks(2, Linked(MapArea{}, "new.htm")); },
+         MapChange::Kind::Links},
         {"clear", [](MapDocument& d) { d.ClearAreas(); }, MapChange::Kind::Cleared},
-        {"header", [](MapDocument& d) { d.SetHeader(MapHeader{"other", "p.gif", "img/", "/x.htm"}); },
+        {"header",
+         [](MapDocument& d) {
+             d.SetHeader(MapHeader{"other", "p.gif", "img/", "/x.htm"});
+         },
          MapChange::Kind::Header},
         {"move down", [](MapDocument& d) { d.MoveArea(0, 2); }, MapChange::Kind::Moved},
         {"move up", [](MapDocument& d) { d.MoveArea(2, 1); }, MapChange::Kind::Moved},
-        {"default area created", [](MapDocument& d) { d.FindOrCreateDefaultArea(); }, MapChange::Kind::Inserted},
+        {"default area created", [](MapDocument& d) { d.FindOrCreateDefaultArea(); },
+         MapChange::Kind::Inserted},
     };
     for (const auto& c : cases) {
         MapDocument document;

@@ -15,7 +15,7 @@ TEST(MapArea, SettersCutAtCapacityWithoutSplittingACharacter)
         size_t capacity;
     };
     const Case cases[] = {
-        {&MapArea::SetUrl, &MapArea::GetUrl, 260},     {&MapArea::SetAlt, &MapArea::GetAlt, 260},
+        {&MapArea::SetUrl, &MapArea::GetUrl, 260},      {&MapArea::SetAlt, &MapArea::GetAlt, 260},
         {&MapArea::SetTarget, &MapArea::GetTarget, 80}, {&MapArea::SetTitle, &MapArea::GetTitle, 260},
         {&MapArea::SetOther, &MapArea::GetOther, 1100},
     };
@@ -85,7 +85,7 @@ TEST(MapArea, TakeGeometryAndTakeLinksEachCarryTheirHalfOnly)
 TEST(MapArea, RegionFollowsTheShape)
 {
     MapArea area;
-    area.bounds = {10, 20, 0, 0};   // drawn right to left: the region still covers it
+    area.bounds = {10, 20, 0, 0};  // drawn right to left: the region still covers it
     area.shape = AreaShape::Rect;
     EXPECT_EQ(area.BuildRegion().Box(), (Rect{0, 0, 10, 20}));
     EXPECT_TRUE(area.HasGeometry());

@@ -90,7 +90,8 @@ std::vector<std::string> PatternPages()
 
 // Changes the HREF of area `areaIndex` of map `mapIndex` and checks that the page changed in that
 // tag only: the same bytes before it and after it, and the page reads back with the new HREF.
-void ExpectHrefEditStaysInItsTag(const std::string& page, size_t mapIndex, int areaIndex, const std::string& what)
+void ExpectHrefEditStaysInItsTag(const std::string& page, size_t mapIndex, int areaIndex,
+                                 const std::string& what)
 {
     ReadPage read = Read(page);
     const MapArea area = AreaOf(*read.maps[mapIndex], areaIndex);
@@ -140,8 +141,9 @@ TEST(MapWriteBack, ChangingOneHrefChangesThatTagAndNothingElse)
 // for the caller to paste and stays changed.
 TEST(MapWriteBack, WrittenBackMapsCountAsWritten)
 {
-    const std::string page = "<MAP NAME=\"a\">\n<AREA SHAPE=RECT COORDS=\"1,1,9,9\" HREF=\"a.htm\">\n</MAP>\n"
-                             "<MAP NAME=\"b\">\n<AREA SHAPE=RECT COORDS=\"1,1,9,9\" HREF=\"b.htm\">\n</MAP>\n";
+    const std::string page =
+        "<MAP NAME=\"a\">\n<AREA SHAPE=RECT COORDS=\"1,1,9,9\" HREF=\"a.htm\">\n</MAP>\n"
+        "<MAP NAME=\"b\">\n<AREA SHAPE=RECT COORDS=\"1,1,9,9\" HREF=\"b.htm\">\n</MAP>\n";
     ReadPage read = Read(page);
     ASSERT_EQ(read.maps.size(), 2u);
     SetUrl(*read.maps[0], 1, "new.htm");
@@ -186,34 +188,29 @@ TEST(MapWriteBack, EditsGoWhereTheyBelong)
         {"a new area goes after the last one with its indentation and line end",
          "<map name=m>\r\n  <area href=a>\r\n</map>\r\n",
          [](MapDocument& map) { map.AppendArea(NewRect(5, "n.htm")); },
-         "<map name=m>\r\n  <area href=a>\r\n  <AREA SHAPE=RECT COORDS=\"0,0,5,5\" HREF=\"n.htm\" >\r\n</map>\r\n"},
-        {"a new area in an empty map goes before the end tag",
-         "<map name=m>\n</map>\n",
+         "<map name=m>\r\n  <area href=a>\r\n  <AREA SHAPE=RECT COORDS=\"0,0,5,5\" HREF=\"n.htm\" "
+         ">\r\n</map>\r\n"},
+        {"a new area in an empty map goes before the end tag", "<map name=m>\n</map>\n",
          [](MapDocument& map) { map.AppendArea(NewRect(5, "n.htm")); },
          "<map name=m>\n<AREA SHAPE=RECT COORDS=\"0,0,5,5\" HREF=\"n.htm\" >\n</map>\n"},
         {"a deleted area goes with its line",
          "<map name=m>\n  <area href=a>\n  <!-- keep -->\n  <area href=b>\n</map>\n",
          [](MapDocument& map) { DeleteArea(map, 1); },
          "<map name=m>\n  <!-- keep -->\n  <area href=b>\n</map>\n"},
-        {"a deleted area sharing its line leaves the rest",
-         "<map name=m><area href=a><area href=b></map>",
-         [](MapDocument& map) { DeleteArea(map, 2); },
-         "<map name=m><area href=a></map>"},
-        {"a rename changes the name's value only",
-         "<p><MAP class=x NAME='old' id=k>\n<area href=a>\n</MAP>",
+        {"a deleted area sharing its line leaves the rest", "<map name=m><area href=a><area href=b></map>",
+         [](MapDocument& map) { DeleteArea(map, 2); }, "<map name=m><area href=a></map>"},
+        {"a rename changes the name's value only", "<p><MAP class=x NAME='old' id=k>\n<area href=a>\n</MAP>",
          [](MapDocument& map) {
              MapHeader header = map.Map().Header();
              header.name = "new";
              map.SetHeader(header);
          },
          "<p><MAP class=x NAME='new' id=k>\n<area href=a>\n</MAP>"},
-        {"a new area in an unclosed map goes at the end",
-         "<map name=m>\n<area href=a>",
+        {"a new area in an unclosed map goes at the end", "<map name=m>\n<area href=a>",
          [](MapDocument& map) { map.AppendArea(NewRect(5, "n.htm")); },
          "<map name=m>\n<area href=a>\n<AREA SHAPE=RECT COORDS=\"0,0,5,5\" HREF=\"n.htm\" >"},
         {"a changed default area without a link leaves no tag",
-         "<map name=m>\n<area shape=default href=d>\n</map>",
-         [](MapDocument& map) { SetUrl(map, 1, ""); },
+         "<map name=m>\n<area shape=default href=d>\n</map>", [](MapDocument& map) { SetUrl(map, 1, ""); },
          "<map name=m>\n</map>"},
     };
     for (const EditCase& c : cases) {
@@ -228,12 +225,13 @@ TEST(MapWriteBack, EditsGoWhereTheyBelong)
 // page's own spelling, whatever style the page was written in.
 TEST(MapWriteBack, ChangedAndNewAreasFollowTheStyleUntouchedOnesKeepTheirText)
 {
-    const std::string page = "<map name=m>\n<AREA SHAPE=RECT COORDS=\"0,0,9,9\" HREF=\"a.htm\" ALT=\"A\" >\n"
-                             "<area shape=rect coords=\"1,2,3,4\" href=b.htm alt=B>\n</map>\n";
+    const std::string page =
+        "<map name=m>\n<AREA SHAPE=RECT COORDS=\"0,0,9,9\" HREF=\"a.htm\" ALT=\"A\" >\n"
+        "<area shape=rect coords=\"1,2,3,4\" href=b.htm alt=B>\n</map>\n";
     struct Case {
         HtmlStyle style;
-        const char* changed;   // area 2 with its new HREF
-        const char* added;     // a new rectangle after it
+        const char* changed;  // area 2 with its new HREF
+        const char* added;    // a new rectangle after it
     } const cases[] = {
         {HtmlStyle::Html5, "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"c.htm\" alt=\"B\">",
          "<area shape=\"rect\" coords=\"0,0,5,5\" href=\"n.htm\" alt=\"\">"},
@@ -245,8 +243,9 @@ TEST(MapWriteBack, ChangedAndNewAreasFollowTheStyleUntouchedOnesKeepTheirText)
         ASSERT_EQ(read.maps.size(), 1u);
         SetUrl(*read.maps[0], 2, "c.htm");
         read.maps[0]->AppendArea(NewRect(5, "n.htm"));
-        const std::string want = "<map name=m>\n<AREA SHAPE=RECT COORDS=\"0,0,9,9\" HREF=\"a.htm\" ALT=\"A\" >\n" +
-                                 std::string(c.changed) + "\n" + c.added + "\n</map>\n";
+        const std::string want =
+            "<map name=m>\n<AREA SHAPE=RECT COORDS=\"0,0,9,9\" HREF=\"a.htm\" ALT=\"A\" >\n" +
+            std::string(c.changed) + "\n" + c.added + "\n</map>\n";
         EXPECT_EQ(WriteBackMaps(page, read.All(), c.style), want) << HtmlStyleCaption(c.style);
     }
 }

@@ -22,7 +22,8 @@ TEST(RecentFileList, NewestFirstEachOnceAndEightAtMost)
     EXPECT_EQ(list.Paths(), (Paths{"/a.htm", "/b.gif"})) << "opened again: first, and only once";
     for (int i = 1; i <= 8; ++i)
         list.Add("/" + std::to_string(i) + ".htm");
-    EXPECT_EQ(list.Paths(), (Paths{"/8.htm", "/7.htm", "/6.htm", "/5.htm", "/4.htm", "/3.htm", "/2.htm", "/1.htm"}))
+    EXPECT_EQ(list.Paths(),
+              (Paths{"/8.htm", "/7.htm", "/6.htm", "/5.htm", "/4.htm", "/3.htm", "/2.htm", "/1.htm"}))
         << "the ninth file pushes the oldest out";
     list.Remove("/5.htm");
     list.Remove("/not-there.htm");

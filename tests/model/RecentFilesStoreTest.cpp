@@ -42,7 +42,8 @@ TEST_F(RecentFilesStoreTest, TheListComesBackWholeUnderItsOwnValueNames)
     const std::string stored = Slurp(StoreFile());
     EXPECT_NE(stored.find("RECENT1="), std::string::npos);
     EXPECT_NE(stored.find("RECENT2="), std::string::npos);
-    EXPECT_EQ(LoadRecentFiles().Paths(), list.Paths()) << "a path longer than the store's usual text room stays whole";
+    EXPECT_EQ(LoadRecentFiles().Paths(), list.Paths())
+        << "a path longer than the store's usual text room stays whole";
 
     AppSettings loaded;
     LoadSettings(loaded);

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "app/SettingsFile.h"
 #include "model/StoredSettingsFile.h"
-#include "TempFolder.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
 TEST_F(SettingsStoreTest, EmptyStoreLoadsTheDefaultsAndTheFirstSaveWritesEveryValue)
 {
     AppSettings settings;
-    settings.borderSize = 77;   // loading starts from a zeroed record
+    settings.borderSize = 77;  // loading starts from a zeroed record
     LoadSettings(settings);
     EXPECT_EQ(settings.invertAreas, 1);
     EXPECT_EQ(settings.drawHandles, 1);
@@ -64,7 +64,8 @@ TEST_F(SettingsStoreTest, EmptyStoreLoadsTheDefaultsAndTheFirstSaveWritesEveryVa
     ASSERT_TRUE(key.Open(kSettingsKeyPath));
     int32_t number = 0;
     std::string text;
-    for (const char* name : {"XHATCH", "MIN_EWIN", "AUTOSVHTM", "BORDER_SIZE", "CURR_SEL", "MIN_SIZE", "HTMLSTYLE", "JPEG256"})
+    for (const char* name :
+         {"XHATCH", "MIN_EWIN", "AUTOSVHTM", "BORDER_SIZE", "CURR_SEL", "MIN_SIZE", "HTMLSTYLE", "JPEG256"})
         EXPECT_TRUE(key.ReadNumber(name, number)) << name;
     EXPECT_TRUE(key.ReadText("WINSIZE", text));
     EXPECT_EQ(text, "0|0|0|0|");
@@ -82,7 +83,7 @@ TEST_F(SettingsStoreTest, StoredValuesRoundTrip)
     settings.autoSaveHtml = 0;
     settings.borderSize = 3;
     settings.currentTool = 3;
-    settings.minAreaSize = -7;   // the store takes any number
+    settings.minAreaSize = -7;  // the store takes any number
     settings.htmlStyle = 1;
     settings.reduceJpegColours = 0;
     SaveSettings(settings);
@@ -119,7 +120,7 @@ TEST_F(SettingsStoreTest, PlainReaderOfTheFileReadsWhatTheStoreSaved)
     for (int32_t reduce : {0, 1, 7}) {
         AppSettings settings = Defaults();
         settings.reduceJpegColours = reduce;
-        settings.htmlSuffix = "a=b, c;d";   // a text the INI file has to quote or escape
+        settings.htmlSuffix = "a=b, c;d";  // a text the INI file has to quote or escape
         SaveSettings(settings);
         const std::optional<int32_t> read = StoredNumberIn(StoreText(), kReduceJpegColoursName);
         ASSERT_TRUE(read) << StoreText();
@@ -129,13 +130,14 @@ TEST_F(SettingsStoreTest, PlainReaderOfTheFileReadsWhatTheStoreSaved)
 
 TEST_F(SettingsStoreTest, StoredTextsLoadAsWritten)
 {
-    WriteStore("WINSIZE=sz:20|10|810|620|\n"
-               "HTMSUFX=sz:abcdefghijklmnopqrstuvwxyz1234\n"
-               "XHATCH=dword:00000000\n"
-               "BORDER_SIZE=sz:3\n"          // a number value holding text reads as missing
-               "MIN_SIZE=dword:0000000a\n"
-               "CURR_SEL=dword:ffffffff\n"
-               "UNKNOWN=sz:kept\n");
+    WriteStore(
+        "WINSIZE=sz:20|10|810|620|\n"
+        "HTMSUFX=sz:abcdefghijklmnopqrstuvwxyz1234\n"
+        "XHATCH=dword:00000000\n"
+        "BORDER_SIZE=sz:3\n"  // a number value holding text reads as missing
+        "MIN_SIZE=dword:0000000a\n"
+        "CURR_SEL=dword:ffffffff\n"
+        "UNKNOWN=sz:kept\n");
     AppSettings settings;
     LoadSettings(settings);
     EXPECT_EQ(settings.frameRect, (Rect{10, 20, 810, 620}));
@@ -158,7 +160,7 @@ TEST_F(SettingsStoreTest, ValueKindsAreKeptApart)
     int32_t number = 0;
     std::string text;
     EXPECT_FALSE(key.ReadNumber("X", number)) << "no key";
-    key.WriteNumber("X", 1);   // nothing without a key
+    key.WriteNumber("X", 1);  // nothing without a key
     ASSERT_TRUE(key.Create(kSettingsKeyPath));
     key.WriteNumber("N", 5);
     key.WriteText("T", "dword:00000001");
@@ -178,13 +180,15 @@ TEST_F(SettingsStoreTest, ValueKindsAreKeptApart)
 TEST_F(SettingsStoreTest, SuffixTextsComeBackAsSaved)
 {
     // Characters the INI form quotes or escapes, blanks at the ends, non-ASCII text.
-    for (const char* suffix : {" htm ", "a;b", "a=b", "a,b", "#x", "a\\b", "\"q\"", "caf\xC3\xA9", "dword:00000001"}) {
+    for (const char* suffix :
+         {" htm ", "a;b", "a=b", "a,b", "#x", "a\\b", "\"q\"", "caf\xC3\xA9", "dword:00000001"}) {
         AppSettings settings = Defaults();
         settings.htmlSuffix = suffix;
         SaveSettings(settings);
         AppSettings loaded;
         LoadSettings(loaded);
-        EXPECT_EQ(loaded.htmlSuffix, suffix) << "have \"" << loaded.htmlSuffix << "\", want \"" << suffix << "\"";
+        EXPECT_EQ(loaded.htmlSuffix, suffix)
+            << "have \"" << loaded.htmlSuffix << "\", want \"" << suffix << "\"";
     }
 }
 
@@ -195,7 +199,7 @@ TEST_F(SettingsStoreTest, UnusableStoreLeavesTheDefaults)
     AppSettings settings;
     LoadSettings(settings);
     EXPECT_EQ(settings, Defaults());
-    SaveSettings(settings);   // writes nothing and does not fail loudly
+    SaveSettings(settings);  // writes nothing and does not fail loudly
     EXPECT_FALSE(fs::is_directory(folder / "Orvalis"));
 }
 

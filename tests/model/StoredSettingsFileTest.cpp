@@ -28,7 +28,7 @@ TEST(StoredSettingsFile, ReadsANumberOnlyAsTheStoreWritesOne)
         {"[General]\nJPEG256=dword:1\n", std::nullopt},
         {"[General]\nJPEG256=dword:0000000g\n", std::nullopt},
         {"[General]\nJPEG2560=dword:00000001\n", std::nullopt},
-        {"[General]\njpeg256=dword:00000001\n", std::nullopt},   // names are exact, as QSettings has them here
+        {"[General]\njpeg256=dword:00000001\n", std::nullopt},  // names are exact, as QSettings has them here
     };
     for (const Case& c : cases) {
         const std::optional<int32_t> have = StoredNumberIn(c.text, "JPEG256");

@@ -20,7 +20,7 @@ TEST(CutToCapacity, CountsCharactersAndNeverSplitsOne)
         {"abcdef", 3, "abc"},
         {"abc", 3, "abc"},
         {"ab", 5, "ab"},
-        {"a\xC3\xA9z", 2, "a\xC3\xA9"},                 // é is one character of two bytes
+        {"a\xC3\xA9z", 2, "a\xC3\xA9"},                   // é is one character of two bytes
         {"\xE2\x82\xAC\xE2\x82\xAC", 1, "\xE2\x82\xAC"},  // € is three bytes
         {"\xF0\x9F\x98\x80x", 1, "\xF0\x9F\x98\x80"},     // four bytes
         {"abc", 0, ""},

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "MapMaking.h"
 #include "model/ImageMap.h"
 #include "model/MapArea.h"
-#include "MapMaking.h"
 
 inline const char* const kWorkedExampleLines[] = {
     "<!-- Image Map created by Zonewright -->",

@@ -16,17 +16,21 @@ struct FormatCase {
     bool wraps;
 };
 
-Bitmap Noisy(const FormatCase& c) {
+Bitmap Noisy(const FormatCase& c)
+{
     std::optional<Bitmap> bitmap = Bitmap::Create(29, 13, c.depth);
     std::mt19937 random(uint32_t(c.depth) + 17u);
-    for (size_t i = 0; i < bitmap->SizeBytes(); ++i) bitmap->Bits()[i] = uint8_t(random());
+    for (size_t i = 0; i < bitmap->SizeBytes(); ++i)
+        bitmap->Bits()[i] = uint8_t(random());
     if (c.depth <= 8) {
         // Shorter than the index range: the missing entries must show black.
         std::vector<RgbQuad> table((size_t(1) << c.depth) * 3 / 4 + 1);
-        for (RgbQuad& e : table) e = {uint8_t(random()), uint8_t(random()), uint8_t(random()), 0};
+        for (RgbQuad& e : table)
+            e = {uint8_t(random()), uint8_t(random()), uint8_t(random()), 0};
         bitmap->SetColorTable(table);
     }
-    if (c.masks) bitmap->SetBitFields(*c.masks);
+    if (c.masks)
+        bitmap->SetBitFields(*c.masks);
     return std::move(*bitmap);
 }
 
@@ -42,7 +46,8 @@ const std::vector<FormatCase> kFormats = {
     {"32 bits 10-10-10", 32, BitFields{0x3FF00000, 0x000FFC00, 0x000003FF}, false},
 };
 
-TEST(BitmapImage, PaintsTheRectangleInTheBitmapsColoursForEveryFormat) {
+TEST(BitmapImage, PaintsTheRectangleInTheBitmapsColoursForEveryFormat)
+{
     const Rect rect{3, 2, 22, 11};
     for (const FormatCase& c : kFormats) {
         const Bitmap bitmap = Noisy(c);
@@ -67,13 +72,15 @@ TEST(BitmapImage, PaintsTheRectangleInTheBitmapsColoursForEveryFormat) {
     }
 }
 
-TEST(BitmapImage, RectangleIsCutToTheBitmap) {
+TEST(BitmapImage, RectangleIsCutToTheBitmap)
+{
     const Bitmap bitmap = Noisy(kFormats[2]);
     const BitmapImage partly = BitmapImage::Of(bitmap, {25, 10, -4, 40});
     EXPECT_EQ(partly.source.width(), 25);
     EXPECT_EQ(partly.source.height(), 3);
-    EXPECT_EQ(partly.image.pixel(partly.source.topLeft()),
-              QColor(bitmap.ColorAt(0, 10).red, bitmap.ColorAt(0, 10).green, bitmap.ColorAt(0, 10).blue).rgb());
+    EXPECT_EQ(
+        partly.image.pixel(partly.source.topLeft()),
+        QColor(bitmap.ColorAt(0, 10).red, bitmap.ColorAt(0, 10).green, bitmap.ColorAt(0, 10).blue).rgb());
 
     const BitmapImage outside = BitmapImage::Of(bitmap, {40, 0, 60, 5});
     EXPECT_TRUE(outside.source.isEmpty());
@@ -81,7 +88,8 @@ TEST(BitmapImage, RectangleIsCutToTheBitmap) {
 }
 
 // A wrapped image shows later drawing into the bitmap without being made again.
-TEST(BitmapImage, WrappedImageReadsTheBitmapsMemory) {
+TEST(BitmapImage, WrappedImageReadsTheBitmapsMemory)
+{
     std::optional<Bitmap> bitmap = Bitmap::Create(8, 4, 24);
     ASSERT_TRUE(bitmap);
     const BitmapImage view = BitmapImage::Of(*bitmap, bitmap->Bounds());

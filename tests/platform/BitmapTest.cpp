@@ -6,22 +6,25 @@
 
 namespace {
 
-TEST(Bitmap, StrideIsWidthTimesDepthRaisedToFourBytes) {
+TEST(Bitmap, StrideIsWidthTimesDepthRaisedToFourBytes)
+{
     struct Case {
         int32_t width;
         int depth;
         size_t want;
     };
-    for (const Case& c : {Case{1, 1, 4}, Case{32, 1, 4}, Case{33, 1, 8}, Case{9, 4, 8}, Case{5, 8, 8}, Case{3, 16, 8},
-                          Case{3, 24, 12}, Case{10, 24, 32}, Case{7, 32, 28}}) {
-        EXPECT_EQ(Bitmap::StrideFor(c.width, c.depth), c.want) << c.width << " pixels of " << c.depth << " bits";
+    for (const Case& c : {Case{1, 1, 4}, Case{32, 1, 4}, Case{33, 1, 8}, Case{9, 4, 8}, Case{5, 8, 8},
+                          Case{3, 16, 8}, Case{3, 24, 12}, Case{10, 24, 32}, Case{7, 32, 28}}) {
+        EXPECT_EQ(Bitmap::StrideFor(c.width, c.depth), c.want)
+            << c.width << " pixels of " << c.depth << " bits";
     }
     EXPECT_FALSE(Bitmap::StrideFor(10, 2));
     EXPECT_FALSE(Bitmap::StrideFor(0, 8));
     EXPECT_FALSE(Bitmap::StrideFor(-4, 8));
 }
 
-TEST(Bitmap, RefusesPicturesAboveTheLimitBeforeAllocating) {
+TEST(Bitmap, RefusesPicturesAboveTheLimitBeforeAllocating)
+{
     EXPECT_TRUE(Bitmap::IsAcceptableSize(16384, 16384, 32));
     EXPECT_FALSE(Bitmap::IsAcceptableSize(16384, 16385, 1));
     EXPECT_FALSE(Bitmap::IsAcceptableSize(0x7FFFFFFF, 0x7FFFFFFF, 32));
@@ -35,7 +38,8 @@ TEST(Bitmap, RefusesPicturesAboveTheLimitBeforeAllocating) {
 }
 
 // Pixel layout inside a row is the BMP one, since the loaders copy file rows straight in.
-TEST(Bitmap, PixelsSitWhereBmpRowsPutThem) {
+TEST(Bitmap, PixelsSitWhereBmpRowsPutThem)
+{
     struct Case {
         int depth;
         int32_t x;
@@ -60,22 +64,26 @@ TEST(Bitmap, PixelsSitWhereBmpRowsPutThem) {
         EXPECT_EQ(have, c.rowBytes) << "depth " << c.depth;
         EXPECT_EQ(bitmap->PixelAt(c.x, 1), c.value) << "depth " << c.depth;
         for (int32_t y : {0, 2}) {
-            for (size_t i = 0; i < bitmap->Stride(); ++i) EXPECT_EQ(bitmap->Row(y)[i], 0) << "depth " << c.depth;
+            for (size_t i = 0; i < bitmap->Stride(); ++i)
+                EXPECT_EQ(bitmap->Row(y)[i], 0) << "depth " << c.depth;
         }
     }
 }
 
-TEST(Bitmap, PixelAccessOutsideIsHarmless) {
+TEST(Bitmap, PixelAccessOutsideIsHarmless)
+{
     std::optional<Bitmap> bitmap = Bitmap::Create(5, 5, 8);
     ASSERT_TRUE(bitmap);
     for (Point p : {Point{-1, 0}, Point{5, 0}, Point{0, -1}, Point{0, 5}, Point{INT32_MIN, INT32_MAX}}) {
         bitmap->SetPixelAt(p.x, p.y, 0xFF);
         EXPECT_EQ(bitmap->PixelAt(p.x, p.y), 0u);
     }
-    for (size_t i = 0; i < bitmap->SizeBytes(); ++i) EXPECT_EQ(bitmap->Bits()[i], 0);
+    for (size_t i = 0; i < bitmap->SizeBytes(); ++i)
+        EXPECT_EQ(bitmap->Bits()[i], 0);
 }
 
-TEST(Bitmap, IndexedColoursGoThroughTheTable) {
+TEST(Bitmap, IndexedColoursGoThroughTheTable)
+{
     std::optional<Bitmap> bitmap = Bitmap::Create(4, 4, 8);
     ASSERT_TRUE(bitmap);
     bitmap->SetColorTable({{0, 0, 0, 0},
@@ -98,7 +106,8 @@ TEST(Bitmap, IndexedColoursGoThroughTheTable) {
     EXPECT_EQ(bitmap->ColorTable().size(), 256u);
 }
 
-TEST(Bitmap, BitFieldsPackAndUnpackColours) {
+TEST(Bitmap, BitFieldsPackAndUnpackColours)
+{
     std::optional<Bitmap> b16 = Bitmap::Create(2, 2, 16);
     ASSERT_TRUE(b16);
     EXPECT_FALSE(b16->HasBitFields());
@@ -107,7 +116,8 @@ TEST(Bitmap, BitFieldsPackAndUnpackColours) {
     EXPECT_EQ(b16->ValueForColor({125, 125, 125}), 0x3DEFu);
     EXPECT_EQ(b16->ColorOfValue(0x7C00), (Rgb{255, 0, 0}));
     EXPECT_EQ(b16->ColorOfValue(0x3DEF), (Rgb{123, 123, 123}));
-    for (uint32_t v : {0x0000u, 0x1234u, 0x7FFFu, 0x2A55u}) EXPECT_EQ(b16->ValueForColor(b16->ColorOfValue(v)), v);
+    for (uint32_t v : {0x0000u, 0x1234u, 0x7FFFu, 0x2A55u})
+        EXPECT_EQ(b16->ValueForColor(b16->ColorOfValue(v)), v);
 
     b16->SetBitFields({0xF800, 0x07E0, 0x001F});
     EXPECT_TRUE(b16->HasBitFields());

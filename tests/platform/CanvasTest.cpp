@@ -16,27 +16,35 @@ constexpr Rgb kOverlay{125, 125, 125};
 
 // A bitmap whose bytes, padding included, are all different from their neighbours, with a
 // colour table of varied entries: a drawing that touches a wrong byte shows.
-Bitmap NoisyBitmap(int depth, int32_t width = 37, int32_t height = 23) {
+Bitmap NoisyBitmap(int depth, int32_t width = 37, int32_t height = 23)
+{
     std::optional<Bitmap> bitmap = Bitmap::Create(width, height, depth);
     std::mt19937 random(uint32_t(depth) * 7919u);
-    for (size_t i = 0; i < bitmap->SizeBytes(); ++i) bitmap->Bits()[i] = uint8_t(random());
+    for (size_t i = 0; i < bitmap->SizeBytes(); ++i)
+        bitmap->Bits()[i] = uint8_t(random());
     if (depth <= 8) {
         std::vector<RgbQuad> table(size_t(1) << depth);
-        for (RgbQuad& e : table) e = {uint8_t(random()), uint8_t(random()), uint8_t(random()), 0};
+        for (RgbQuad& e : table)
+            e = {uint8_t(random()), uint8_t(random()), uint8_t(random()), 0};
         bitmap->SetColorTable(table);
     }
     return std::move(*bitmap);
 }
 
-Bitmap Filled(int depth, int32_t width, int32_t height, Rgb colour) {
+Bitmap Filled(int depth, int32_t width, int32_t height, Rgb colour)
+{
     std::optional<Bitmap> bitmap = Bitmap::Create(width, height, depth);
     Canvas(*bitmap).FillRect(bitmap->Bounds(), colour, MixMode::CopyPen);
     return std::move(*bitmap);
 }
 
-std::vector<uint8_t> Bytes(const Bitmap& b) { return {b.Bits(), b.Bits() + b.SizeBytes()}; }
+std::vector<uint8_t> Bytes(const Bitmap& b)
+{
+    return {b.Bits(), b.Bits() + b.SizeBytes()};
+}
 
-std::string Changed(const Bitmap& before, const Bitmap& after) {
+std::string Changed(const Bitmap& before, const Bitmap& after)
+{
     return PixelArt(before.Width(), before.Height(),
                     [&](int x, int y) { return before.PixelAt(x, y) != after.PixelAt(x, y); });
 }
@@ -53,19 +61,44 @@ const Region kPolygon = [] {
     return Region::FromPolygon(pts, 5);
 }();
 
-const std::vector<NamedDrawing>& Drawings() {
+const std::vector<NamedDrawing>& Drawings()
+{
     static const std::vector<NamedDrawing> drawings = {
-        {"frame of a rectangle, 2 x 2", [](Canvas& c) { c.FrameRegion(Region::FromRect({4, 3, 30, 19}), kOverlay, 2, 2, MixMode::NotXorPen); }},
-        {"frame of an ellipse, 3 x 1", [](Canvas& c) { c.FrameRegion(Region::FromEllipse({-6, 2, 25, 30}), kOverlay, 3, 1, MixMode::NotXorPen); }},
-        {"frame of a polygon, 1 x 1", [](Canvas& c) { c.FrameRegion(kPolygon, kOverlay, 1, 1, MixMode::NotXorPen); }},
-        {"diagonal-cross hatch", [](Canvas& c) { c.HatchRegion(kPolygon, HatchStyle::DiagCross, kOverlay, MixMode::NotXorPen); }},
-        {"inversion", [](Canvas& c) { c.InvertRegion(Region::FromEllipse({1, 1, 36, 22})); }},
+        {"frame of a rectangle, 2 x 2",
+         [](Canvas& c) {
+             c.FrameRegion(Region::FromRect({4, 3, 30, 19}), kOverlay, 2, 2, MixMode::NotXorPen);
+         }},
+        {"frame of an ellipse, 3 x 1",
+         [](Canvas& c) {
+             c.FrameRegion(Region::FromEllipse({-6, 2, 25, 30}), kOverlay, 3, 1, MixMode::NotXorPen);
+         }},
+        {"frame of a polygon, 1 x 1",
+         [](Canvas& c) { c.FrameRegion(kPolygon, kOverlay, 1, 1, MixMode::NotXorPen); }},
+        {"diagonal-cross hatch",
+         [](Canvas& c) { c.HatchRegion(kPolygon, HatchStyle::DiagCross, kOverlay, MixMode::NotXorPen); }},
+        {"inversion",
+         [](Canvas& c) {
+             c.InvertRegion(Region::FromEllipse({1, 1, 36, 22}));
+         }},
         {"fill", [](Canvas& c) { c.FillRegion(kPolygon, kOverlay, MixMode::NotXorPen); }},
-        {"thin line", [](Canvas& c) { c.Line({2, 20}, {35, 1}, kOverlay, 1, MixMode::NotXorPen); }},
-        {"line of width 2", [](Canvas& c) { c.Line({30, 3}, {4, 18}, kOverlay, 2, MixMode::NotXorPen); }},
-        {"line of width 3", [](Canvas& c) { c.Line({5, 5}, {5, 20}, kOverlay, 3, MixMode::NotXorPen); }},
-        {"circle outline", [](Canvas& c) { c.EllipseOutline({10, 5, 20, 15}, kOverlay, 1, MixMode::NotXorPen); }},
-        {"handle mark crossing the edge", [](Canvas& c) {
+        {"thin line",
+         [](Canvas& c) {
+             c.Line({2, 20}, {35, 1}, kOverlay, 1, MixMode::NotXorPen);
+         }},
+        {"line of width 2",
+         [](Canvas& c) {
+             c.Line({30, 3}, {4, 18}, kOverlay, 2, MixMode::NotXorPen);
+         }},
+        {"line of width 3",
+         [](Canvas& c) {
+             c.Line({5, 5}, {5, 20}, kOverlay, 3, MixMode::NotXorPen);
+         }},
+        {"circle outline",
+         [](Canvas& c) {
+             c.EllipseOutline({10, 5, 20, 15}, kOverlay, 1, MixMode::NotXorPen);
+         }},
+        {"handle mark crossing the edge",
+         [](Canvas& c) {
              c.Line({-3, 0}, {7, 0}, kOverlay, 1, MixMode::NotXorPen);
              c.Line({2, -5}, {2, 5}, kOverlay, 1, MixMode::NotXorPen);
              c.EllipseOutline({-3, -5, 7, 5}, kOverlay, 1, MixMode::NotXorPen);
@@ -74,7 +107,8 @@ const std::vector<NamedDrawing>& Drawings() {
     return drawings;
 }
 
-TEST(Canvas, DrawingTwiceRestoresEveryByteOnEveryDepth) {
+TEST(Canvas, DrawingTwiceRestoresEveryByteOnEveryDepth)
+{
     for (int depth : {1, 4, 8, 16, 24, 32}) {
         for (const NamedDrawing& d : Drawings()) {
             Bitmap bitmap = NoisyBitmap(depth);
@@ -88,7 +122,8 @@ TEST(Canvas, DrawingTwiceRestoresEveryByteOnEveryDepth) {
     }
 }
 
-TEST(Canvas, OutlineOnTrueColourGivesGreyOverWhiteAndBlack) {
+TEST(Canvas, OutlineOnTrueColourGivesGreyOverWhiteAndBlack)
+{
     struct Case {
         Rgb under;
         Rgb want;
@@ -103,7 +138,8 @@ TEST(Canvas, OutlineOnTrueColourGivesGreyOverWhiteAndBlack) {
     }
 }
 
-TEST(Canvas, IndexedBitmapMixesTheNearestEntrysIndexBits) {
+TEST(Canvas, IndexedBitmapMixesTheNearestEntrysIndexBits)
+{
     Bitmap bitmap = Filled(4, 6, 2, {0, 0, 0});
     std::vector<RgbQuad> table(16);
     table[5] = {120, 120, 120, 0};  // nearest to the overlay grey
@@ -117,24 +153,20 @@ TEST(Canvas, IndexedBitmapMixesTheNearestEntrysIndexBits) {
     EXPECT_EQ(b16.PixelAt(0, 0), 0xBDEFu);  // ~(0x3DEF ^ 0x7FFF) on 16 bits
 }
 
-TEST(Canvas, FramesLieAlongTheInsideOfTheBorder) {
+TEST(Canvas, FramesLieAlongTheInsideOfTheBorder)
+{
     Bitmap bitmap = Filled(24, 11, 9, {255, 255, 255});
     const Bitmap before = bitmap;
     Canvas(bitmap).FrameRegion(Region::FromRect({9, 7, 1, 1}), kOverlay, 2, 1, MixMode::NotXorPen);
-    EXPECT_EQ(Changed(before, bitmap), Rows({"...........",
-                                             ".########..",
-                                             ".##....##..",
-                                             ".##....##..",
-                                             ".##....##..",
-                                             ".##....##..",
-                                             ".########..",
-                                             "...........",
-                                             "..........."}));
+    EXPECT_EQ(Changed(before, bitmap),
+              Rows({"...........", ".########..", ".##....##..", ".##....##..", ".##....##..", ".##....##..",
+                    ".########..", "...........", "..........."}));
 }
 
 // The frame of any region is the set of its pixels that have a region-less pixel w to a side
 // or h above or below; checked pixel by pixel against the region's own point test.
-TEST(Canvas, FrameMatchesItsPerPixelDefinition) {
+TEST(Canvas, FrameMatchesItsPerPixelDefinition)
+{
     // The brush size comes from the settings: a huge one over a huge shape looks only at the
     // rows it reaches.
     const std::vector<std::pair<int, int>> brushes = {{1, 1}, {2, 3}, {4, 1}, {1000000000, 1500000000}};
@@ -149,15 +181,17 @@ TEST(Canvas, FrameMatchesItsPerPixelDefinition) {
             const Bitmap before = bitmap;
             Canvas(bitmap).FrameRegion(region, kOverlay, w, h, MixMode::NotXorPen);
             const std::string want = PixelArt(37, 23, [&](int x, int y) {
-                return region.Contains({x, y}) && !(region.Contains({x - w, y}) && region.Contains({x + w, y}) &&
-                                                    region.Contains({x, y - h}) && region.Contains({x, y + h}));
+                return region.Contains({x, y}) &&
+                       !(region.Contains({x - w, y}) && region.Contains({x + w, y}) &&
+                         region.Contains({x, y - h}) && region.Contains({x, y + h}));
             });
             EXPECT_EQ(Changed(before, bitmap), want) << "brush " << w << " x " << h;
         }
     }
 }
 
-TEST(Canvas, HatchIsTheDiagonalCrossAlignedToTheBitmapOrigin) {
+TEST(Canvas, HatchIsTheDiagonalCrossAlignedToTheBitmapOrigin)
+{
     Bitmap bitmap = Filled(24, 20, 12, {255, 255, 255});
     const Bitmap before = bitmap;
     Region region = Region::FromRect({0, 0, 14, 9});
@@ -171,7 +205,8 @@ TEST(Canvas, HatchIsTheDiagonalCrossAlignedToTheBitmapOrigin) {
     EXPECT_EQ(bitmap.ColorAt(4, 3), kOverlay);
 }
 
-TEST(Canvas, InversionFlipsEveryValueBit) {
+TEST(Canvas, InversionFlipsEveryValueBit)
+{
     for (int depth : {1, 4, 8, 16, 24, 32}) {
         Bitmap bitmap = NoisyBitmap(depth, 9, 4);
         const Bitmap before = bitmap;
@@ -190,7 +225,8 @@ struct LineCase {
     std::string want;
 };
 
-TEST(Canvas, LinesLeaveOutTheirEndPixel) {
+TEST(Canvas, LinesLeaveOutTheirEndPixel)
+{
     const std::vector<LineCase> cases = {
         {"horizontal", {1, 1}, {5, 1}, 1, Rows({".......", ".####..", ".......", "......."})},
         {"vertical upwards", {2, 3}, {2, 0}, 1, Rows({".......", "..#....", "..#....", "..#...."})},
@@ -208,25 +244,20 @@ TEST(Canvas, LinesLeaveOutTheirEndPixel) {
     }
 }
 
-TEST(Canvas, CircleOutlineIsTheRimOfTheInscribedEllipse) {
+TEST(Canvas, CircleOutlineIsTheRimOfTheInscribedEllipse)
+{
     Bitmap bitmap = Filled(24, 10, 10, {255, 255, 255});
     const Bitmap before = bitmap;
     Canvas(bitmap).EllipseOutline({0, 0, 10, 10}, kOverlay, 1, MixMode::NotXorPen);
-    EXPECT_EQ(Changed(before, bitmap), Rows({"...####...",
-                                             "..#....#..",
-                                             ".#......#.",
-                                             "#........#",
-                                             "#........#",
-                                             "#........#",
-                                             "#........#",
-                                             ".#......#.",
-                                             "..#....#..",
-                                             "...####..."}));
+    EXPECT_EQ(Changed(before, bitmap),
+              Rows({"...####...", "..#....#..", ".#......#.", "#........#", "#........#", "#........#",
+                    "#........#", ".#......#.", "..#....#..", "...####..."}));
 }
 
 // Whatever the coordinates, only pixels of the bitmap change and the pixels inside are the
 // shape's own; the padding after each row never changes.
-TEST(Canvas, EverythingIsClippedToTheBitmap) {
+TEST(Canvas, EverythingIsClippedToTheBitmap)
+{
     struct Case {
         const char* name;
         Drawing draw;
@@ -234,25 +265,40 @@ TEST(Canvas, EverythingIsClippedToTheBitmap) {
     };
     const std::vector<Case> cases = {
         {"huge rectangle fill",
-         [](Canvas& c) { c.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, kOverlay, MixMode::NotXorPen); },
+         [](Canvas& c) {
+             c.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, kOverlay, MixMode::NotXorPen);
+         },
          [](int, int) { return true; }},
         {"huge rectangle frame",
-         [](Canvas& c) { c.FrameRegion(Region::FromRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}), kOverlay, 3, 3, MixMode::NotXorPen); },
+         [](Canvas& c) {
+             c.FrameRegion(Region::FromRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}), kOverlay, 3, 3,
+                           MixMode::NotXorPen);
+         },
          [](int, int) { return false; }},
         {"frame over the left edge",
-         [](Canvas& c) { c.FrameRegion(Region::FromRect({-5, 2, 4, 6}), kOverlay, 1, 1, MixMode::NotXorPen); },
+         [](Canvas& c) {
+             c.FrameRegion(Region::FromRect({-5, 2, 4, 6}), kOverlay, 1, 1, MixMode::NotXorPen);
+         },
          [](int x, int y) { return (y == 2 || y == 5) ? x < 4 : ((y == 3 || y == 4) && x == 3); }},
         {"line across the 32-bit range",
-         [](Canvas& c) { c.Line({-2000000000, -2000000000}, {2000000000, 2000000000}, kOverlay, 1, MixMode::NotXorPen); },
+         [](Canvas& c) {
+             c.Line({-2000000000, -2000000000}, {2000000000, 2000000000}, kOverlay, 1, MixMode::NotXorPen);
+         },
          [](int x, int y) { return x == y; }},
         {"wide line across the 32-bit range",
-         [](Canvas& c) { c.Line({INT_MIN, 4}, {INT_MAX, 4}, kOverlay, 3, MixMode::NotXorPen); },
+         [](Canvas& c) {
+             c.Line({INT_MIN, 4}, {INT_MAX, 4}, kOverlay, 3, MixMode::NotXorPen);
+         },
          [](int, int y) { return y >= 3 && y <= 5; }},
         {"line wholly outside",
-         [](Canvas& c) { c.Line({-10, -1}, {30, -1}, kOverlay, 1, MixMode::NotXorPen); },
+         [](Canvas& c) {
+             c.Line({-10, -1}, {30, -1}, kOverlay, 1, MixMode::NotXorPen);
+         },
          [](int, int) { return false; }},
         {"region below the bitmap",
-         [](Canvas& c) { c.InvertRegion(Region::FromEllipse({0, 12, 9, 40})); },
+         [](Canvas& c) {
+             c.InvertRegion(Region::FromEllipse({0, 12, 9, 40}));
+         },
          [](int, int) { return false; }},
     };
     for (int depth : {1, 4, 24}) {
@@ -272,7 +318,8 @@ TEST(Canvas, EverythingIsClippedToTheBitmap) {
     }
 }
 
-TEST(Canvas, CopyKeepsColoursAcrossDepthsAndStopsAtBothEdges) {
+TEST(Canvas, CopyKeepsColoursAcrossDepthsAndStopsAtBothEdges)
+{
     Bitmap source = NoisyBitmap(8, 6, 5);
     Bitmap same = Filled(8, 8, 8, {0, 0, 0});
     same.SetColorTable(source.ColorTable());
@@ -284,7 +331,8 @@ TEST(Canvas, CopyKeepsColoursAcrossDepthsAndStopsAtBothEdges) {
             const bool copied = x >= 5 && y >= 4 && (x - 5 + 2) < 6 && (y - 4 + 1) < 5;
             const uint32_t want = copied ? source.PixelAt(x - 3, y - 3) : 0u;
             EXPECT_EQ(same.PixelAt(x, y), want) << x << "," << y;
-            EXPECT_EQ(deep.ColorAt(x, y), copied ? source.ColorAt(x - 3, y - 3) : (Rgb{1, 2, 3})) << x << "," << y;
+            EXPECT_EQ(deep.ColorAt(x, y), copied ? source.ColorAt(x - 3, y - 3) : (Rgb{1, 2, 3}))
+                << x << "," << y;
         }
     }
 }
@@ -295,15 +343,16 @@ namespace {
 
 // Shapes anywhere in the coordinate range, near the bitmap or far off: every one stays
 // inside the bitmap's memory and undoes itself.
-TEST(Canvas, RandomShapesAnywhereStayInsideAndUndoThemselves) {
+TEST(Canvas, RandomShapesAnywhereStayInsideAndUndoThemselves)
+{
     std::mt19937 random(77);
     std::uniform_int_distribution<int> pick(0, 3);
     const auto coordinate = [&]() -> int32_t {
         switch (pick(random)) {
-            case 0: return std::uniform_int_distribution<int32_t>(-8, 40)(random);
-            case 1: return std::uniform_int_distribution<int32_t>(-3000, 3000)(random);
-            case 2: return std::uniform_int_distribution<int32_t>(INT_MIN, INT_MAX)(random);
-            default: return std::uniform_int_distribution<int32_t>(-20, 20)(random) * 100000;
+        case 0: return std::uniform_int_distribution<int32_t>(-8, 40)(random);
+        case 1: return std::uniform_int_distribution<int32_t>(-3000, 3000)(random);
+        case 2: return std::uniform_int_distribution<int32_t>(INT_MIN, INT_MAX)(random);
+        default: return std::uniform_int_distribution<int32_t>(-20, 20)(random) * 100000;
         }
     };
     for (int round = 0; round < 60; ++round) {
@@ -314,11 +363,16 @@ TEST(Canvas, RandomShapesAnywhereStayInsideAndUndoThemselves) {
         const int kind = round % 5;
         const auto draw = [&](Canvas& c) {
             switch (kind) {
-                case 0: c.Line(a, b, kOverlay, 1 + round % 3, MixMode::NotXorPen); break;
-                case 1: c.FrameRegion(Region::FromRect({a.x, a.y, b.x, b.y}), kOverlay, 2, 3, MixMode::NotXorPen); break;
-                case 2: c.EllipseOutline({a.x, a.y, b.x, b.y}, kOverlay, 1, MixMode::NotXorPen); break;
-                case 3: c.HatchRegion(Region::FromPolygon(pts, 4), HatchStyle::DiagCross, kOverlay, MixMode::NotXorPen); break;
-                default: c.FrameRegion(Region::FromPolygon(pts, 4), kOverlay, 1, 1, MixMode::NotXorPen); break;
+            case 0: c.Line(a, b, kOverlay, 1 + round % 3, MixMode::NotXorPen); break;
+            case 1:
+                c.FrameRegion(Region::FromRect({a.x, a.y, b.x, b.y}), kOverlay, 2, 3, MixMode::NotXorPen);
+                break;
+            case 2: c.EllipseOutline({a.x, a.y, b.x, b.y}, kOverlay, 1, MixMode::NotXorPen); break;
+            case 3:
+                c.HatchRegion(Region::FromPolygon(pts, 4), HatchStyle::DiagCross, kOverlay,
+                              MixMode::NotXorPen);
+                break;
+            default: c.FrameRegion(Region::FromPolygon(pts, 4), kOverlay, 1, 1, MixMode::NotXorPen); break;
             }
         };
         Canvas canvas(bitmap);

@@ -23,7 +23,7 @@ struct Element {
     std::vector<std::pair<std::string, std::string>> attributes;
     std::string parent;
     std::string parentHref;
-    std::string text;   // of a <title>
+    std::string text;  // of a <title>
 
     std::string Get(const char* attribute) const
     {
@@ -63,8 +63,9 @@ std::vector<Element> ReadSvg(const std::string& text)
             open.pop_back();
         }
     }
-    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString() << " at line " << reader.lineNumber()
-                                    << "\n" << text;
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString() << " at line "
+                                    << reader.lineNumber() << "\n"
+                                    << text;
     return elements;
 }
 
@@ -98,7 +99,8 @@ TEST(SvgMapWriter, WorkedExampleIsWellFormedWithTheAreasCoordinates)
     EXPECT_EQ(elements[0].namespaceUri, "http://www.w3.org/2000/svg");
     EXPECT_EQ(elements[0].Get("height"), "(none)") << "the height follows the width";
 
-    const auto image = std::find_if(elements.begin(), elements.end(), [](const Element& e) { return e.name == "image"; });
+    const auto image =
+        std::find_if(elements.begin(), elements.end(), [](const Element& e) { return e.name == "image"; });
     ASSERT_NE(image, elements.end());
     EXPECT_EQ(image->Get("href"), "img/nav.gif");
     EXPECT_EQ(image->Get("width"), "320");
@@ -130,8 +132,9 @@ TEST(SvgMapWriter, WorkedExampleIsWellFormedWithTheAreasCoordinates)
                                     [](const Element& e) { return e.Get("href") == "page1.htm"; });
     ASSERT_NE(first, elements.end());
     EXPECT_EQ(first->Get("aria-label"), "Page one");
-    const auto title = std::find_if(elements.begin(), elements.end(),
-                                    [](const Element& e) { return e.name == "title" && e.parentHref == "page1.htm"; });
+    const auto title = std::find_if(elements.begin(), elements.end(), [](const Element& e) {
+        return e.name == "title" && e.parentHref == "page1.htm";
+    });
     ASSERT_NE(title, elements.end());
     EXPECT_EQ(title->text, "Page one");
     const auto circle = std::find_if(elements.begin(), elements.end(),
@@ -168,16 +171,22 @@ TEST(SvgMapWriter, EarlierOfTwoOverlappingAreasIsDrawnOnTop)
 TEST(SvgMapWriter, ValuesAreWrittenSoThatXmlTakesThem)
 {
     EXPECT_EQ(XmlEscapedHtmlValue("a.htm?x=1&y=2"), "a.htm?x=1&amp;y=2");
-    EXPECT_EQ(XmlEscapedHtmlValue("a.htm?x=1&amp;y=2"), "a.htm?x=1&amp;y=2") << "a page's reference is resolved once";
-    EXPECT_EQ(XmlEscapedHtmlValue("&quot;Sun&quot; &#233;t&#xE9; &nbsp;<b>"), "&quot;Sun&quot; été \u00a0&lt;b&gt;");
+    EXPECT_EQ(XmlEscapedHtmlValue("a.htm?x=1&amp;y=2"), "a.htm?x=1&amp;y=2")
+        << "a page's reference is resolved once";
+    EXPECT_EQ(XmlEscapedHtmlValue("&quot;Sun&quot; &#233;t&#xE9; &nbsp;<b>"),
+              "&quot;Sun&quot; été \u00a0&lt;b&gt;");
     EXPECT_EQ(XmlEscapedHtmlValue("&eacute;&#;&#x110000;"), "&amp;eacute;&amp;#;\uFFFD");
-    EXPECT_EQ(XmlEscapedHtmlValue(std::string("a\x01" "b")), "a\uFFFD" "b");
+    EXPECT_EQ(XmlEscapedHtmlValue(std::string("a\x01"
+                                              "b")),
+              "a\uFFFD"
+              "b");
 
     ImageMap map;
     map.name = "m&n";
     map.imageFile = "/p/a b&c.gif";
     map.imageBounds = Rect{0, 0, 10, 10};
-    MapArea area = ShapedArea(AreaShape::Circle, {8, 8, 2, 2});   // drawn right to left: a negative radius in the HTML
+    MapArea area =
+        ShapedArea(AreaShape::Circle, {8, 8, 2, 2});  // drawn right to left: a negative radius in the HTML
     area.SetUrl("q.php?a=1&b=<2>");
     area.SetAlt("Tom & \"Jerry\"");
     MapArea unlinked = ShapedArea(AreaShape::Rect, {0, 0, 1, 1});
@@ -191,7 +200,8 @@ TEST(SvgMapWriter, ValuesAreWrittenSoThatXmlTakesThem)
     EXPECT_EQ(shapes[0].Get("r"), "3");
     EXPECT_EQ(shapes[0].Get("cx"), "5");
     EXPECT_EQ(shapes[1].parent, "g") << "an area without a URL is a shape without a link";
-    const auto image = std::find_if(elements.begin(), elements.end(), [](const Element& e) { return e.name == "image"; });
+    const auto image =
+        std::find_if(elements.begin(), elements.end(), [](const Element& e) { return e.name == "image"; });
     EXPECT_EQ(image->Get("href"), "a b&c.gif");
 }
 

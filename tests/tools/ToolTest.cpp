@@ -33,7 +33,7 @@ protected:
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = outPath.empty() ? Slurp(out) : std::string();   // a device is not read back
+        result.out = outPath.empty() ? Slurp(out) : std::string();  // a device is not read back
         result.err = Slurp(err);
         return result;
     }
@@ -42,15 +42,17 @@ protected:
 TEST_F(ToolTest, MapsPrintsEachMapAsTheClipboardGetsIt)
 {
     std::string page = "<HTML>\r\n<BODY>\r\n" + WorkedExampleText();
-    page += "<IMG SRC=\"b.gif\" USEMAP=\"#top\" >\r\n<MAP NAME=\"top\">\r\n"
-            "<AREA SHAPE=RECT COORDS=\"1, 2, 3, 4\" HREF=\"t.htm\">\r\n</MAP>\r\n</BODY>\r\n</HTML>\r\n";
+    page +=
+        "<IMG SRC=\"b.gif\" USEMAP=\"#top\" >\r\n<MAP NAME=\"top\">\r\n"
+        "<AREA SHAPE=RECT COORDS=\"1, 2, 3, 4\" HREF=\"t.htm\">\r\n</MAP>\r\n</BODY>\r\n</HTML>\r\n";
     const RunResult result = Run("maps " + Write("page.htm", page));
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     const std::string second =
         "<!-- Image Map created by Zonewright -->\r\n<IMG SRC=\"b.gif\" USEMAP=\"#top\" BORDER=0>\r\n"
         "<MAP NAME=\"top\" >\r\n<!-- Image Map (Created by Zone Wright) top starts... -->\r\n"
-        "<AREA SHAPE=RECT COORDS=\"1, 2, 3, 4\" HREF=\"t.htm\" >\r\n<!-- End of Map Definition -->\r\n</MAP>\r\n";
+        "<AREA SHAPE=RECT COORDS=\"1, 2, 3, 4\" HREF=\"t.htm\" >\r\n<!-- End of Map Definition "
+        "-->\r\n</MAP>\r\n";
     EXPECT_EQ(result.out, WorkedExampleText() + "\r\n" + second);
 }
 
@@ -100,8 +102,10 @@ TEST_F(ToolTest, UsageErrorsAnswerTwoWithUsageOnStandardError)
         const RunResult result = Run(arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.out, "") << arguments;
-        EXPECT_NE(result.err.find("usage: zonewright-tool"), std::string::npos) << arguments << ": " << result.err;
-        EXPECT_NE(result.err.find("maps [--json] FILE"), std::string::npos) << arguments << ": " << result.err;
+        EXPECT_NE(result.err.find("usage: zonewright-tool"), std::string::npos)
+            << arguments << ": " << result.err;
+        EXPECT_NE(result.err.find("maps [--json] FILE"), std::string::npos)
+            << arguments << ": " << result.err;
     }
 }
 
@@ -139,8 +143,8 @@ TEST_F(ToolTest, HtmlPrintsEveryMapInTheChosenStyle)
     EXPECT_EQ(Run("html --style classic " + page).out, maps.out);
     EXPECT_EQ(Run("html " + page).out, maps.out);
 
-    for (const std::string& arguments : {"html --style html4 " + page, std::string("html --style"), "html " + page + " " + page,
-                                        "html --frob " + page}) {
+    for (const std::string& arguments : {"html --style html4 " + page, std::string("html --style"),
+                                         "html " + page + " " + page, "html --frob " + page}) {
         const RunResult result = Run(arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_NE(result.err.find("usage: zonewright-tool html"), std::string::npos) << result.err;
@@ -156,7 +160,8 @@ TEST_F(ToolTest, SvgWritesTheNamedMapOverItsPicture)
     EXPECT_EQ(result.status, 0) << result.err;
     const std::string svg = Slurp(out);
     EXPECT_NE(svg.find("viewBox=\"0 0 320 200\""), std::string::npos) << svg;
-    EXPECT_NE(svg.find("<image href=\"landscape.jpg\" width=\"320\" height=\"200\"/>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<image href=\"landscape.jpg\" width=\"320\" height=\"200\"/>"), std::string::npos)
+        << svg;
     EXPECT_NE(svg.find("<a href=\"sun.htm\" target=\"_blank\" aria-label=\"Sun\"><title>Sun</title>"
                        "<circle cx=\"250\" cy=\"50\" r=\"30\"/></a>"),
               std::string::npos)
@@ -179,18 +184,21 @@ TEST_F(ToolTest, CheckReportsEachFindingOnALineAndAnswersByWhatItFound)
     const std::string examples = CopyOfExamples(folder);
     const RunResult found = Run("check " + examples);
     EXPECT_EQ(found.status, 1) << found.err;
-    EXPECT_EQ(found.out,
-              examples + ":8: img-missing-alt: IMG using map \"shapes\" has no ALT text\n" + examples +
-                  ":13: missing-alt: map \"shapes\" area 3 (poly 120,150,150,120,180,150): no ALT text: a screen "
-                  "reader cannot name this link\n" +
-                  examples + ":18: img-missing-alt: IMG using map \"landscape\" has no ALT text\n");
+    EXPECT_EQ(
+        found.out,
+        examples + ":8: img-missing-alt: IMG using map \"shapes\" has no ALT text\n" + examples +
+            ":13: missing-alt: map \"shapes\" area 3 (poly 120,150,150,120,180,150): no ALT text: a screen "
+            "reader cannot name this link\n" +
+            examples + ":18: img-missing-alt: IMG using map \"landscape\" has no ALT text\n");
 
     fs::create_directories(folder / "site" / "sub");
-    const std::string clean = "<img src=\"../shapes.gif\" usemap=\"#m\" alt=\"Shapes\">\n<map name=\"m\">\n"
-                              "<area shape=\"rect\" coords=\"20,30,101,111\" href=\"a.htm\" alt=\"A\">\n</map>\n";
+    const std::string clean =
+        "<img src=\"../shapes.gif\" usemap=\"#m\" alt=\"Shapes\">\n<map name=\"m\">\n"
+        "<area shape=\"rect\" coords=\"20,30,101,111\" href=\"a.htm\" alt=\"A\">\n</map>\n";
     const std::string cleanPage = Write("site/clean.htm", clean);
-    Write("site/notes.txt", "<map name=x></map>");   // not a page
-    const std::string badPage = Write("site/sub/bad.HTML", "<map name=\"m\"><area coords=\"1,1,1,1\" nohref></map>");
+    Write("site/notes.txt", "<map name=x></map>");  // not a page
+    const std::string badPage =
+        Write("site/sub/bad.HTML", "<map name=\"m\"><area coords=\"1,1,1,1\" nohref></map>");
     const RunResult clean0 = Run("check " + cleanPage);
     EXPECT_EQ(clean0.status, 0) << clean0.out << clean0.err;
     EXPECT_EQ(clean0.out, "");
@@ -202,17 +210,20 @@ TEST_F(ToolTest, CheckReportsEachFindingOnALineAndAnswersByWhatItFound)
 
     const RunResult json = Run("check --json " + cleanPage + " " + badPage);
     EXPECT_EQ(json.status, 1);
-    EXPECT_EQ(json.out, "[\n{\"file\":\"" + badPage +
-                            "\",\"line\":1,\"kind\":\"unused-map\",\"map\":\"m\",\"area\":0,\"shape\":\"\",\"coords\":\"\","
-                            "\"message\":\"map \\\"m\\\" is used by no IMG\"},\n{\"file\":\"" +
-                            badPage +
-                            "\",\"line\":1,\"kind\":\"degenerate\",\"map\":\"m\",\"area\":1,\"shape\":\"rect\","
-                            "\"coords\":\"1,1,1,1\",\"message\":\"map \\\"m\\\" area 1 (rect 1,1,1,1): zero width\"}\n]\n");
+    EXPECT_EQ(
+        json.out,
+        "[\n{\"file\":\"" + badPage +
+            "\",\"line\":1,\"kind\":\"unused-map\",\"map\":\"m\",\"area\":0,\"shape\":\"\",\"coords\":\"\","
+            "\"message\":\"map \\\"m\\\" is used by no IMG\"},\n{\"file\":\"" +
+            badPage +
+            "\",\"line\":1,\"kind\":\"degenerate\",\"map\":\"m\",\"area\":1,\"shape\":\"rect\","
+            "\"coords\":\"1,1,1,1\",\"message\":\"map \\\"m\\\" area 1 (rect 1,1,1,1): zero width\"}\n]\n");
     EXPECT_EQ(Run("check --json " + cleanPage).out, "[]\n");
 
     const RunResult missing = Run("check " + cleanPage + " " + (folder / "gone.htm").string());
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("cannot read " + (folder / "gone.htm").string()), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("cannot read " + (folder / "gone.htm").string()), std::string::npos)
+        << missing.err;
 
     const RunResult notRecursive = Run("check " + (folder / "site").string());
     EXPECT_EQ(notRecursive.status, 2);
@@ -254,7 +265,7 @@ TEST_F(ToolTest, EveryTestPageReadsAsABrowserSeesItAndRewritesByteForByte)
 
 TEST_F(ToolTest, RewriteGivesBackAPageThatIsNoTextAtAll)
 {
-    std::string bytes = "<map name=m><area href=\"caf\xE9\"></map>";   // Windows-1252
+    std::string bytes = "<map name=m><area href=\"caf\xE9\"></map>";  // Windows-1252
     for (int i = 0; i < 256; ++i)
         bytes += static_cast<char>(i);
     const RunResult result = Run("rewrite " + Write("binary.htm", bytes));
