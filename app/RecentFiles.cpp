@@ -3,10 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/OpenAnyFile.h"
 #include "app/RecentFilesStore.h"
-#include "image/ImageFileKind.h"
-#include "workspace/MapChild.h"
-#include "workspace/Workspace.h"
 
 void NoteRecentFile(const QString& path)
 {
@@ -31,14 +29,7 @@ void OpenRecentFile(Workspace& workspace, int index, QWidget* owner)
     const QStringList paths = RecentFilePaths();
     if (index < 0 || index >= paths.size() || !QFileInfo(paths.at(index)).isFile())
         return;
-    const QString path = paths.at(index);
-    if (DetectImageFileKind(path.toStdString()) == ImageFileKind::None) {
-        workspace.OpenPage(path, owner);
-    } else if (MapChild* window = workspace.OpenMapWindow(nullptr, owner)) {
-        // A new map with the picture, as New Map and then Open Image File would make it.
-        window->LoadPictureFile(path);
-    }
-    NoteRecentFile(path);
+    OpenAnyFile(workspace, paths.at(index), owner);
 }
 
 void RemoveMissingRecentFiles()

@@ -1,8 +1,11 @@
-// Zonewright: an editor for HTML client-side image maps. The command line is not used.
+// Zonewright: an editor for HTML client-side image maps. Files named on the command line (pages
+// or pictures) open as File > Recent Files would open them.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QSessionManager>
 
 #include "app/MdiFrame.h"
+#include "app/OpenAnyFile.h"
 #include "app/PngPixmap.h"
 #include "app/ProgramWindows.h"
 #include "app/Startup.h"
@@ -18,6 +21,18 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("zonewright"));
     QApplication::setWindowIcon(PngIcon(QStringLiteral(":/zonewright/icons/zonewright.png")));
 
+    QCommandLineParser commandLine;
+    commandLine.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Draws clickable areas over pictures and writes the HTML image map."));
+    commandLine.addHelpOption();
+    commandLine.addVersionOption();
+    commandLine.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "files"),
+        QCoreApplication::translate("CommandLine",
+                                    "HTML pages to open their maps, or pictures to draw a map over."),
+        QCoreApplication::translate("CommandLine", "[files...]"));
+    commandLine.process(app);
+
     std::unique_ptr<MdiFrame> frame = StartUp(ProgramWindowFactories());
     QObject::connect(frame.get(), &MdiFrame::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // The session ending closes the children as a close of the frame does; one that stays open
@@ -29,6 +44,7 @@ int main(int argc, char* argv[])
             manager.cancel();
     });
     frame->show();
+    OpenFilesLater(*frame, commandLine.positionalArguments(), frame.get());
 
     const int exitCode = QApplication::exec();
     ShutDown();

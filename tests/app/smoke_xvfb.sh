@@ -29,7 +29,7 @@ for installed in bin/zonewright bin/zonewright-tool share/applications/zonewrigh
                  share/icons/hicolor/scalable/apps/zonewright.svg share/icons/hicolor/64x64/apps/zonewright.png; do
   [ -s "$prefix/$installed" ] || fail "not installed: $installed"
 done
-grep -q '^Exec=zonewright$' "$prefix/share/applications/zonewright.desktop" || fail "desktop entry does not start zonewright"
+grep -q '^Exec=zonewright %F$' "$prefix/share/applications/zonewright.desktop" || fail "desktop entry does not start zonewright"
 
 # One run: start, wait for the frame, close it, wait for a clean exit.
 run_once() {
