@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/CenterWindow.h"
+#include "platform/TextCatalog.h"
 
 class MapDocument;
 class QLabel;
@@ -17,7 +18,7 @@ class MapPropertiesDialog : public QDialog {
     Q_OBJECT
 public:
     // The name of the history step the dialog's changes make.
-    inline static const std::string kStepName = "Map Properties";
+    inline static const std::string kStepName = ZW_TEXT("CoreTexts", "Map Properties");
 
     MapPropertiesDialog(MapDocument& document, QWidget* owner);
 

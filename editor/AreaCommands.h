@@ -7,12 +7,13 @@
 
 #include "model/AreaShape.h"
 #include "platform/Geometry.h"
+#include "platform/TextCatalog.h"
 
 class MapEditor;
 struct MapArea;
 
-inline const std::string kDeleteStepName = "Delete Area";
-inline const std::string kPasteStepName = "Paste Area";
+inline const std::string kDeleteStepName = ZW_TEXT("CoreTexts", "Delete Area");
+inline const std::string kPasteStepName = ZW_TEXT("CoreTexts", "Paste Area");
 
 // The window's tool and the program's current tool; the toolbar shows it.
 void SelectTool(MapEditor& editor, AreaShape tool);

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "platform/Geometry.h"
+#include "platform/TextCatalog.h"
 
 class MapEditor;
 
-inline const std::string kMoveStepName = "Move Area";
+inline const std::string kMoveStepName = ZW_TEXT("CoreTexts", "Move Area");
 
 void BeginMove(MapEditor& editor, Point p);
 void MoveAreaTo(MapEditor& editor, Point p);

@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "platform/TextCatalog.h"
+
 class MapEditor;
 
-inline const std::string kMoveUpStepName = "Move Up";
-inline const std::string kMoveDownStepName = "Move Down";
+inline const std::string kMoveUpStepName = ZW_TEXT("CoreTexts", "Move Up");
+inline const std::string kMoveDownStepName = ZW_TEXT("CoreTexts", "Move Down");
 
 // direction -1 moves the selected area one place towards the front, +1 towards the end. False
 // when nothing moved: no selection, a drag or drawing under way, or the area already at that end.

@@ -8,11 +8,13 @@
 #include <string>
 
 #include "platform/Geometry.h"
+#include "platform/TextCatalog.h"
 
 class MapEditor;
 
-inline const std::string kResizedAreaTooSmall = "Area is smaller than minimum configured size";
-inline const std::string kResizeStepName = "Resize Area";
+inline const std::string kResizedAreaTooSmall =
+    ZW_TEXT("CoreTexts", "Area is smaller than minimum configured size");
+inline const std::string kResizeStepName = ZW_TEXT("CoreTexts", "Resize Area");
 
 void BeginResize(MapEditor& editor, Point pointerContent);
 void ResizeAreaTo(MapEditor& editor, Point p);

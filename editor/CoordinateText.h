@@ -11,11 +11,12 @@
 #include <string_view>
 
 #include "platform/Geometry.h"
+#include "platform/TextCatalog.h"
 
 class MapEditor;
 struct MapArea;
 
-inline const std::string kEditCoordinatesStepName = "Edit Coordinates";
+inline const std::string kEditCoordinatesStepName = ZW_TEXT("CoreTexts", "Edit Coordinates");
 
 // area with its geometry taken from text, or none when text does not fit area's shape (a
 // Default area or one without a shape has no coordinates to type). limit: the picture's

@@ -7,17 +7,19 @@
 #include <string>
 
 #include "platform/Geometry.h"
+#include "platform/TextCatalog.h"
 
 class MapEditor;
 struct DrawnArea;
 struct MapArea;
 
-inline const std::string kPolygonHint = "Use Right Mouse Button To End Polygon";
+inline const std::string kPolygonHint = ZW_TEXT("CoreTexts", "Use Right Mouse Button To End Polygon");
 inline const std::string kPolygonFullHint =
-    "Polygon Is Full (50 Points), Use Right Mouse Button To End Polygon";
-inline const std::string kAreaSizeErrorCaption = "Area Size Error";
-inline const std::string kDrawnAreaTooSmall = "Area is smaller than minimum configured size, Discarding.";
-inline const std::string kDrawStepName = "Draw Area";
+    ZW_TEXT("CoreTexts", "Polygon Is Full (50 Points), Use Right Mouse Button To End Polygon");
+inline const std::string kAreaSizeErrorCaption = ZW_TEXT("CoreTexts", "Area Size Error");
+inline const std::string kDrawnAreaTooSmall =
+    ZW_TEXT("CoreTexts", "Area is smaller than minimum configured size, Discarding.");
+inline const std::string kDrawStepName = ZW_TEXT("CoreTexts", "Draw Area");
 
 // Left press with nothing selected: a new area of the window's tool, anchored at p.
 void BeginArea(MapEditor& editor, Point p);

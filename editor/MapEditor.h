@@ -26,6 +26,7 @@
 #include "image/PictureStatus.h"
 #include "model/MapObserver.h"
 #include "platform/Geometry.h"
+#include "platform/TextCatalog.h"
 
 class DrawTarget;
 class EditorHost;
@@ -42,11 +43,11 @@ enum class InitialPicture { Loaded, Missing, Failed };
 class MapEditor : public MapObserver {
 public:
     inline static const std::string kChangePictureQuestion =
-        "Changing the image will remove your selection areas. Continue?";
-    inline static const std::string kChangePictureCaption = "Zonewright Information";
-    inline static const std::string kPictureFailedCaption = "Zonewright";
-    inline static const std::string kClearStepName = "Clear Areas";
-    inline static const std::string kAreaPropertiesStepName = "Area Properties";
+        ZW_TEXT("CoreTexts", "Changing the image will remove your selection areas. Continue?");
+    inline static const std::string kChangePictureCaption = ZW_TEXT("CoreTexts", "Zonewright Information");
+    inline static const std::string kPictureFailedCaption = ZW_TEXT("CoreTexts", "Zonewright");
+    inline static const std::string kClearStepName = ZW_TEXT("CoreTexts", "Clear Areas");
+    inline static const std::string kAreaPropertiesStepName = ZW_TEXT("CoreTexts", "Area Properties");
 
     // Takes the window's tool from the program's current tool and the cursor to come back to.
     MapEditor(MapDocument& document, EditorHost& host, CursorKind currentCursor = CursorKind::Arrow);
@@ -80,7 +81,7 @@ public:
     // The pointer left the client area: the position pane empties.
     void MouseLeft();
 
-    inline static const std::string kNudgeStepName = "Move Area";
+    inline static const std::string kNudgeStepName = ZW_TEXT("CoreTexts", "Move Area");
     static constexpr int32_t kNudgeStep = 1;
     static constexpr int32_t kShiftNudgeStep = 10;
 

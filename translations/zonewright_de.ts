@@ -186,6 +186,42 @@
         <source>Zonewright Information</source>
         <translation>Zonewright-Hinweis</translation>
     </message>
+    <message>
+        <source>Map Properties</source>
+        <translation>Karteneigenschaften</translation>
+    </message>
+    <message>
+        <source>Delete Area</source>
+        <translation>Bereich löschen</translation>
+    </message>
+    <message>
+        <source>Paste Area</source>
+        <translation>Bereich einfügen</translation>
+    </message>
+    <message>
+        <source>Move Area</source>
+        <translation>Bereich verschieben</translation>
+    </message>
+    <message>
+        <source>Resize Area</source>
+        <translation>Bereichsgröße ändern</translation>
+    </message>
+    <message>
+        <source>Draw Area</source>
+        <translation>Bereich zeichnen</translation>
+    </message>
+    <message>
+        <source>Zonewright</source>
+        <translation>Zonewright</translation>
+    </message>
+    <message>
+        <source>Clear Areas</source>
+        <translation>Bereiche entfernen</translation>
+    </message>
+    <message>
+        <source>Area Properties</source>
+        <translation>Bereichseigenschaften</translation>
+    </message>
 </context>
 <context>
     <name>FrameMenus</name>
@@ -373,6 +409,34 @@
         <source>&amp;Remove Missing Files</source>
         <translation>&amp;Fehlende Dateien entfernen</translation>
     </message>
+    <message>
+        <source>&amp;25 %</source>
+        <translation>&amp;25 %</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <translation>&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;100 %	Ctrl+0</source>
+        <translation>&amp;100 %	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>20&amp;0 %</source>
+        <translation>20&amp;0 %</translation>
+    </message>
+    <message>
+        <source>&amp;400 %</source>
+        <translation>&amp;400 %</translation>
+    </message>
+    <message>
+        <source>&amp;800 %</source>
+        <translation>&amp;800 %</translation>
+    </message>
+    <message>
+        <source>1&amp;600 %</source>
+        <translation>1&amp;600 %</translation>
+    </message>
 </context>
 <context>
     <name>FrameToolbar</name>
@@ -472,7 +536,7 @@
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>Can't find image file</source>
+        <source>Can&apos;t find image file</source>
         <translation>Bilddatei nicht gefunden</translation>
     </message>
     <message>
@@ -482,6 +546,25 @@
     <message>
         <source>Zonewright Information</source>
         <translation>Zonewright-Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>MapWindow</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
 </context>
 <context>
@@ -618,7 +701,7 @@
         <translation>Auflisten, was die Karte für manche Besucher unbrauchbar macht</translation>
     </message>
     <message>
-        <source>List what keeps the page's maps from working for every visitor</source>
+        <source>List what keeps the page&apos;s maps from working for every visitor</source>
         <translation>Auflisten, was die Karten der Seite für manche Besucher unbrauchbar macht</translation>
     </message>
 </context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Zonewright - A Client Side Image Map Utility</source>
-        <translation>Zonewright - Un outil pour cartes d'images côté client</translation>
+        <translation>Zonewright - Un outil pour cartes d&apos;images côté client</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>The coordinates must be whole numbers inside the picture, as the shape needs them: x1,y1,x2,y2 for a rectangle, x,y,radius for a circle, at least three x,y pairs for a polygon.</source>
-        <translation>Les coordonnées doivent être des nombres entiers à l'intérieur de l'image, comme la forme les demande : x1,y1,x2,y2 pour un rectangle, x,y,rayon pour un cercle, au moins trois paires x,y pour un polygone.</translation>
+        <translation>Les coordonnées doivent être des nombres entiers à l&apos;intérieur de l&apos;image, comme la forme les demande : x1,y1,x2,y2 pour un rectangle, x,y,rayon pour un cercle, au moins trois paires x,y pour un polygone.</translation>
     </message>
     <message>
         <source>Area Properties</source>
@@ -180,11 +180,47 @@
     </message>
     <message>
         <source>Changing the image will remove your selection areas. Continue?</source>
-        <translation>Changer d'image supprimera vos zones. Continuer ?</translation>
+        <translation>Changer d&apos;image supprimera vos zones. Continuer ?</translation>
     </message>
     <message>
         <source>Zonewright Information</source>
         <translation>Information Zonewright</translation>
+    </message>
+    <message>
+        <source>Map Properties</source>
+        <translation>Propriétés de la carte</translation>
+    </message>
+    <message>
+        <source>Delete Area</source>
+        <translation>Supprimer la zone</translation>
+    </message>
+    <message>
+        <source>Paste Area</source>
+        <translation>Coller la zone</translation>
+    </message>
+    <message>
+        <source>Move Area</source>
+        <translation>Déplacer la zone</translation>
+    </message>
+    <message>
+        <source>Resize Area</source>
+        <translation>Redimensionner la zone</translation>
+    </message>
+    <message>
+        <source>Draw Area</source>
+        <translation>Tracer la zone</translation>
+    </message>
+    <message>
+        <source>Zonewright</source>
+        <translation>Zonewright</translation>
+    </message>
+    <message>
+        <source>Clear Areas</source>
+        <translation>Effacer les zones</translation>
+    </message>
+    <message>
+        <source>Area Properties</source>
+        <translation>Propriétés de la zone</translation>
     </message>
 </context>
 <context>
@@ -373,6 +409,34 @@
         <source>&amp;Remove Missing Files</source>
         <translation>&amp;Supprimer les fichiers manquants</translation>
     </message>
+    <message>
+        <source>&amp;25 %</source>
+        <translation>&amp;25 %</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <translation>&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;100 %	Ctrl+0</source>
+        <translation>&amp;100 %	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>20&amp;0 %</source>
+        <translation>20&amp;0 %</translation>
+    </message>
+    <message>
+        <source>&amp;400 %</source>
+        <translation>&amp;400 %</translation>
+    </message>
+    <message>
+        <source>&amp;800 %</source>
+        <translation>&amp;800 %</translation>
+    </message>
+    <message>
+        <source>1&amp;600 %</source>
+        <translation>1&amp;600 %</translation>
+    </message>
 </context>
 <context>
     <name>FrameToolbar</name>
@@ -457,11 +521,11 @@
     </message>
     <message>
         <source>Html Image Loc:</source>
-        <translation>Chemin de l'image en HTML :</translation>
+        <translation>Chemin de l&apos;image en HTML :</translation>
     </message>
     <message>
         <source>Image Size: </source>
-        <translation>Taille de l'image : </translation>
+        <translation>Taille de l&apos;image : </translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -472,16 +536,35 @@
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>Can't find image file</source>
+        <source>Can&apos;t find image file</source>
         <translation>Image introuvable</translation>
     </message>
     <message>
         <source>Changing the image will remove your selection areas. Continue?</source>
-        <translation>Changer d'image supprimera vos zones. Continuer ?</translation>
+        <translation>Changer d&apos;image supprimera vos zones. Continuer ?</translation>
     </message>
     <message>
         <source>Zonewright Information</source>
         <translation>Information Zonewright</translation>
+    </message>
+</context>
+<context>
+    <name>MapWindow</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
 </context>
 <context>
@@ -500,7 +583,7 @@
     </message>
     <message>
         <source>Minimize Edit Window(s) on Open</source>
-        <translation>Réduire les fenêtres de texte à l'ouverture</translation>
+        <translation>Réduire les fenêtres de texte à l&apos;ouverture</translation>
     </message>
     <message>
         <source>Reduce JPEG pictures to 256 colours</source>
@@ -512,7 +595,7 @@
     </message>
     <message>
         <source>Minimum Size of Selection Area (In Pixels):</source>
-        <translation>Taille minimale d'une zone (en pixels) :</translation>
+        <translation>Taille minimale d&apos;une zone (en pixels) :</translation>
     </message>
     <message>
         <source>Area Border Size:</source>
@@ -555,7 +638,7 @@
     </message>
     <message>
         <source>Help commands</source>
-        <translation>Commandes de l'aide</translation>
+        <translation>Commandes de l&apos;aide</translation>
     </message>
     <message>
         <source>Save Map To..</source>
@@ -618,7 +701,7 @@
         <translation>Lister ce qui empêche la carte de servir à tous les visiteurs</translation>
     </message>
     <message>
-        <source>List what keeps the page's maps from working for every visitor</source>
+        <source>List what keeps the page&apos;s maps from working for every visitor</source>
         <translation>Lister ce qui empêche les cartes de la page de servir à tous les visiteurs</translation>
     </message>
 </context>

@@ -12,6 +12,7 @@
 #include "editor/PictureView.h"
 #include "editor/qt/AreaListDock.h"
 #include "editor/qt/AreaListModel.h"
+#include "editor/qt/CoreTexts.h"
 #include "editor/qt/MapClientView.h"
 #include "htmledit/MapExchange.h"
 #include "model/ImageMap.h"
@@ -173,9 +174,9 @@ std::optional<CommandShown> MapWindow::ShownCommand(int command) const
     const bool undo = command == CMD_UNDO;
     const EditHistory& history = editor_->History();
     const std::string step = undo ? history.UndoName() : history.RedoName();
-    QString text = undo ? QStringLiteral("&Undo") : QStringLiteral("&Redo");
+    QString text = undo ? tr("&Undo") : tr("&Redo");
     if (!step.empty())
-        text += QLatin1Char(' ') + QString::fromStdString(step);
+        text = (undo ? tr("&Undo %1") : tr("&Redo %1")).arg(CoreText(step));
     return CommandShown{undo ? editor_->CanUndo() : editor_->CanRedo(), text};
 }
 
