@@ -145,6 +145,25 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Draws clickable areas over pictures and writes the HTML image map.</source>
+        <translation>Zeichnet anklickbare Bereiche über Bilder und schreibt die HTML-Imagemap.</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>HTML pages to open their maps, or pictures to draw a map over.</source>
+        <translation>HTML-Seiten, deren Karten geöffnet werden, oder Bilder, über die eine Karte gezeichnet wird.</translation>
+    </message>
+    <message>
+        <source>[files...]</source>
+        <translation>[Dateien...]</translation>
+    </message>
+</context>
+<context>
     <name>CoreTexts</name>
     <message>
         <source>Edit Coordinates</source>

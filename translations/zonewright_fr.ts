@@ -145,6 +145,25 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Draws clickable areas over pictures and writes the HTML image map.</source>
+        <translation>Trace des zones cliquables sur des images et écrit la carte d&apos;image HTML.</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>fichiers</translation>
+    </message>
+    <message>
+        <source>HTML pages to open their maps, or pictures to draw a map over.</source>
+        <translation>Pages HTML dont ouvrir les cartes, ou images sur lesquelles tracer une carte.</translation>
+    </message>
+    <message>
+        <source>[files...]</source>
+        <translation>[fichiers...]</translation>
+    </message>
+</context>
+<context>
     <name>CoreTexts</name>
     <message>
         <source>Edit Coordinates</source>
