@@ -29,9 +29,9 @@ PromptAnswer AskToSaveMap(ChildWindow& window, const ImageMap& map)
 {
     window.Desk().BringToFront(window, true);
     const QString name = map.name.empty() ? window.Title() : QString::fromStdString(map.name);
-    return CurrentPrompts().MessageBox(&window, QStringLiteral("Save changes to map %1?").arg(name),
-                                       QStringLiteral("Zonewright"), PromptButtons::YesNoCancel,
-                                       PromptIcon::Question);
+    return CurrentPrompts().MessageBox(
+        &window, QCoreApplication::translate("CloseSequence", "Save changes to map %1?").arg(name),
+        QStringLiteral("Zonewright"), PromptButtons::YesNoCancel, PromptIcon::Question);
 }
 
 class CloseSequence {

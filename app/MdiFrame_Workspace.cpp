@@ -45,7 +45,7 @@ QIcon KindIcon(const ChildWindow& child)
 
 void CannotCreate(QWidget* owner, const char* kind)
 {
-    CurrentPrompts().MessageBox(owner, QStringLiteral("Unable to create MDI window"),
+    CurrentPrompts().MessageBox(owner, QCoreApplication::translate("MdiFrame", "Unable to create MDI window"),
                                 QString::fromLatin1(kind), PromptButtons::Ok, PromptIcon::None);
 }
 

@@ -1,5 +1,6 @@
 #include "app/MoreWindowsDialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -8,7 +9,7 @@
 std::optional<int> ChooseWindow(QWidget* owner, const QStringList& titles, int current)
 {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("Select Window"));
+    dialog.setWindowTitle(QCoreApplication::translate("MoreWindowsDialog", "Select Window"));
     auto* list = new QListWidget(&dialog);
     list->addItems(titles);
     list->setCurrentRow(current >= 0 && current < titles.size() ? current : 0);

@@ -145,6 +145,13 @@
     </message>
 </context>
 <context>
+    <name>CloseSequence</name>
+    <message>
+        <source>Save changes to map %1?</source>
+        <translation>Enregistrer les modifications de la carte %1 ?</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Draws clickable areas over pictures and writes the HTML image map.</source>
@@ -584,6 +591,20 @@
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir : %1</translation>
+    </message>
+</context>
+<context>
+    <name>MdiFrame</name>
+    <message>
+        <source>Unable to create MDI window</source>
+        <translation>Impossible de créer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>MoreWindowsDialog</name>
+    <message>
+        <source>Select Window</source>
+        <translation>Choisir une fenêtre</translation>
     </message>
 </context>
 <context>

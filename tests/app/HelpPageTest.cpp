@@ -32,3 +32,29 @@ TEST(HelpPage, FoundInTheDataFolderBesideTheProgramThenBesideTheProgramItself)
     Touch(installed);
     EXPECT_EQ(HelpPagePathFrom(bin), installed) << "the installed page comes first";
 }
+
+TEST(HelpPage, ThePageOfTheFirstLanguageThatHasOneElseEnglish)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString share = prefix.filePath(QStringLiteral("share/zonewright/"));
+    QDir().mkpath(bin);
+    Touch(share + QStringLiteral("zonwr.html"));
+    Touch(share + QStringLiteral("zonwr_de.html"));
+    Touch(bin + QStringLiteral("/zonwr_fr.html"));
+    struct Case {
+        QStringList languages;
+        QString want;
+    };
+    const Case cases[] = {
+        {{"de"}, share + "zonwr_de.html"},
+        {{"es", "fr", "de"}, bin + "/zonwr_fr.html"},  // beside the program is good enough for French
+        {{"es"}, share + "zonwr.html"},
+        {{}, share + "zonwr.html"},
+        {{"../../x", "d/e"}, share + "zonwr.html"},  // never a path made from the environment
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelpPagePathFrom(bin, c.languages), QDir::cleanPath(c.want))
+            << c.languages.join(',').toStdString();
+}
