@@ -11,6 +11,7 @@ const std::string kLoneChangeName = "Change";
 
 EditHistory::EditHistory(MapDocument& document) : document_(document)
 {
+    NoteWritten();
     document_.AddObserver(*this);
 }
 
@@ -22,18 +23,24 @@ EditHistory::~EditHistory()
 void EditHistory::BeginStep(const std::string& name)
 {
     if (depth_++ == 0)
-        open_ = Step{name, {}};
+        open_ = Step{name, {}, nextId_++};
 }
 
 void EditHistory::EndStep()
 {
     if (depth_ == 0 || --depth_ > 0)
         return;
-    if (open_.changes.empty())
-        return;
-    done_.push_back(std::move(open_));
+    const bool cameBack = open_.changes.empty() && openTouched_;
+    openTouched_ = false;
+    if (!open_.changes.empty()) {
+        done_.push_back(std::move(open_));
+        undone_.clear();
+    }
     open_ = Step{};
-    undone_.clear();
+    // A step whose changes folded away (a drag let go where it began) leaves the map as it
+    // was, which may be as it was written.
+    if (cameBack)
+        ShowWrittenState();
 }
 
 bool EditHistory::ContinueStep(const std::string& name)
@@ -65,18 +72,37 @@ void EditHistory::MapChanged(const MapChange& change)
 {
     if (replaying_)
         return;
+    if (change.leftWritten) {
+        // Written inside a step, the map stood between two places; a step opened again (a run
+        // of nudges) goes on from its own place, which then names another map.
+        const bool betweenPlaces = depth_ > 0 && !open_.changes.empty();
+        writtenPlace_ = betweenPlaces ? kNowhere : Place();
+    }
     if (depth_ > 0) {
         FoldInto(open_, change);
+        openTouched_ = true;
         return;
     }
-    done_.push_back(Step{kLoneChangeName, {change}});
+    done_.push_back(Step{kLoneChangeName, {change}, nextId_++});
     undone_.clear();
+}
+
+void EditHistory::NoteWritten()
+{
+    if (!document_.Changed())
+        writtenPlace_ = depth_ > 0 && !open_.changes.empty() ? kNowhere : Place();
+}
+
+void EditHistory::ShowWrittenState()
+{
+    document_.SetChangedSinceWritten(Place() != writtenPlace_);
 }
 
 void EditHistory::Undo()
 {
     if (!CanUndo() || depth_ > 0)
         return;
+    NoteWritten();
     Step step = std::move(done_.back());
     done_.pop_back();
     replaying_ = true;
@@ -84,12 +110,14 @@ void EditHistory::Undo()
         document_.Revert(*change);
     replaying_ = false;
     undone_.push_back(std::move(step));
+    ShowWrittenState();
 }
 
 void EditHistory::Redo()
 {
     if (!CanRedo() || depth_ > 0)
         return;
+    NoteWritten();
     Step step = std::move(undone_.back());
     undone_.pop_back();
     replaying_ = true;
@@ -97,4 +125,5 @@ void EditHistory::Redo()
         document_.Apply(change);
     replaying_ = false;
     done_.push_back(std::move(step));
+    ShowWrittenState();
 }

@@ -26,4 +26,7 @@ struct MapChange {
     std::vector<MapArea> cleared;
     MapHeader headerBefore;
     MapHeader headerAfter;
+    // The map stood as it was last written just before this change: the history keeps that
+    // place so that undoing back to it shows the map as unchanged again.
+    bool leftWritten = false;
 };

@@ -45,15 +45,30 @@ ImageMap MapDocument::Adopted(ImageMap&& handedOver)
     return std::move(document).Release();
 }
 
-void MapDocument::Report(const MapChange& change)
+template <class Notice>
+void MapDocument::Tell(Notice notice)
 {
-    map_.changedSinceWritten = true;
     // An observer may leave the list while it is told.
     const std::vector<MapObserver*> observers = observers_;
     for (MapObserver* observer : observers) {
         if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end())
-            observer->MapChanged(change);
+            notice(*observer);
     }
+}
+
+void MapDocument::Report(MapChange& change)
+{
+    change.leftWritten = !map_.changedSinceWritten;
+    map_.changedSinceWritten = true;
+    Tell([&change](MapObserver& observer) { observer.MapChanged(change); });
+}
+
+void MapDocument::SetChangedSinceWritten(bool changed)
+{
+    if (map_.changedSinceWritten == changed)
+        return;
+    map_.changedSinceWritten = changed;
+    Tell([](MapObserver& observer) { observer.WrittenStateChanged(); });
 }
 
 size_t MapDocument::InsertArea(size_t index, MapArea area)

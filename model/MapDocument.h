@@ -65,9 +65,15 @@ public:
 
     bool Changed() const { return map_.changedSinceWritten; }
     void MarkWritten() { map_.changedSinceWritten = false; }
+    // For the history, which knows when an undo or redo brings the map back to the state it was
+    // last written in (changed false) or away from it. Observers hear of it when it turns.
+    void SetChangedSinceWritten(bool changed);
 
 private:
-    void Report(const MapChange& change);
+    void Report(MapChange& change);
+    // Calls notice(observer) for each observer registered, as it stands at that moment.
+    template <class Notice>
+    void Tell(Notice notice);
     // The area at index (which exists) becomes changed, reported as kind unless it is the same.
     void Replace(size_t index, MapArea changed, MapChange::Kind kind);
 

@@ -7,4 +7,7 @@ class MapObserver {
 public:
     virtual ~MapObserver() = default;
     virtual void MapChanged(const MapChange& change) = 0;
+    // The map's changed-since-written flag turned without a change of its own being reported:
+    // an undo or redo came back to the map as it was last written.
+    virtual void WrittenStateChanged() {}
 };

@@ -180,6 +180,11 @@ std::optional<CommandShown> MapWindow::ShownCommand(int command) const
     return CommandShown{undo ? editor_->CanUndo() : editor_->CanRedo(), text};
 }
 
+void MapWindow::WrittenStateChanged()
+{
+    RefreshChangedMark();
+}
+
 void MapWindow::MapChanged(const MapChange&)
 {
     RefreshChangedMark();

@@ -43,6 +43,8 @@ public:
     std::optional<CommandShown> ShownCommand(int command) const override;
     // A change of the map: the toolbar's undo and redo follow once the change's step is closed.
     void MapChanged(const MapChange& change) override;
+    // An undo or redo came back to the map as last written, or left it: the title's "*" follows.
+    void WrittenStateChanged() override;
     ImageMap* OwnedMap() const override;
     void MapNameChanged() override;
     void ReloadPicture() override;

@@ -343,8 +343,9 @@ TEST_F(MapWindowLife, ActivatedMapWindowShowsItsOwnToolOnTheToolbar)
 }  // namespace
 
 // The changed mark sits beside the title the program set, so a window is still found by that
-// title while its map is changed; a write takes the mark away again.
-TEST_F(MapWindowLife, ADrawnAreaMarksTheTitleUntilTheMapIsWritten)
+// title while its map is changed; a write takes the mark away again, and so does an undo or redo
+// back to the map as it was last written.
+TEST_F(MapWindowLife, ADrawnAreaMarksTheTitleUntilTheMapIsWrittenOrUndoneBackToIt)
 {
     WritePicture("nav.bmp", 120, 90);
     OpenPreparedWindow(PreparedMap("nav.bmp"));
@@ -354,7 +355,13 @@ TEST_F(MapWindowLife, ADrawnAreaMarksTheTitleUntilTheMapIsWritten)
     EXPECT_EQ(window->windowTitle(), "nav - page.htm*");
     EXPECT_EQ(window->Title(), "nav - page.htm");
     Command(CMD_UNDO);
-    EXPECT_EQ(window->windowTitle(), "nav - page.htm*") << "changed since written, though back where it was";
+    EXPECT_EQ(window->windowTitle(), "nav - page.htm") << "back to the map its page holds";
+    Command(CMD_REDO);
+    EXPECT_EQ(window->windowTitle(), "nav - page.htm*");
     Command(CMD_SAVE_MAP_TO_CLIPBOARD);
+    EXPECT_EQ(window->windowTitle(), "nav - page.htm");
+    Command(CMD_UNDO);
+    EXPECT_EQ(window->windowTitle(), "nav - page.htm*") << "the clipboard holds the drawn area";
+    Command(CMD_REDO);
     EXPECT_EQ(window->windowTitle(), "nav - page.htm");
 }

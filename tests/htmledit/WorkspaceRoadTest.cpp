@@ -1,7 +1,9 @@
 // The windows of real pages reaching each other through the frame's workspace: Close All over two
 // open pages with auto-save on, Re-Load Maps, and a text window closed before its map windows and
 // after them.
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include "HtmlEditFixture.h"
 #include "editor/qt/MapWindow.h"
@@ -160,6 +162,40 @@ TEST_F(WorkspaceRoad, TextWindowClosedAfterItsMapWindowsLeavesThePageAsItIs)
     EXPECT_TRUE(frame_->Windows().isEmpty());
     EXPECT_TRUE(prompts_.Messages().empty()) << "unchanged maps and text: nothing to ask";
     EXPECT_EQ(ReadFile(page), before) << "nothing changed, nothing written";
+}
+
+// A map changed and undone back to what its page holds is unchanged again: no "*", nothing asked
+// on Close All, and the page keeps its bytes and its modification time, auto-save on or off.
+TEST_F(WorkspaceRoad, AMapUndoneBackToItsPageIsNeitherAskedAboutNorWritten)
+{
+    for (int autoSave : {0, 1}) {
+        appSettings.autoSaveHtml = autoSave;
+        const std::string page = CopyExample("undone" + std::to_string(autoSave) + ".htm");
+        const QDateTime stamp = QDateTime::currentDateTime().addDays(-3);
+        {
+            QFile file(QString::fromStdString(page));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        }
+        const std::string before = ReadFile(page);
+        Open(page);
+        MapWindow* landscape = MapWindowOf(page, "landscape");
+        ASSERT_NE(landscape, nullptr);
+        AddLinkedArea(*landscape, "grass.htm");
+        landscape->HandleCommand(CMD_UNDO);
+        EXPECT_EQ(landscape->ShownTitle(), landscape->Title()) << "no changed mark, auto-save " << autoSave;
+        landscape->HandleCommand(CMD_REDO);
+        EXPECT_EQ(landscape->ShownTitle(), landscape->Title() + "*") << "redone away from the page";
+        landscape->HandleCommand(CMD_UNDO);
+
+        prompts_.ClearRecords();
+        frame_->Command(CMD_CLOSE_ALL);
+        Settle(0);
+        EXPECT_TRUE(frame_->Windows().isEmpty());
+        EXPECT_TRUE(prompts_.Messages().empty()) << "nothing to ask, auto-save " << autoSave;
+        EXPECT_EQ(ReadFile(page), before) << "auto-save " << autoSave;
+        EXPECT_EQ(QFileInfo(QString::fromStdString(page)).lastModified(), stamp) << "not written again";
+    }
 }
 
 }  // namespace
