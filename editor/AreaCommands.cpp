@@ -32,13 +32,13 @@ void SelectTool(MapEditor& editor, AreaShape tool)
 
 void DeleteSelectedArea(MapEditor& editor, DeleteOrigin origin)
 {
-    MapWindowState& state = editor.State();
     // An area being drawn is in no list yet; it is finished or dropped by its own gestures.
-    if (state.selected < 0 || state.dragMode == DragMode::Drawing)
+    const int32_t target = editor.TargetIndex();
+    if (target < 0)
         return;
     // The popup can open during a move or resize; the drag must not outlive its area.
     editor.EndDrag();
-    const size_t index = size_t(state.selected);
+    const size_t index = size_t(target);
     editor.History().BeginStep(kDeleteStepName);
     editor.Document().RemoveArea(index);
     editor.History().EndStep();
@@ -60,7 +60,7 @@ void CopySelectedArea(const MapEditor& editor)
         }
         return;
     }
-    CopyToAreaClipboard(editor.SelectedArea());
+    CopyToAreaClipboard(editor.TargetArea());
 }
 
 void PasteArea(MapEditor& editor)

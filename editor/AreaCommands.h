@@ -1,7 +1,7 @@
 #pragma once
-// What the popup menu and the keys do to areas: choose the tool, delete the selected area,
-// copy it into the program-wide area clipboard, and paste the clipboard's area at the last
-// mouse position. Delete and paste are steps of the history.
+// What the popup menu and the keys do to areas: choose the tool, delete the target area (the
+// chosen one, else the selected one), copy it into the program-wide area clipboard, and paste the clipboard's
+// area at the last mouse position. Delete and paste are steps of the history.
 
 #include <string>
 

@@ -19,26 +19,33 @@ void BeginMove(MapEditor& editor, Point p)
 void MoveAreaTo(MapEditor& editor, Point p)
 {
     MapWindowState& state = editor.State();
-    const MapArea* area = editor.SelectedArea();
-    if (area == nullptr)
+    if (editor.SelectedArea() == nullptr)
         return;
     const int32_t dx = p.x - state.drag.anchor.x;
     const int32_t dy = p.y - state.drag.anchor.y;
     state.drag.anchor = p;
-    if (!area->HasGeometry())
+    MoveAreaBy(editor, size_t(state.selected), dx, dy);
+}
+
+void MoveAreaBy(MapEditor& editor, size_t index, int32_t dx, int32_t dy)
+{
+    if (index >= editor.Map().Areas().size())
         return;
-    Region moved = editor.Views()[size_t(state.selected)].region;
+    const MapArea& area = editor.Map().Areas()[index];
+    if (!area.HasGeometry())
+        return;
+    Region moved = editor.Views()[index].region;
     moved.Offset(dx, dy);
     const Rect box = moved.Box();
     const Rect& limit = editor.Document().Map().imageBounds;
     if (!limit.IsEmpty() && !LiesInside(box, limit))
         return;
-    MapArea geometry = *area;
-    if (area->shape == AreaShape::Rect || area->shape == AreaShape::Circle)
+    MapArea geometry = area;
+    if (area.shape == AreaShape::Rect || area.shape == AreaShape::Circle)
         geometry.bounds = box;  // an area drawn up or left gets ordered here
     else
         OffsetGeometry(geometry, dx, dy);
-    editor.Document().SetGeometry(size_t(state.selected), geometry);
+    editor.Document().SetGeometry(index, geometry);
 }
 
 void EndMove(MapEditor& editor)

@@ -7,10 +7,10 @@
 
 bool MoveSelectedArea(MapEditor& editor, int direction)
 {
-    const MapWindowState& state = editor.State();
-    if (state.selected < 0 || state.dragMode != DragMode::None || (direction != -1 && direction != 1))
+    const int32_t target = editor.TargetIndex();
+    if (target < 0 || editor.State().dragMode != DragMode::None || (direction != -1 && direction != 1))
         return false;
-    const size_t from = size_t(state.selected);
+    const size_t from = size_t(target);
     const size_t count = editor.Map().Areas().size();
     if (from >= count || (direction < 0 && from == 0) || (direction > 0 && from + 1 >= count))
         return false;

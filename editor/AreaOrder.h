@@ -1,7 +1,7 @@
 #pragma once
-// Moving the selected area up or down the map's list: the first area of the list wins where
-// areas overlap in a browser, so the order is the user's to set. Each move is one step of the
-// history; the selection follows the area.
+// Moving the target area (the chosen one, else the selected one) up or down the map's list: the first area of
+// the list wins where areas overlap in a browser, so the order is the user's to set. Each move is one step of
+// the history; the choice and the selection follow the area.
 
 #include <string>
 

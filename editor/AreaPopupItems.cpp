@@ -22,7 +22,7 @@ PopupMenuItem Separator()
 
 std::vector<PopupMenuItem> AreaPopupItems(const MapWindowState& state)
 {
-    const bool hasSelection = state.HasSelection();
+    const bool hasSelection = state.HasTarget();
     const bool canPaste = AreaClipboardContent() != nullptr;
     return {
         Item("&Rectangle", CMD_POPUP_RECTANGLE, state.tool == AreaShape::Rect, true),

@@ -16,6 +16,13 @@ bool HitsArea(const MapEditor& editor, size_t index, Point p)
 void HoverHitTest(MapEditor& editor, Point p)
 {
     MapWindowState& state = editor.State();
+    // The chosen area wins where it lies, so that an area chosen from the list under another
+    // can be taken with the mouse.
+    if (editor.ChosenArea() != nullptr && HitsArea(editor, size_t(state.chosen), p)) {
+        state.selected = state.chosen;
+        state.marksShown = true;
+        return;
+    }
     if (state.selected >= 0 && HitsArea(editor, size_t(state.selected), p)) {
         state.marksShown = true;
         return;

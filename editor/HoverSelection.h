@@ -1,8 +1,8 @@
 #pragma once
 // Hover selection: the area under the pointer becomes the window's selected area and shows
-// its decoration. The selected area is tested first, so it keeps the selection wherever it
-// overlaps others; otherwise the area earliest in the list wins. A handle counts as part of
-// its area.
+// its decoration. The chosen area is tested first, then the selected one, so each keeps the
+// selection wherever it overlaps others; otherwise the area earliest in the list wins. A
+// handle counts as part of its area.
 
 #include <cstddef>
 

@@ -1,6 +1,8 @@
 #include "editor/MapEditor.h"
 
 #include "editor/AreaCommands.h"
+#include "editor/AreaRowList.h"
+#include "editor/DrawingTools.h"
 #include "editor/EditorCommands.h"
 #include "editor/EditorHost.h"
 #include "editor/ZoomScale.h"
@@ -50,49 +52,81 @@ const MapArea* MapEditor::SelectedArea() const
     return &Map().Areas()[size_t(state_.selected)];
 }
 
+const MapArea* MapEditor::ChosenArea() const
+{
+    if (state_.chosen < 0 || size_t(state_.chosen) >= Map().Areas().size())
+        return nullptr;
+    return &Map().Areas()[size_t(state_.chosen)];
+}
+
+int32_t MapEditor::TargetIndex() const
+{
+    if (state_.dragMode == DragMode::Drawing)
+        return -1;
+    if (ChosenArea() != nullptr)
+        return state_.chosen;
+    return SelectedArea() != nullptr ? state_.selected : -1;
+}
+
+const MapArea* MapEditor::TargetArea() const
+{
+    const int32_t index = TargetIndex();
+    return index >= 0 ? &Map().Areas()[size_t(index)] : nullptr;
+}
+
+namespace {
+
+// Keeps index on its area through one change of the list; false when the area is gone.
+bool FollowArea(int32_t& index, const MapChange& change)
+{
+    if (index < 0)
+        return true;
+    switch (change.kind) {
+    case MapChange::Kind::Inserted:
+        if (size_t(index) >= change.index)
+            ++index;
+        return true;
+    case MapChange::Kind::Removed:
+        if (size_t(index) == change.index)
+            return false;
+        if (size_t(index) > change.index)
+            --index;
+        return true;
+    case MapChange::Kind::Cleared: return false;
+    case MapChange::Kind::Moved: {
+        const int32_t from = int32_t(change.index);
+        const int32_t to = int32_t(change.to);
+        if (index == from)
+            index = to;
+        else if (from < index && index <= to)
+            --index;
+        else if (to <= index && index < from)
+            ++index;
+        return true;
+    }
+    case MapChange::Kind::Geometry:
+    case MapChange::Kind::Links:
+    case MapChange::Kind::Header: return true;
+    }
+    return true;
+}
+
+}  // namespace
+
 void MapEditor::MapChanged(const MapChange& change)
 {
     // Any other change between two nudges makes the second one a step of its own.
     if (!nudging_)
         nudgeRun_ = false;
-    int32_t& selected = state_.selected;
-    switch (change.kind) {
-    case MapChange::Kind::Inserted:
-        if (selected >= 0 && size_t(selected) >= change.index)
-            ++selected;
-        break;
-    case MapChange::Kind::Removed:
-        if (selected >= 0 && size_t(selected) == change.index) {
-            AbandonDrag();
-            selected = -1;
-            state_.marksShown = false;
-        } else if (selected >= 0 && size_t(selected) > change.index) {
-            --selected;
-        }
-        break;
-    case MapChange::Kind::Cleared:
-        if (state_.dragMode != DragMode::Drawing) {
-            AbandonDrag();
-            selected = -1;
-            state_.marksShown = false;
-        }
-        break;
-    case MapChange::Kind::Moved: {
-        // The selection stays on its area wherever the area went.
-        const int32_t from = int32_t(change.index);
-        const int32_t to = int32_t(change.to);
-        if (selected == from)
-            selected = to;
-        else if (from < selected && selected <= to)
-            --selected;
-        else if (to <= selected && selected < from)
-            ++selected;
-        break;
+    // The area being drawn is in no list, so clearing the list leaves it alone.
+    const bool keepsDrawing = change.kind == MapChange::Kind::Cleared && state_.dragMode == DragMode::Drawing;
+    if (!keepsDrawing && !FollowArea(state_.selected, change)) {
+        AbandonDrag();
+        state_.selected = -1;
+        state_.marksShown = false;
     }
-    case MapChange::Kind::Geometry:
-    case MapChange::Kind::Links:
-    case MapChange::Kind::Header: break;
-    }
+    if (!FollowArea(state_.chosen, change))
+        state_.chosen = -1;
     host_.Invalidate(false);
 }
 
@@ -106,7 +140,7 @@ void MapEditor::Character(int code)
 
 void MapEditor::DeleteKeyUp()
 {
-    if (state_.selected >= 0 && state_.dragMode == DragMode::None)
+    if (state_.dragMode == DragMode::None && TargetIndex() >= 0)
         DeleteSelectedArea(*this, DeleteOrigin::DeleteKey);
 }
 
@@ -147,16 +181,17 @@ void MapEditor::EditSelectedAreaProperties()
     if (state_.dragMode == DragMode::Drawing) {
         if (!state_.drawing)
             return;
-        // The new area is the window's until it is finished: its links change in place.
-        if (std::optional<MapArea> edited = host_.EditAreaProperties(state_.drawing->area))
-            state_.drawing->area.TakeLinks(*edited);
+        // The new area is the window's until it is finished; the dialog shows it as drawn so far.
+        const MapArea shown = AreaDrawnSoFar(*state_.drawing);
+        if (std::optional<MapArea> edited = host_.EditAreaProperties(shown))
+            TakeDrawnAreaProperties(shown, *edited);
         return;
     }
-    const MapArea* area = SelectedArea();
-    if (area == nullptr)
+    const int32_t target = TargetIndex();
+    if (target < 0)
         return;
-    const size_t index = size_t(state_.selected);
-    if (std::optional<MapArea> edited = host_.EditAreaProperties(*area)) {
+    const size_t index = size_t(target);
+    if (std::optional<MapArea> edited = host_.EditAreaProperties(Map().Areas()[index])) {
         // The coordinates typed in the dialog and its fields are one step.
         history_.BeginStep(kAreaPropertiesStepName);
         document_.SetGeometry(index, *edited);
@@ -166,6 +201,36 @@ void MapEditor::EditSelectedAreaProperties()
     }
 }
 
+void MapEditor::TakeDrawnAreaProperties(const MapArea& shown, const MapArea& edited)
+{
+    DrawnArea& drawn = *state_.drawing;
+    drawn.area.TakeLinks(edited);
+    if (RowOf(edited).coords == RowOf(shown).coords)
+        return;  // the drawing goes on, with its new links
+    // Typed coordinates describe the whole area: it is finished as typed, with its links, as
+    // one step, as a release or the right button would finish it.
+    const size_t countBefore = Map().Areas().size();
+    const int32_t frameWidth = drawn.frameWidth;
+    MapArea typed = edited;
+    host_.SetStatusText(std::string());  // a polygon's hint goes with the drawing
+    AbandonDrag();
+    views_.SetNextFrameWidth(frameWidth);
+    history_.BeginStep(kDrawStepName);
+    document_.AppendArea(std::move(typed));
+    history_.EndStep();
+    ChooseIfAdded(countBefore);
+    host_.Invalidate(true);
+    ShowReadout();
+}
+
+void MapEditor::OpenAreaProperties(size_t index)
+{
+    if (state_.dragMode != DragMode::None || index >= Map().Areas().size())
+        return;
+    SetChosen(int32_t(index));
+    EditSelectedAreaProperties();
+}
+
 bool MapEditor::Command(int id, int detail)
 {
     switch (id) {
@@ -173,7 +238,7 @@ bool MapEditor::Command(int id, int detail)
     case CMD_POPUP_CIRCLE: SelectTool(*this, AreaShape::Circle); return true;
     case CMD_POPUP_POLYGON: SelectTool(*this, AreaShape::Poly); return true;
     case CMD_POPUP_PROPERTIES:
-        if (state_.HasSelection())
+        if (state_.HasTarget())
             EditSelectedAreaProperties();
         else
             host_.OpenMapProperties();

@@ -69,8 +69,15 @@ public:
     const Picture& GetPicture() const { return *picture_; }
     bool HasPicture() const;
 
-    // The selected area of the list, or null (also while a new area is drawn).
+    // The hovered area (or the one being moved or resized), or null (also while a new area is
+    // drawn).
     const MapArea* SelectedArea() const;
+    // The chosen area (the area list's row), or null.
+    const MapArea* ChosenArea() const;
+    // What the keys, the list's buttons, the popup's items and Area Properties act on: the chosen
+    // area, else the selected one; -1 or null for none (always while a new area is drawn).
+    int32_t TargetIndex() const;
+    const MapArea* TargetArea() const;
 
     // Mouse. leftDown/ctrl are the states carried by the event.
     void MouseMove(Point client, bool leftDown);
@@ -107,9 +114,12 @@ public:
     void Undo();
     void Redo();
 
-    // Area Properties for the selected area (the one being drawn included); what the user
-    // accepts becomes one step.
+    // Area Properties for the target area, or the one being drawn; what the user accepts
+    // becomes one step. Coordinates typed for the area being drawn finish it as typed.
     void EditSelectedAreaProperties();
+    // Area Properties for area index, chosen first (a double-click on its row). Ignored while a
+    // drag or a drawing runs, and for an index beyond the list.
+    void OpenAreaProperties(size_t index);
 
     // View. The window reports its client size before any mouse input and on every change:
     // presses outside the client rectangle are ignored.
@@ -140,9 +150,15 @@ public:
 
     // Ends a move or resize under way as it stands (its step closes), giving the mouse back.
     void EndDrag();
-    // Makes area index of the list the selection, its decoration shown, as hovering it would.
-    // Ignored while a drag or a drawing runs, and for an index beyond the list.
-    void SelectArea(size_t index);
+    // Makes area index the chosen one, its decoration shown wherever the pointer goes, or drops
+    // the choice (none). Ignored while a drag or a drawing runs, and for an index beyond the list.
+    void ChooseArea(std::optional<size_t> index);
+    int32_t ChosenIndex() const { return state_.chosen; }
+    // On while the area list follows the window: a press on an area chooses it, a press beside
+    // every area (which begins a new one) drops the choice, and a new area is chosen once it is
+    // finished. Off, presses choose only once an area has been chosen some other way (the list,
+    // Tab, the checker), so that the window alone behaves as hover selection always has.
+    void SetPressChooses(bool on) { pressChooses_ = on; }
 
     void MapChanged(const MapChange& change) override;
 
@@ -160,6 +176,15 @@ private:
     bool Nudge(int32_t dx, int32_t dy);
     void ChooseNeighbour(int direction);
     bool AbandonGesture();
+    // The choice, with the window told when it changes.
+    void SetChosen(int32_t index);
+    // A press (left or right) landed on area index, -1 for none.
+    void ChooseOnPress(int32_t index);
+    // A gesture that may have finished a new area: chosen when presses choose.
+    void ChooseIfAdded(size_t countBefore);
+    // The area being drawn takes what Area Properties answered: its links, or, when its
+    // coordinates were typed, it is finished as typed.
+    void TakeDrawnAreaProperties(const MapArea& shown, const MapArea& edited);
     // The work of a mouse move: the drag it continues, or the hover test.
     void TrackPointer(Point client, bool leftDown);
     // Tells the window what the view panes show, when anything of it changed.
@@ -187,4 +212,5 @@ private:
     bool nudgeRun_ = false;
     bool nudging_ = false;
     int32_t nudged_ = -1;  // the area the run moves
+    bool pressChooses_ = false;
 };

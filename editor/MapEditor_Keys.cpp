@@ -23,21 +23,21 @@ bool MapEditor::KeyPress(EditorKey key, bool shift)
 
 bool MapEditor::Nudge(int32_t dx, int32_t dy)
 {
-    if (state_.dragMode != DragMode::None || SelectedArea() == nullptr)
+    const int32_t target = TargetIndex();
+    if (state_.dragMode != DragMode::None || target < 0)
         return false;
     // A run of nudges of one area, nothing else changed in between, is one step.
-    if (!(nudgeRun_ && nudged_ == state_.selected && history_.ContinueStep(kNudgeStepName)))
+    if (!(nudgeRun_ && nudged_ == target && history_.ContinueStep(kNudgeStepName)))
         history_.BeginStep(kNudgeStepName);
     nudging_ = true;
-    // The move a drag makes from the origin to (dx, dy), with its stop at the picture's edge.
-    state_.drag.anchor = Point{0, 0};
-    MoveAreaTo(*this, Point{dx, dy});
-    state_.drag.anchor = Point{};
+    // The move a drag makes by (dx, dy), with its stop at the picture's edge.
+    MoveAreaBy(*this, size_t(target), dx, dy);
     nudging_ = false;
     history_.EndStep();
     nudgeRun_ = true;
-    nudged_ = state_.selected;
-    state_.marksShown = true;
+    nudged_ = target;
+    if (target == state_.selected)
+        state_.marksShown = true;
     host_.Invalidate(false);
     return true;
 }
@@ -48,8 +48,9 @@ void MapEditor::ChooseNeighbour(int direction)
     if (count == 0 || state_.dragMode != DragMode::None)
         return;
     const int64_t n = int64_t(count);
-    const int64_t from = state_.selected >= 0 ? state_.selected : (direction > 0 ? -1 : n);
-    SelectArea(size_t(((from + direction) % n + n) % n));
+    const int32_t target = TargetIndex();
+    const int64_t from = target >= 0 ? target : (direction > 0 ? -1 : n);
+    ChooseArea(size_t(((from + direction) % n + n) % n));
 }
 
 bool MapEditor::AbandonGesture()

@@ -54,6 +54,7 @@ void MapEditor::LeftButtonDown(Point client, bool ctrl)
     const MapArea* area = SelectedArea();
     if (ctrl) {
         if (area != nullptr && state.dragMode != DragMode::Drawing) {
+            ChooseOnPress(state.selected);
             host_.SetCursor(CursorKind::Moving);
             host_.CaptureMouse();
             BeginMove(*this, p);
@@ -69,16 +70,19 @@ void MapEditor::LeftButtonDown(Point client, bool ctrl)
         host_.CaptureMouse();
         leftPressTaken_ = AddVertex(*this, p);
     } else if (area != nullptr && IsOnHandle(*area, state.pointerContent, state.zoomPercent)) {
+        ChooseOnPress(state.selected);
         host_.CaptureMouse();
         host_.SetCursor(CursorKind::Resizing);
         BeginResize(*this, state.pointerContent);
         state.dragMode = DragMode::Resizing;
     } else if (area != nullptr) {
+        ChooseOnPress(state.selected);
         host_.CaptureMouse();
         host_.SetCursor(CursorKind::Moving);
         BeginMove(*this, p);
         state.dragMode = DragMode::Moving;
     } else {
+        ChooseOnPress(-1);
         BeginArea(*this, p);
     }
     ShowReadout();
@@ -115,8 +119,11 @@ void MapEditor::LeftButtonUp(Point client)
     const Point p = ClientToPicture(state, client);
     switch (state.dragMode) {
     case DragMode::Drawing:
-        if (leftPressTaken_)
+        if (leftPressTaken_) {
+            const size_t countBefore = Map().Areas().size();
             ReleaseArea(*this, p);
+            ChooseIfAdded(countBefore);
+        }
         break;
     case DragMode::Moving: EndMove(*this); break;
     case DragMode::Resizing: EndResize(*this); break;
@@ -134,9 +141,15 @@ void MapEditor::LeftButtonDoubleClick(Point)
 void MapEditor::RightButtonDown(Point client)
 {
     if (state_.dragMode == DragMode::Drawing) {
-        if (state_.drawing && state_.drawing->area.shape == AreaShape::Poly)
+        if (state_.drawing && state_.drawing->area.shape == AreaShape::Poly) {
+            const size_t countBefore = Map().Areas().size();
             ClosePolygon(*this);
+            ChooseIfAdded(countBefore);
+        }
         return;
     }
+    // The popup's items act on the area it opened over.
+    if (SelectedArea() != nullptr)
+        ChooseOnPress(state_.selected);
     host_.OpenPopupMenu(client);
 }

@@ -179,11 +179,29 @@ void MapEditor::EndDrag()
         AbandonDrag();
 }
 
-void MapEditor::SelectArea(size_t index)
+void MapEditor::ChooseArea(std::optional<size_t> index)
 {
-    if (state_.dragMode != DragMode::None || index >= Map().Areas().size())
+    if (state_.dragMode != DragMode::None || (index && *index >= Map().Areas().size()))
         return;
-    state_.selected = int32_t(index);
-    state_.marksShown = true;
+    SetChosen(index ? int32_t(*index) : -1);
+}
+
+void MapEditor::SetChosen(int32_t index)
+{
+    if (state_.chosen == index)
+        return;
+    state_.chosen = index;
     host_.Invalidate(false);
+}
+
+void MapEditor::ChooseOnPress(int32_t index)
+{
+    if (pressChooses_ || state_.chosen >= 0)
+        SetChosen(index);
+}
+
+void MapEditor::ChooseIfAdded(size_t countBefore)
+{
+    if (pressChooses_ && Map().Areas().size() == countBefore + 1)
+        SetChosen(int32_t(countBefore));
 }

@@ -59,6 +59,10 @@ struct MapWindowState {
     int32_t selected = -1;
     // The selected area shows its decoration (handle marks, hatch, inversion).
     bool marksShown = false;
+    // Index of the chosen area, the area list's row, -1 for none: a selection of its own that
+    // the pointer does not move. It shows the same decoration as the hovered area, and the keys,
+    // the list's buttons, the popup and Area Properties act on it before the hovered one.
+    int32_t chosen = -1;
     std::optional<DrawnArea> drawing;
     DragState drag;
 
@@ -74,4 +78,6 @@ struct MapWindowState {
 
     // Something is selected: the area being drawn, or an area of the list.
     bool HasSelection() const { return dragMode == DragMode::Drawing ? drawing.has_value() : selected >= 0; }
+    // Something the keys and commands can act on: the selection, or a chosen area.
+    bool HasTarget() const { return HasSelection() || (dragMode != DragMode::Drawing && chosen >= 0); }
 };

@@ -215,9 +215,18 @@ void OverlayPainter::Paint(DrawTarget& target, const Picture& picture, const Ima
     if (state.dragMode == DragMode::Drawing) {
         if (state.drawing)
             DrawDrawnArea(canvas, view, *state.drawing);
-    } else if (state.marksShown && state.selected >= 0 && size_t(state.selected) < areas.size()) {
-        const size_t i = size_t(state.selected);
-        DrawDecoration(canvas, view, areas[i], view.RegionOf(areas[i], views[i].region, holder));
+    } else {
+        // The chosen area shows its decoration except while it is moved or resized; the hovered
+        // one shows its own beside it, once: drawn twice, the raster operation would undo it.
+        const bool chosenDragged = state.dragMode != DragMode::None && state.selected == state.chosen;
+        const int32_t chosen = chosenDragged ? -1 : state.chosen;
+        const int32_t hovered = state.marksShown && state.selected != chosen ? state.selected : -1;
+        for (const int32_t shown : {chosen, hovered}) {
+            if (shown < 0 || size_t(shown) >= areas.size())
+                continue;
+            const size_t i = size_t(shown);
+            DrawDecoration(canvas, view, areas[i], view.RegionOf(areas[i], views[i].region, holder));
+        }
     }
     DrawBitmap(target, *scratch, client.left, client.top, client.Width(), client.Height(),
                state.hScrollPos - origin.x, state.vScrollPos - origin.y);

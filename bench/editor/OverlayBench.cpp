@@ -97,7 +97,7 @@ void BM_PaintSelectedFiftyPointPolygon(benchmark::State& state)
     }
     AddAreas(window.document, int(state.range(0)));
     window.document.InsertArea(0, Polygon(600, 450));
-    window.editor.SelectArea(0);
+    window.editor.ChooseArea(0);
     Paint(state, window);
 }
 BENCHMARK(BM_PaintSelectedFiftyPointPolygon)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

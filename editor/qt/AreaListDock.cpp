@@ -71,10 +71,8 @@ AreaListDock::AreaListDock(QWidget* parent) : QDockWidget(tr("Area List"), paren
     connect(delete_, &QPushButton::clicked, this,
             [this] { Act([](MapWindow& w) { DeleteSelectedArea(*w.Editor(), DeleteOrigin::DeleteKey); }); });
     connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (!window_ || window_->Editor() == nullptr || !index.isValid())
-            return;
-        window_->SelectAreaNumber(size_t(index.row()) + 1);
-        window_->Editor()->EditSelectedAreaProperties();
+        if (window_ && window_->Editor() != nullptr && index.isValid())
+            window_->Editor()->OpenAreaProperties(size_t(index.row()));
     });
     RefreshButtons();
 }
@@ -84,17 +82,29 @@ void AreaListDock::Follow(MapWindow* window)
     if (window == window_ && (window == nullptr || view_->model() == window->AreaList()))
         return;
     disconnect(selectionLink_);
+    disconnect(rowsLink_);
+    // Presses in a window choose rows only while its list is shown.
+    if (window_ && window_->Editor() != nullptr)
+        window_->Editor()->SetPressChooses(false);
     window_ = window;
-    view_->setModel(window != nullptr ? window->AreaList() : nullptr);
+    AreaListModel* rows = window != nullptr ? window->AreaList() : nullptr;
+    view_->setModel(rows);
     if (view_->selectionModel() != nullptr)
         connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& current) { RowChosen(current.isValid() ? current.row() : -1); });
     if (window != nullptr) {
         selectionLink_ = connect(window, &MapWindow::AreaSelectionShown, this, &AreaListDock::ShowSelection);
+        if (rows != nullptr)
+            rowsLink_ = connect(rows, &AreaListModel::RowsSettled, this, [this] { ShowSelection(Chosen()); });
         if (window->Editor() != nullptr)
-            ShowSelection(window->Editor()->State().selected);
+            window->Editor()->SetPressChooses(true);
     }
-    RefreshButtons();
+    ShowSelection(Chosen());
+}
+
+int AreaListDock::Chosen() const
+{
+    return window_ && window_->Editor() != nullptr ? window_->Editor()->ChosenIndex() : -1;
 }
 
 void AreaListDock::SetShown(bool shown)
@@ -113,8 +123,16 @@ void AreaListDock::closeEvent(QCloseEvent* event)
 
 void AreaListDock::RowChosen(int row)
 {
-    if (!following_ && window_ && row >= 0)
-        window_->SelectAreaNumber(size_t(row) + 1);
+    // A row that moves because rows around it come or go is not the user's choice; the list
+    // shows the window's choice again once the rows have settled.
+    const auto* rows = qobject_cast<const AreaListModel*>(view_->model());
+    if (following_ || !window_ || window_->Editor() == nullptr || row < 0 ||
+        (rows != nullptr && rows->ChangingRows()))
+        return;
+    window_->Editor()->ChooseArea(size_t(row));
+    // A choice the window refused (a drag under way) leaves the list on the window's.
+    if (Chosen() != row)
+        ShowSelection(Chosen());
     RefreshButtons();
 }
 
@@ -139,17 +157,14 @@ void AreaListDock::Act(void (*action)(MapWindow&))
 {
     if (!window_ || window_->Editor() == nullptr)
         return;
-    const QModelIndex current = view_->currentIndex();
-    if (current.isValid())
-        window_->SelectAreaNumber(size_t(current.row()) + 1);
     action(*window_);
-    ShowSelection(window_->Editor()->State().selected);
+    ShowSelection(Chosen());
 }
 
 void AreaListDock::RefreshButtons()
 {
     const int count = view_->model() != nullptr ? view_->model()->rowCount() : 0;
-    const int row = view_->currentIndex().isValid() ? view_->currentIndex().row() : -1;
+    const int row = Chosen() < count ? Chosen() : -1;
     up_->setEnabled(row > 0);
     down_->setEnabled(row >= 0 && row + 1 < count);
     delete_->setEnabled(row >= 0);

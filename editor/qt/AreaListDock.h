@@ -1,8 +1,9 @@
 #pragma once
 // The area list beside the map windows: a dock of the frame showing the areas of the active map
-// window (AreaListModel), empty while no map window is active. Choosing a row selects its area
-// in the window and the window's selection chooses the row; a double-click opens Area
-// Properties; "Move Up", "Move Down" and "Delete" act on the chosen area, each one step of the
+// window (AreaListModel), empty while no map window is active. The chosen row is the window's
+// chosen area (MapEditor::ChooseArea), a selection apart from the hovered one: choosing a row
+// chooses its area, and a press on an area in the window chooses its row; a double-click opens
+// Area Properties; "Move Up", "Move Down" and "Delete" act on the chosen area, each one step of the
 // window's history. Shown or hidden from the map window's "&View"; the choice is a setting.
 
 #include <QDockWidget>
@@ -41,7 +42,10 @@ private:
     void RowChosen(int row);
     void ShowSelection(int index);
     void Act(void (*action)(MapWindow&));
+    // The buttons follow the window's chosen area and the number of rows.
     void RefreshButtons();
+    // The window's chosen area, -1 for none.
+    int Chosen() const;
 
     QTableView* view_;
     QPushButton* up_;
@@ -49,6 +53,7 @@ private:
     QPushButton* delete_;
     QPointer<MapWindow> window_;
     QMetaObject::Connection selectionLink_;
+    QMetaObject::Connection rowsLink_;
     // Set while the list follows the window's selection, so that it is not taken for a choice.
     bool following_ = false;
 };

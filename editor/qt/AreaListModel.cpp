@@ -68,6 +68,7 @@ QVariant AreaListModel::headerData(int section, Qt::Orientation orientation, int
 void AreaListModel::BeforeRows(Kind kind, size_t row, size_t to)
 {
     const int r = int(row);
+    changingRows_ = kind != Kind::Change;
     switch (kind) {
     case Kind::Insert: beginInsertRows(QModelIndex(), r, r); return;
     case Kind::Remove: beginRemoveRows(QModelIndex(), r, r); return;
@@ -83,14 +84,17 @@ void AreaListModel::BeforeRows(Kind kind, size_t row, size_t to)
 void AreaListModel::AfterRows(Kind kind)
 {
     switch (kind) {
-    case Kind::Insert: endInsertRows(); return;
-    case Kind::Remove: endRemoveRows(); return;
+    case Kind::Insert: endInsertRows(); break;
+    case Kind::Remove: endRemoveRows(); break;
     case Kind::Change: {
         const int r = int(changedRow_);
         emit dataChanged(index(r, 0), index(r, ColumnCount - 1));
-        return;
+        break;
     }
-    case Kind::Move: endMoveRows(); return;
-    case Kind::Reset: endResetModel(); return;
+    case Kind::Move: endMoveRows(); break;
+    case Kind::Reset: endResetModel(); break;
     }
+    changingRows_ = false;
+    if (kind != Kind::Change)
+        emit RowsSettled();
 }

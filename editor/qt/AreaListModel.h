@@ -23,6 +23,9 @@ public:
     ~AreaListModel() override;
 
     const AreaRowList& Rows() const { return *rows_; }
+    // Rows are being inserted, removed, moved or reset: a view's current row moving meanwhile
+    // is Qt's doing, not the user's choice.
+    bool ChangingRows() const { return changingRows_; }
     // Typed coordinates go here; false refuses them. Without it the coordinates cannot be edited.
     using CoordsEditor = std::function<bool(size_t row, const std::string& text)>;
     void SetCoordsEditor(CoordsEditor edit) { editCoords_ = std::move(edit); }
@@ -37,8 +40,14 @@ public:
     void BeforeRows(Kind kind, size_t row, size_t to) override;
     void AfterRows(Kind kind) override;
 
+signals:
+    // A row was inserted, removed or moved, or the rows were read again, and every view has
+    // settled on it.
+    void RowsSettled();
+
 private:
     std::unique_ptr<AreaRowList> rows_;
     size_t changedRow_ = 0;
+    bool changingRows_ = false;
     CoordsEditor editCoords_;
 };

@@ -103,7 +103,7 @@ public:
 
     // "Check Map": the map checker's findings in a list; choosing a row selects its area.
     void CheckMap();
-    // Selects the n-th area of the map (1-based) as hovering it would, marks and all.
+    // Chooses the n-th area of the map (1-based), as its row in the area list would.
     void SelectAreaNumber(size_t n);
     // "SVG..." under "Save Map To...": the map as an SVG file, and its inline SVG on the clipboard.
     void SaveMapToSvg();
@@ -112,7 +112,7 @@ public:
     AreaListModel* AreaList();
 
 signals:
-    // The editor's selection moved to area index of the list (-1: none).
+    // The editor's chosen area became area index of the list (-1: none).
     void AreaSelectionShown(int index);
 
 protected:

@@ -51,7 +51,7 @@ void MapWindow::CheckMap()
 void MapWindow::SelectAreaNumber(size_t n)
 {
     if (n > 0 && editor_)
-        editor_->SelectArea(n - 1);
+        editor_->ChooseArea(n - 1);
 }
 
 void MapWindow::SaveMapToSvg()

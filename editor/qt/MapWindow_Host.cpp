@@ -90,11 +90,11 @@ void MapWindow::SetCursor(CursorKind kind)
 void MapWindow::Invalidate(bool)
 {
     view_->update();
-    // Every change of the selection repaints its marks, so this is where the list hears of it.
-    const int selected = editor_ ? editor_->State().selected : -1;
-    if (selected != shownSelection_) {
-        shownSelection_ = selected;
-        emit AreaSelectionShown(selected);
+    // Every change of the choice repaints its marks, so this is where the list hears of it.
+    const int chosen = editor_ ? editor_->ChosenIndex() : -1;
+    if (chosen != shownSelection_) {
+        shownSelection_ = chosen;
+        emit AreaSelectionShown(chosen);
     }
 }
 

@@ -176,12 +176,12 @@ TEST_F(AreaOrderTest, MovesTheSelectedAreaOnePlaceAsOneStep)
             urls += std::string(area.GetUrl().view());
         return urls;
     };
-    editor->SelectArea(0);
+    editor->ChooseArea(0);
     EXPECT_FALSE(MoveSelectedArea(*editor, -1));
     EXPECT_EQ(order(), "abc");
     ASSERT_TRUE(MoveSelectedArea(*editor, +1));
     EXPECT_EQ(order(), "bac");
-    EXPECT_EQ(State().selected, 1);
+    EXPECT_EQ(State().chosen, 1);
     EXPECT_EQ(editor->History().UndoName(), kMoveDownStepName);
     ASSERT_TRUE(MoveSelectedArea(*editor, +1));
     EXPECT_EQ(order(), "bca");
@@ -194,7 +194,7 @@ TEST_F(AreaOrderTest, MovesTheSelectedAreaOnePlaceAsOneStep)
     editor->Undo();
     editor->Undo();
     EXPECT_EQ(order(), "abc");
-    EXPECT_EQ(State().selected, 0);
+    EXPECT_EQ(State().chosen, 0);
 }
 
 }  // namespace

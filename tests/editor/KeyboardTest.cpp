@@ -27,7 +27,7 @@ protected:
 TEST_F(KeyboardTest, NudgesMoveInsideThePictureAndStopAtItsEdgeAsADragDoes)
 {
     document.AppendArea(MakeArea(AreaShape::Rect, Rect{10, 10, 30, 20}));
-    editor->SelectArea(0);
+    editor->ChooseArea(0);
     Press(EditorKey::Right);
     Press(EditorKey::Down, 1, true);
     EXPECT_EQ(Areas()[0].bounds, (Rect{11, 20, 31, 30}));
@@ -40,7 +40,7 @@ TEST_F(KeyboardTest, NudgesMoveInsideThePictureAndStopAtItsEdgeAsADragDoes)
 
     // The polygon moves with its points; a circle keeps its square.
     document.AppendArea(MakeArea(AreaShape::Poly, Rect{}, {{50, 50}, {60, 50}, {55, 60}}));
-    editor->SelectArea(1);
+    editor->ChooseArea(1);
     Press(EditorKey::Up, 2);
     EXPECT_EQ(Areas()[1].points, (std::vector<Point>{{50, 48}, {60, 48}, {55, 58}}));
 
@@ -52,10 +52,10 @@ TEST_F(KeyboardTest, ARunOfNudgesIsOneStepAndUndoPutsTheAreaBack)
 {
     document.AppendArea(MakeArea(AreaShape::Rect, Rect{10, 10, 30, 20}));
     document.AppendArea(MakeArea(AreaShape::Rect, Rect{50, 50, 70, 60}));
-    editor->SelectArea(0);
+    editor->ChooseArea(0);
     Press(EditorKey::Right, 7);
     Press(EditorKey::Down, 3);
-    editor->SelectArea(1);
+    editor->ChooseArea(1);
     Press(EditorKey::Left, 2);
     EXPECT_EQ(editor->History().UndoName(), MapEditor::kNudgeStepName);
     editor->Undo();
@@ -65,7 +65,7 @@ TEST_F(KeyboardTest, ARunOfNudgesIsOneStepAndUndoPutsTheAreaBack)
     EXPECT_EQ(Areas()[0].bounds, (Rect{10, 10, 30, 20}));
     EXPECT_NE(editor->History().UndoName(), MapEditor::kNudgeStepName) << "both runs were one step each";
     // A nudge after an undo starts a new step and drops what could be redone.
-    editor->SelectArea(0);
+    editor->ChooseArea(0);
     Press(EditorKey::Right);
     editor->Undo();
     EXPECT_EQ(Areas()[0].bounds, (Rect{10, 10, 30, 20}));
@@ -81,17 +81,16 @@ TEST_F(KeyboardTest, TabAndShiftTabFollowTheListsOrder)
     };
     for (const auto& [key, want] : presses) {
         Press(key);
-        EXPECT_EQ(State().selected, want);
-        EXPECT_TRUE(State().marksShown);
+        EXPECT_EQ(State().chosen, want);
     }
-    // A new area at the end of the list comes after the others; with nothing selected Tab
+    // A new area at the end of the list comes after the others; with nothing chosen Tab
     // starts at the first and Shift+Tab at the last.
     DrawRect(Rect{10, 40, 30, 60});
-    ASSERT_EQ(State().selected, -1);
+    ASSERT_EQ(State().chosen, -1) << "a press beside every area drops the choice";
     Press(EditorKey::BackTab);
-    EXPECT_EQ(State().selected, 3);
+    EXPECT_EQ(State().chosen, 3);
     Press(EditorKey::Tab);
-    EXPECT_EQ(State().selected, 0);
+    EXPECT_EQ(State().chosen, 0);
 }
 
 TEST_F(KeyboardTest, EscapeAbandonsADragAResizeAndAnOpenPolygon)

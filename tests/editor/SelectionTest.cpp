@@ -262,7 +262,7 @@ TEST_F(SelectionTest, AreasAtTheEndsOfTheCoordinateRangeAreEditedWithoutOverflow
 
     // A resize of the polygon from where it has no vertex: it stays as it is.
     const MapArea polygon = *At(poly);
-    editor->SelectArea(poly);
+    State().selected = int32_t(poly);  // as a hover over one of its vertices leaves it
     BeginResize(*editor, Point{200, 10});
     ResizeAreaTo(*editor, Point{210, 10});
     EndResize(*editor);
@@ -274,25 +274,30 @@ TEST_F(SelectionTest, AreasAtTheEndsOfTheCoordinateRangeAreEditedWithoutOverflow
     EXPECT_EQ(Screen().Pixels(), bare) << "with every area gone the screen is the bare picture";
 }
 
-// A change of order takes the selection and the outlines with their areas: the selected area
-// stays selected, and hovering finds each area where it is drawn.
+// A change of order takes the hover selection, the choice and the outlines with their areas:
+// each stays on its area, and hovering finds each area where it is drawn.
 TEST_F(SelectionTest, AMovedAreaKeepsItsSelectionAndItsOutline)
 {
     LoadPicture(200, 100);
     for (int i = 0; i < 4; ++i)
         document.AppendArea(MakeArea(AreaShape::Rect, Rect{10 + 40 * i, 10, 40 + 40 * i, 40}));
     const std::vector<Rgb> before = Screen().Pixels();
-    editor->SelectArea(1);
-    const std::tuple<size_t, size_t, int32_t> moves[] = {{1, 3, 3}, {0, 3, 2}, {3, 0, 3}, {2, 1, 3}};
-    for (const auto& [from, to, selected] : moves) {
+    editor->ChooseArea(1);
+    Hover({95, 25});  // over area 2
+    const std::tuple<size_t, size_t, int32_t, int32_t> moves[] = {
+        {1, 3, 3, 1}, {0, 3, 2, 0}, {3, 0, 3, 1}, {2, 1, 3, 2}};
+    for (const auto& [from, to, chosen, hovered] : moves) {
         document.MoveArea(from, to);
-        EXPECT_EQ(State().selected, selected) << from << " to " << to;
+        EXPECT_EQ(State().chosen, chosen) << from << " to " << to;
+        EXPECT_EQ(State().selected, hovered) << from << " to " << to;
     }
-    EXPECT_EQ(Selected()->bounds, (Rect{50, 10, 80, 40}));
+    EXPECT_EQ(editor->ChosenArea()->bounds, (Rect{50, 10, 80, 40}));
+    EXPECT_EQ(Selected()->bounds, (Rect{90, 10, 120, 40}));
     Hover({15, 15});
     EXPECT_EQ(Selected()->bounds, (Rect{10, 10, 40, 40})) << "found where it is drawn";
     document.RemoveArea(size_t(State().selected));
     document.InsertArea(0, MakeArea(AreaShape::Rect, Rect{10, 10, 40, 40}));
+    editor->ChooseArea(std::nullopt);
     Hover({199, 99});
     EXPECT_EQ(Screen().Pixels(), before) << "the outlines are those of the same areas";
 }

@@ -53,15 +53,36 @@ TEST_F(MapWindowAreaList, RowsShowTheAreasInOrder)
     EXPECT_EQ(Cell(2, AreaListModel::HrefColumn).toStdString(), "c.htm");
 }
 
-TEST_F(MapWindowAreaList, ChoosingARowSelectsItsAreaAndTheSelectionChoosesTheRow)
+// The chosen row is a selection of its own: the hover does not move it, a press on an area in
+// the window chooses that area's row, and the keys act on the chosen area wherever the pointer is.
+TEST_F(MapWindowAreaList, TheChosenRowIsASelectionApartFromTheHover)
 {
+    const QImage outlines = Screen();
     ChooseRow(1);
-    ASSERT_NE(Selected(), nullptr);
-    EXPECT_EQ(State().selected, 1);
-    EXPECT_TRUE(State().marksShown);
+    EXPECT_EQ(Editor().ChosenIndex(), 1);
+    const QImage chosen = Screen();
+    EXPECT_NE(chosen, outlines) << "the chosen area shows its marks";
+    mouse->Move({50, 40});  // over the first area
+    EXPECT_EQ(Selected(), &Areas()[0]);
+    EXPECT_EQ(List().currentIndex().row(), 1) << "hovering leaves the row alone";
+    EXPECT_NE(Screen(), chosen) << "the hovered area shows its marks beside the chosen one's";
+    mouse->Move({290, 190});
+    EXPECT_EQ(Screen(), chosen);
 
-    Editor().SelectArea(2);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    EXPECT_EQ(Areas()[1].bounds, (Rect{121, 20, 201, 90}));
+    EXPECT_EQ(Areas()[0].bounds, (Rect{20, 20, 80, 60}));
+
+    mouse->Move({240, 140});
+    mouse->Click({240, 140});  // a press on the third area chooses its row
     EXPECT_EQ(List().currentIndex().row(), 2);
+    mouse->Move({290, 190});
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    EXPECT_EQ(Order(), "ab") << "Delete takes the chosen area, not the one under the pointer";
+    EXPECT_FALSE(List().currentIndex().isValid()) << "no other row is chosen in its place";
+
+    Editor().ChooseArea(0);
+    EXPECT_EQ(List().currentIndex().row(), 0) << "the window's choice chooses the row";
 }
 
 TEST_F(MapWindowAreaList, MoveUpChangesTheOrderAsOneUndoStep)

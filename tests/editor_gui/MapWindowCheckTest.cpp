@@ -55,12 +55,11 @@ TEST_F(MapWindowCheck, CheckMapListsTheFindingsAndARowSelectsItsArea)
 
     const QImage unselected = Screen();
     list->setCurrentItem(list->topLevelItem(1));
-    EXPECT_EQ(Selected(), &Areas()[2]);
-    EXPECT_TRUE(State().marksShown);
+    EXPECT_EQ(Editor().ChosenArea(), &Areas()[2]);
     const QImage thirdSelected = Screen();
     EXPECT_NE(thirdSelected, unselected) << "the chosen area shows its marks";
     list->setCurrentItem(list->topLevelItem(0));
-    EXPECT_EQ(Selected(), &Areas()[1]);
+    EXPECT_EQ(Editor().ChosenArea(), &Areas()[1]);
     EXPECT_NE(Screen(), thirdSelected) << "the other area's marks go, the new one's come";
 
     // Checking again replaces the list instead of stacking a second one.
