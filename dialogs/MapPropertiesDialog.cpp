@@ -83,8 +83,8 @@ bool PictureLoads(QWidget* dialog, const std::string& imageFile, const std::stri
 
 }  // namespace
 
-MapPropertiesDialog::MapPropertiesDialog(MapDocument& document, QWidget* owner)
-    : QDialog(owner, kPlainDialogFlags), document_(document), map_(document.Record())
+MapPropertiesDialog::MapPropertiesDialog(MapDocument& document, MapChild& mapWindow, QWidget* owner)
+    : QDialog(owner, kPlainDialogFlags), document_(document), map_(document.Record()), mapWindow_(&mapWindow)
 {
     const ImageMap& map = document.Map();
     setWindowTitle(tr("Map Properties"));
@@ -216,7 +216,7 @@ void MapPropertiesDialog::accept()
     document_.SetHeader(header);
     // The map's own window reloads and retitles itself once the dialog has gone; a window gone
     // by then is not called.
-    if (auto* mapWindow = qobject_cast<MapChild*>(map_.window)) {
+    if (MapChild* mapWindow = mapWindow_.data()) {
         if (reload)
             QMetaObject::invokeMethod(
                 mapWindow, [mapWindow] { mapWindow->ReloadPicture(); }, Qt::QueuedConnection);
@@ -244,8 +244,8 @@ int16_t MapPropertiesDialog::StoredHeaderChanges() const
     return changed;
 }
 
-int ShowMapProperties(QWidget* owner, MapDocument& document)
+int ShowMapProperties(MapChild& mapWindow, MapDocument& document)
 {
-    MapPropertiesDialog dialog(document, owner);
+    MapPropertiesDialog dialog(document, mapWindow, &mapWindow);
     return ShowDialogView(&dialog);
 }

@@ -3,11 +3,13 @@
 // picture's size, and the way to the map's default area.
 
 #include <QDialog>
+#include <QPointer>
 #include <cstdint>
 #include <string>
 
 #include "dialogs/CenterWindow.h"
 #include "platform/TextCatalog.h"
+#include "workspace/MapChild.h"
 
 class MapDocument;
 class QLabel;
@@ -20,11 +22,13 @@ public:
     // The name of the history step the dialog's changes make.
     inline static const std::string kStepName = ZW_TEXT("CoreTexts", "Map Properties");
 
-    MapPropertiesDialog(MapDocument& document, QWidget* owner);
+    // document: the map window's document, which the dialog edits; mapWindow is told what to do
+    // about it afterwards.
+    MapPropertiesDialog(MapDocument& document, MapChild& mapWindow, QWidget* owner);
 
     // Stores the fields in their fixed order, asking first when the picture is to change (which
-    // throws the areas away), and tells the map window to reload and retitle itself. Afterwards
-    // only the header fields whose stored value changed stay marked.
+    // throws the areas away), and tells the map window to reload and retitle itself once the
+    // dialog has gone. Afterwards only the header fields whose stored value changed stay marked.
     void accept() override;
 
 protected:
@@ -41,6 +45,7 @@ private:
 
     MapDocument& document_;
     ImageMap& map_;  // the document's record: its header is read here, its page flags kept
+    QPointer<MapChild> mapWindow_;
     bool accepted_ = false;
     std::string openedName_;
     std::string openedImageFile_;
@@ -53,7 +58,6 @@ private:
     QLabel* missingFile_;
 };
 
-// Runs the dialog modally for `map`, owned by `owner` (the map window, or the text window
-// linked to the map), and answers the dialog's result. Reload and retitle requests go to the
-// map's own window whoever owns the dialog.
-int ShowMapProperties(QWidget* owner, MapDocument& document);
+// Runs the dialog modally for the document of mapWindow, owned by that window (the text window's
+// Map Properties asks the map window too), and answers the dialog's result.
+int ShowMapProperties(MapChild& mapWindow, MapDocument& document);

@@ -35,10 +35,11 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// The text window of the exchange while it is open and still the map's; none otherwise.
-TextWindow* StillLinked(const QPointer<TextWindow>& textWindow, const ImageMap& map)
+// The text window of the exchange while it is open and still the one the map window is linked
+// to; none otherwise.
+TextWindow* StillLinked(const QPointer<TextWindow>& textWindow, const MapChild& mapWindow)
 {
-    if (!textWindow || textWindow->IsBeingDestroyed() || map.textWindow != textWindow.data())
+    if (!textWindow || textWindow->IsBeingDestroyed() || mapWindow.LinkedTextWindow() != textWindow.data())
         return nullptr;
     return textWindow.data();
 }
@@ -63,12 +64,13 @@ bool HasAreas(MapChild& mapWindow, const ImageMap& map)
     return false;
 }
 
-bool CopyToClipboard(ImageMap& map, bool withHeader)
+// The map of mapWindow onto the clipboard; the window's title then shows the map as written.
+bool CopyToClipboard(MapChild& mapWindow, ImageMap& map, bool withHeader)
 {
     SystemClipboard clipboard;
     const bool copied =
         CopyMapToClipboard(map, withHeader, clipboard, HtmlStyleFromNumber(appSettings.htmlStyle));
-    ShowWrittenState(map);
+    mapWindow.RefreshChangedMark();
     return copied;
 }
 
@@ -99,7 +101,7 @@ void PasteStep(const QPointer<MapChild>& mapWindow, const QPointer<TextWindow>& 
 {
     if (!mapWindow || mapWindow->IsBeingDestroyed() || mapWindow->OwnedMap() == nullptr)
         return;
-    TextWindow* text = StillLinked(textWindow, *mapWindow->OwnedMap());
+    TextWindow* text = StillLinked(textWindow, *mapWindow);
     if (text == nullptr)
         return;
     QMetaObject::invokeMethod(
@@ -122,9 +124,9 @@ void SelectStep(const QPointer<MapChild>& mapWindow, const QPointer<TextWindow>&
     // Every map with areas is copied, read from its page or not. Copying only maps read from the
     // page left a new map (or one whose picture was missing when the page was opened) pasting
     // whatever the clipboard held into the page, its own block never updated.
-    if (CopyToClipboard(*map, false))
+    if (CopyToClipboard(*mapWindow, *map, false))
         map->replaceBlock = 1;
-    if (TextWindow* text = StillLinked(textWindow, *map))
+    if (TextWindow* text = StillLinked(textWindow, *mapWindow))
         text->SelectLinkedMapBlock();
     QTimer::singleShot(kExchangeStepMs, mapWindow.data(),
                        [mapWindow, textWindow, end] { PasteStep(mapWindow, textWindow, end); });
@@ -136,7 +138,7 @@ void SaveMapToClipboard(MapChild& mapWindow, ImageMap& map)
 {
     if (!HasAreas(mapWindow, map))
         return;
-    CopyToClipboard(map, true);
+    CopyToClipboard(mapWindow, map, true);
 }
 
 void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)> saved)
@@ -148,9 +150,9 @@ void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)>
 
     // A map without a file has no text window.
     if (auto* tw = qobject_cast<TextWindow*>(workspace.TextWindowOfPage(map.htmlFile))) {
-        map.textWindow = tw;
+        mapWindow.LinkTextWindow(tw);
         workspace.BringToFront(*tw, false);
-        tw->LinkForExchange(map);
+        tw->LinkForExchange(mapWindow);
         const QPointer<MapChild> guard(&mapWindow);
         const QPointer<TextWindow> text(tw);
         QTimer::singleShot(kExchangeStepMs, &mapWindow, [guard, text, end] { SelectStep(guard, text, end); });
@@ -163,12 +165,12 @@ void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)>
         return;
 
     if (auto* tw2 = qobject_cast<TextWindow*>(workspace.TextWindowOfPage(*chosen))) {
-        map.textWindow = tw2;
+        mapWindow.LinkTextWindow(tw2);
         map.SetHtmlFile(*chosen);
         workspace.BringToFront(*tw2, false);
-        CopyToClipboard(map, true);
+        CopyToClipboard(mapWindow, map, true);
         TitleWithHtmlFile(mapWindow, map);
-        tw2->LinkForExchange(map);
+        tw2->LinkForExchange(mapWindow);
         CurrentPrompts().MessageBox(&mapWindow, PasteRequest(*chosen), QStringLiteral("New Map Save"));
         return;
     }
@@ -177,9 +179,10 @@ void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)>
     map.SetHtmlFile(*chosen);
     if (exists) {
         map.newTextMode = NewTextMode::LoadAndAskToPaste;
-        CopyToClipboard(map, true);
+        CopyToClipboard(mapWindow, map, true);
     }
-    // The title names the page, now that the map has one.
+    // The title names the page, now that the map has one. The new text window links itself to
+    // this window.
     TitleWithHtmlFile(mapWindow, map);
     const bool opened = workspace.OpenTextWindow(&map, false) != nullptr;
     // A new page holds the map now; an existing file waits for the user to paste it.
@@ -205,20 +208,6 @@ bool AutoSaveHtml(const TextWindowRecord& record)
 
 }  // namespace
 
-namespace {
-
-std::vector<ImageMap*> MapsOf(const QList<MapChild*>& windows)
-{
-    std::vector<ImageMap*> maps;
-    for (MapChild* window : windows) {
-        if (ImageMap* map = window->OwnedMap())
-            maps.push_back(map);
-    }
-    return maps;
-}
-
-}  // namespace
-
 std::vector<MapChild*> WriteMapsInOnClose(TextWindow& textWindow)
 {
     std::vector<MapChild*> kept;
@@ -226,16 +215,16 @@ std::vector<MapChild*> WriteMapsInOnClose(TextWindow& textWindow)
     if (record == nullptr || !AutoSaveHtml(*record))
         return kept;
     const QList<MapChild*> windows = textWindow.Desk().MapWindowsOfPage(record->path);
-    std::vector<ImageMap*> notFound;
-    std::vector<ImageMap*> declined;
-    int written = WriteMapsIntoText(textWindow, MapsOf(windows), notFound, declined);
+    std::vector<MapChild*> notFound;
+    int written = WriteMapsIntoText(textWindow, windows, notFound, kept);
     // A map the page holds no element for goes in at the caret, as the clipboard text. One whose
     // text could not reach the clipboard is not pasted: the paste would put whatever the
     // clipboard held into the page.
-    for (ImageMap* map : notFound) {
-        if (!CopyToClipboard(*map, false))
+    for (MapChild* mapWindow : notFound) {
+        ImageMap* map = mapWindow->OwnedMap();
+        if (map == nullptr || !CopyToClipboard(*mapWindow, *map, false))
             continue;
-        textWindow.LinkMap(map);
+        textWindow.LinkMapWindow(mapWindow);
         textWindow.ScrollToStartWithoutSelection();
         const size_t at = CaretOffset(textWindow);
         textWindow.PasteMapText();
@@ -243,11 +232,7 @@ std::vector<MapChild*> WriteMapsInOnClose(TextWindow& textWindow)
         EmptyClipboard();
         ++written;
     }
-    textWindow.LinkMap(nullptr);
-    for (MapChild* window : windows) {
-        if (std::find(declined.begin(), declined.end(), window->OwnedMap()) != declined.end())
-            kept.push_back(window);
-    }
+    textWindow.LinkMapWindow(nullptr);
     // The flag stays set until the save clears it, so a save that fails still leaves the text
     // marked modified and the window asks before it goes. Maps that changed nothing write nothing:
     // the file keeps its bytes and its time.
@@ -262,27 +247,11 @@ void ClosingExchange(TextWindow& textWindow)
     if (record == nullptr)
         return;
     const std::vector<MapChild*> kept = WriteMapsInOnClose(textWindow);
-    textWindow.LinkMap(nullptr);
+    textWindow.LinkMapWindow(nullptr);
     for (MapChild* mapWindow : textWindow.Desk().MapWindowsOfPage(record->path)) {
         // A new map the user would not put over the page's map of its name stays open.
         if (std::find(kept.begin(), kept.end(), mapWindow) == kept.end())
             mapWindow->DestroyWindow();
-    }
-}
-
-void UnlinkMapWindows(TextWindow& textWindow)
-{
-    const std::string path = textWindow.Path();
-    for (ChildWindow* child : textWindow.Desk().Windows()) {
-        auto* mapWindow = qobject_cast<MapChild*>(child);
-        ImageMap* map = mapWindow != nullptr ? mapWindow->OwnedMap() : nullptr;
-        if (map == nullptr)
-            continue;
-        const bool sameFile =
-            !path.empty() && Text(map->htmlFile).compare(Text(path), Qt::CaseInsensitive) == 0;
-        // Also a map linked while the window showed another file (before a Save As).
-        if (sameFile || map->textWindow == &textWindow)
-            map->textWindow = nullptr;
     }
 }
 
@@ -302,7 +271,7 @@ void ReloadMaps(TextWindow& textWindow)
         CurrentPrompts().MessageBox(&textWindow, QStringLiteral("Do you wish to Reload ALL maps?"),
                                     QStringLiteral("Map Reload"), PromptButtons::YesNo, PromptIcon::Question);
     if (answer == PromptAnswer::Yes) {
-        textWindow.LinkMap(nullptr);
+        textWindow.LinkMapWindow(nullptr);
         for (MapChild* mapWindow : textWindow.Desk().MapWindowsOfPage(path))
             mapWindow->DestroyWindow();
     }

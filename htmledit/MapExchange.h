@@ -44,9 +44,6 @@ std::vector<MapChild*> WriteMapsInOnClose(TextWindow& textWindow);
 // then every map window of the file closes (but those WriteMapsInOnClose answered).
 void ClosingExchange(TextWindow& textWindow);
 
-// Every map window of the text window's file forgets the text window.
-void UnlinkMapWindows(TextWindow& textWindow);
-
 // "&Re-Load Maps": saves the text, asks whether to close every map window of the file,
 // then opens a map window for each map of the saved file that has none.
 void ReloadMaps(TextWindow& textWindow);

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "htmledit/PageEditing.h"
@@ -62,12 +63,6 @@ std::optional<MapWriteBack> EditFor(TextWindow& window, std::string_view text, c
 
 }  // namespace
 
-void ShowWrittenState(const ImageMap& map)
-{
-    if (auto* mapWindow = qobject_cast<MapChild*>(map.window))
-        mapWindow->RefreshChangedMark();
-}
-
 size_t CaretOffset(TextWindow& window)
 {
     QPlainTextEdit* edit = window.Edit();
@@ -79,11 +74,13 @@ size_t CaretOffset(TextWindow& window)
     return QString::fromStdString(text).left(cursor.selectionStart()).toStdString().size();
 }
 
-WriteInResult WriteMapIntoText(TextWindow& window, ImageMap& map)
+WriteInResult WriteMapIntoText(TextWindow& window, MapChild& mapWindow)
 {
     QPlainTextEdit* edit = window.Edit();
-    if (edit == nullptr)
+    ImageMap* owned = mapWindow.OwnedMap();
+    if (edit == nullptr || owned == nullptr)
         return WriteInResult::NotFound;
+    ImageMap& map = *owned;
     const std::string text = DocumentText(*edit);
     const PageMaps scan = ScanPageMaps(text);
     bool declined = false;
@@ -96,16 +93,24 @@ WriteInResult WriteMapIntoText(TextWindow& window, ImageMap& map)
     if (changes)
         ReplaceInDocument(*edit, text, written->replaced, written->text);
     AdoptWrittenSource(map, *written);
-    ShowWrittenState(map);
+    mapWindow.RefreshChangedMark();
     return changes ? WriteInResult::Written : WriteInResult::Unchanged;
 }
 
-int WriteMapsIntoText(TextWindow& window, const std::vector<ImageMap*>& maps,
-                      std::vector<ImageMap*>& notFound, std::vector<ImageMap*>& declined)
+int WriteMapsIntoText(TextWindow& window, const QList<MapChild*>& mapWindows,
+                      std::vector<MapChild*>& notFound, std::vector<MapChild*>& declined)
 {
     QPlainTextEdit* edit = window.Edit();
     if (edit == nullptr)
         return 0;
+    std::vector<ImageMap*> maps;
+    std::unordered_map<const ImageMap*, MapChild*> windowOf;
+    for (MapChild* mapWindow : mapWindows) {
+        if (ImageMap* map = mapWindow->OwnedMap()) {
+            maps.push_back(map);
+            windowOf.emplace(map, mapWindow);
+        }
+    }
     const std::string text = DocumentText(*edit);
     std::vector<ImageMap*> later;  // maps of another page's name, and of nested elements
     int count = 0;
@@ -115,17 +120,18 @@ int WriteMapsIntoText(TextWindow& window, const std::vector<ImageMap*>& maps,
         ++count;
     }
     for (ImageMap* map : later) {
-        const WriteInResult result = WriteMapIntoText(window, *map);
+        MapChild* mapWindow = windowOf.at(map);
+        const WriteInResult result = WriteMapIntoText(window, *mapWindow);
         if (result == WriteInResult::Written)
             ++count;
         if (result == WriteInResult::NotFound)
-            notFound.push_back(map);
+            notFound.push_back(mapWindow);
         if (result == WriteInResult::Declined)
-            declined.push_back(map);
+            declined.push_back(mapWindow);
     }
     // The plan also counts a map the page already holds as it is as written.
-    for (const ImageMap* map : maps)
-        ShowWrittenState(*map);
+    for (MapChild* mapWindow : mapWindows)
+        mapWindow->RefreshChangedMark();
     return count;
 }
 

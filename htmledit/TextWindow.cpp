@@ -63,7 +63,11 @@ TextWindow::~TextWindow() = default;
 
 void TextWindow::FillFromMap(ImageMap& map)
 {
-    LinkMap(&map);
+    // The map's window, when one shows it, and this window are linked both ways.
+    MapChild* mapWindow = MapWindowOfMap(Desk(), map);
+    LinkMapWindow(mapWindow);
+    if (mapWindow != nullptr)
+        mapWindow->LinkTextWindow(this);
     if (!map.htmlFile.empty())
         record_->path = map.htmlFile;
     const auto loadPath = [this] {
@@ -75,13 +79,13 @@ void TextWindow::FillFromMap(ImageMap& map)
     };
     if (map.newTextMode == NewTextMode::LoadHtmlFile)
         loadPath();
-    map.textWindow = this;
     SetModified(false);
     // Loaded after the flag was cleared: a new page, or a page waiting for its map, starts modified.
     if (map.newTextMode == NewTextMode::BuildNewPage) {
         EditPageLoader loader(*edit_);
         BuildNewPage(map, loader, HtmlStyleFromNumber(appSettings.htmlStyle));
-        ShowWrittenState(map);
+        if (mapWindow != nullptr)
+            mapWindow->RefreshChangedMark();
         // The new page's element is the map's own: the next write-back edits it.
         AdoptPastedMap(*this, map, 0);
     } else if (map.newTextMode == NewTextMode::LoadAndAskToPaste) {
@@ -108,17 +112,24 @@ std::string TextWindow::Path() const
 }
 
 // The map dies with its window; a link that outlived it is not followed.
-ImageMap* TextWindow::LinkedMap() const
+MapChild* TextWindow::LinkedMapWindow() const
 {
-    if (!record_ || !record_->mapWindow || record_->mapWindow->IsBeingDestroyed())
+    if (!record_ || !record_->mapWindow || record_->mapWindow->IsBeingDestroyed() ||
+        record_->mapWindow->OwnedMap() == nullptr)
         return nullptr;
-    return record_->mapWindow->OwnedMap();
+    return record_->mapWindow.data();
 }
 
-void TextWindow::LinkMap(ImageMap* map)
+ImageMap* TextWindow::LinkedMap() const
+{
+    MapChild* mapWindow = LinkedMapWindow();
+    return mapWindow != nullptr ? mapWindow->OwnedMap() : nullptr;
+}
+
+void TextWindow::LinkMapWindow(MapChild* mapWindow)
 {
     if (record_)
-        record_->mapWindow = map != nullptr ? qobject_cast<MapChild*>(map->window) : nullptr;
+        record_->mapWindow = mapWindow;
 }
 
 bool TextWindow::IsModified() const
@@ -267,7 +278,7 @@ void TextWindow::WindowDestroying()
         ClosingExchange(*this);
     }
     edit_->removeEventFilter(filter_);
-    UnlinkMapWindows(*this);
+    // The map windows linked to this one read their link as none from here on (LinkedTextWindow).
     record_.reset();
     Desk().WindowClosed();
 }

@@ -42,14 +42,16 @@ public:
     QPlainTextEdit* Edit() const { return edit_; }
     std::string Path() const override;
 
-    // The linked map while its map window is still open; none once that window has gone.
+    // The linked map and its window while that window is still open; none once it is going.
     ImageMap* LinkedMap() const;
-    // Links the map through its window (ImageMap::window); none unlinks.
-    void LinkMap(ImageMap* map);
+    MapChild* LinkedMapWindow() const;
+    // Links the map of mapWindow; none unlinks. The map window's own link is left as it is.
+    void LinkMapWindow(MapChild* mapWindow);
 
     // The steps of a map window's "File" (see SaveMapToFile), each called by the map exchange:
-    // the map is linked, the caret goes to the start and a minimised window is restored; ...
-    void LinkForExchange(ImageMap& map);
+    // the window's map is linked, the caret goes to the start and a minimised window is
+    // restored; ...
+    void LinkForExchange(MapChild& mapWindow);
     // ... the linked map's old block is selected, when its text is on the clipboard; ...
     void SelectLinkedMapBlock();
     // ... and the clipboard's text goes over it (or in at the caret).

@@ -87,6 +87,6 @@ void TextWindow::OpenLinkedMapProperties()
 {
     // The map's own window runs the dialog, so its changes come through the map's document as one
     // step of that window's history.
-    if (record_ && record_->mapWindow && LinkedMap() != nullptr)
-        record_->mapWindow->HandleCommand(CMD_MAP_PROPERTIES);
+    if (MapChild* mapWindow = LinkedMapWindow())
+        mapWindow->HandleCommand(CMD_MAP_PROPERTIES);
 }

@@ -21,13 +21,13 @@ void TextWindow::ScrollToStartWithoutSelection()
 }
 
 // A call that arrives while the window is going finds nothing to do (here and below).
-void TextWindow::LinkForExchange(ImageMap& map)
+void TextWindow::LinkForExchange(MapChild& mapWindow)
 {
     if (!record_)
         return;
     emit ExchangeStepReached(ExchangeStep::Link);
     ScrollToStartWithoutSelection();
-    LinkMap(&map);
+    LinkMapWindow(&mapWindow);
     if (IsMinimized()) {
         if (QMdiSubWindow* sub = SubWindow())
             sub->showNormal();
@@ -48,11 +48,12 @@ void TextWindow::PasteLinkedMap()
     if (!record_)
         return;
     emit ExchangeStepReached(ExchangeStep::Paste);
-    ImageMap* map = LinkedMap();
+    MapChild* mapWindow = LinkedMapWindow();
+    ImageMap* map = mapWindow != nullptr ? mapWindow->OwnedMap() : nullptr;
     // replaceBlock says the clipboard got the map's text: the map goes into its own element of the
     // page, or, when the page holds none, in at the caret as that text.
     if (map != nullptr && map->replaceBlock) {
-        if (WriteMapIntoText(*this, *map) == WriteInResult::NotFound) {
+        if (WriteMapIntoText(*this, *mapWindow) == WriteInResult::NotFound) {
             const size_t at = CaretOffset(*this);
             PasteMapText();
             AdoptPastedMap(*this, *map, at);

@@ -3,8 +3,8 @@
 // location), the ordered list of its areas and the flags that tie it to an HTML page.
 //
 // The areas change only through the map's MapDocument, which tells its observers of every
-// change; the exchange with a page sets the page flags here directly. The window links are
-// identities only: a map never reaches its windows through them.
+// change; the exchange with a page sets the page flags here directly. A map knows nothing of the
+// windows that show it: the window layer links them (the map window owns its document).
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,6 @@
 #include "model/PageSource.h"
 #include "platform/Geometry.h"
 
-class ChildWindow;
 class MapDocument;
 
 // Bits of ImageMap::headerChanges.
@@ -42,8 +41,7 @@ struct MapHeader {
 };
 
 struct ImageMap {
-    ChildWindow* window = nullptr;  // the map window that shows this map
-    std::string name;               // at most TextCapacity::MapName characters
+    std::string name;  // at most TextCapacity::MapName characters
     // The name the map's block in its page carries, which a rename does not change until the map is
     // written back there; empty while the map has no block of its own there yet.
     std::string blockName;
@@ -51,9 +49,8 @@ struct ImageMap {
     std::string imageLocation;  // put in front of the picture's file name in SRC
     std::string htmlFile;       // the HTML file that holds the map
     int32_t replaceBlock = 0;
-    Rect imageBounds;                   // (0, 0, width, height) once a picture is loaded
-    ChildWindow* textWindow = nullptr;  // the linked HTML text window
-    int16_t headerChanges = 0;          // HeaderChange bits; > 0 makes the next copy carry the IMG header
+    Rect imageBounds;           // (0, 0, width, height) once a picture is loaded
+    int16_t headerChanges = 0;  // HeaderChange bits; > 0 makes the next copy carry the IMG header
     int32_t newTextMode = NewTextMode::LoadHtmlFile;
     MapSource source;  // the MAP element of htmlFile the map was read from, if any
     // The map changed since it was last written (to its page, to the clipboard, into a new page).

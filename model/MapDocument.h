@@ -19,8 +19,8 @@ public:
     MapDocument& operator=(const MapDocument&) = delete;
 
     const ImageMap& Map() const { return map_; }
-    // The page flags and window links, which the exchange with a page keeps up itself. The
-    // areas are not reachable through it.
+    // The page flags, which the exchange with a page keeps up itself. The areas are not reachable
+    // through it.
     ImageMap& Record() { return map_; }
 
     // Observers stay registered until removed; each must outlive its registration.

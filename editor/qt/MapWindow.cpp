@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QMetaObject>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -18,7 +17,6 @@
 #include "model/ImageMap.h"
 #include "model/MapDocument.h"
 #include "workspace/Commands.h"
-#include "workspace/TextChild.h"
 #include "workspace/Workspace.h"
 
 MapWindow::MapWindow(Workspace& workspace, ImageMap* handedOver) : MapChild(workspace)
@@ -65,7 +63,6 @@ void MapWindow::Create(ImageMap* handedOver)
     BuildClientArea();
 
     document_ = std::make_unique<MapDocument>();
-    document_->Record().window = this;
     document_->AddObserver(*this);
     const bool fromPage = prepared != nullptr;
     if (fromPage)
@@ -107,22 +104,17 @@ void MapWindow::BuildClientArea()
 void MapWindow::WindowDestroying()
 {
     Desk().WindowClosed();
-    if (!document_ || !editor_)
-        return;
-    SetCursor(editor_->State().savedCursor);
-    // An open polygon keeps the mouse; the window going must give it back.
-    ReleaseMouse();
-    auto* textWindow = qobject_cast<TextChild*>(Map()->textWindow);
-    FollowInAreaList(*this, false);
-    delete areaList_;
-    areaList_ = nullptr;
-    editor_.reset();  // the picture, the history and an area still being drawn
-    document_.reset();
-    // Once this window is out of the way, so that the text window links to another map of the
-    // page; a text window gone by then is not called.
-    if (textWindow != nullptr)
-        QMetaObject::invokeMethod(
-            textWindow, [textWindow] { textWindow->MapWindowClosed(); }, Qt::QueuedConnection);
+    if (document_ && editor_) {
+        SetCursor(editor_->State().savedCursor);
+        // An open polygon keeps the mouse; the window going must give it back.
+        ReleaseMouse();
+        FollowInAreaList(*this, false);
+        delete areaList_;
+        areaList_ = nullptr;
+        editor_.reset();  // the picture, the history and an area still being drawn
+        document_.reset();
+    }
+    MapChild::WindowDestroying();
 }
 
 void MapWindow::Retitle(const std::string& title)

@@ -179,7 +179,7 @@ void MapWindow::OpenMapProperties()
         return;
     const MouseLentToModal lent(*view_, captured_);
     editor_->History().BeginStep(MapPropertiesDialog::kStepName);
-    ShowMapProperties(this, *document_);
+    ShowMapProperties(*this, *document_);
     editor_->History().EndStep();
 }
 

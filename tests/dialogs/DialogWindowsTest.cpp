@@ -15,6 +15,8 @@
 #include "model/AppSettings.h"
 #include "model/MapArea.h"
 #include "model/MapDocument.h"
+#include "tests/dialogs/RecordingMapWindow.h"
+#include "tests/support/LoneWorkspace.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ TEST(DialogWindowsTest, EveryDialogIsAPlainDialog)
 {
     AppSettings settings;
     MapDocument map;
+    LoneWorkspace workspace;
+    RecordingMapWindow mapWindow(workspace);
     MapArea area;
     area.shape = AreaShape::Rect;
     const struct {
@@ -32,7 +36,8 @@ TEST(DialogWindowsTest, EveryDialogIsAPlainDialog)
         {"About", [] { return std::make_unique<AboutDialog>(nullptr); }, false},
         {"Program Properties", [&] { return std::make_unique<ProgramPropertiesDialog>(settings, nullptr); },
          true},
-        {"Map Properties", [&] { return std::make_unique<MapPropertiesDialog>(map, nullptr); }, true},
+        {"Map Properties", [&] { return std::make_unique<MapPropertiesDialog>(map, mapWindow, nullptr); },
+         true},
         {"Area Properties", [&] { return std::make_unique<AreaPropertiesDialog>(area, nullptr); }, true},
     };
     for (const auto& d : dialogs) {

@@ -40,7 +40,6 @@ protected:
         picture.write("GIF89a");
         picture.close();
 
-        map.window = &window;
         map.SetName("navmap");
         map.SetImageFile(picturePath.toStdString());
         map.SetHtmlFile("/pages/index.html");
@@ -78,7 +77,7 @@ protected:
 TEST_F(MapPropertiesDialogTest, ShowsTheHeaderAndForgetsEarlierChanges)
 {
     map.headerChanges = HeaderChange::MapName | HeaderChange::ImageFile;
-    MapPropertiesDialog dialog(document, nullptr);
+    MapPropertiesDialog dialog(document, window, nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Map Properties");
     EXPECT_EQ(Field(dialog, "nameEdit")->text(), "navmap");
     EXPECT_EQ(Field(dialog, "imageFileEdit")->text(), picturePath);
@@ -91,7 +90,7 @@ TEST_F(MapPropertiesDialogTest, ShowsTheHeaderAndForgetsEarlierChanges)
 
 TEST_F(MapPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts)
 {
-    MapPropertiesDialog dialog(document, nullptr);
+    MapPropertiesDialog dialog(document, window, nullptr);
     auto* grid = dialog.findChild<QGridLayout*>();
     ASSERT_NE(grid, nullptr);
     const std::vector<std::vector<std::string>> want = {
@@ -115,7 +114,7 @@ TEST_F(MapPropertiesDialogTest, WarnsAboutAMissingPictureAndShowsNoSizeWithoutOn
     for (const std::string& path : {std::string(), folder.filePath("gone.gif").toStdString()}) {
         map.imageFile = path;
         map.imageBounds = Rect{};
-        MapPropertiesDialog dialog(document, nullptr);
+        MapPropertiesDialog dialog(document, window, nullptr);
         EXPECT_EQ(Child<QLabel>(dialog, "missingFileLabel")->text(), "Can't find image file")
             << "path '" << path << "'";
         EXPECT_EQ(Child<QLabel>(dialog, "imageSizeLabel")->text(), "");
@@ -135,7 +134,7 @@ TEST_F(MapPropertiesDialogTest, APicturePathRelativeToThePageIsFoundBesideThePag
     } cases[] = {{"img/nav.gif", ""}, {"img/gone.gif", "Can't find image file"}};
     for (const auto& c : cases) {
         map.SetImageFile(c.imageFile);
-        MapPropertiesDialog dialog(document, nullptr);
+        MapPropertiesDialog dialog(document, window, nullptr);
         EXPECT_EQ(Child<QLabel>(dialog, "missingFileLabel")->text().toStdString(), c.want) << c.imageFile;
     }
 }
@@ -150,7 +149,7 @@ TEST_F(MapPropertiesDialogTest, EachFieldSetsItsOwnChangeBit)
                  {"htmlFileEdit", HeaderChange::HtmlFile},
                  {"imageLocationEdit", 0}};
     for (const auto& c : cases) {
-        MapPropertiesDialog dialog(document, nullptr);
+        MapPropertiesDialog dialog(document, window, nullptr);
         Field(dialog, c.field)->setText("typed");
         EXPECT_EQ(map.headerChanges, c.want) << c.field;
     }
@@ -165,7 +164,7 @@ TEST_F(MapPropertiesDialogTest, OkAtOnceRetitlesWithoutReloadingTheSamePicture)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         Click(dialog, "okButton");
     });
-    EXPECT_EQ(ShowMapProperties(&window, document), QDialog::Accepted);
+    EXPECT_EQ(ShowMapProperties(window, document), QDialog::Accepted);
     window.DeliverPosted();
     EXPECT_EQ(map.headerChanges, 0) << "an unchanged header is not written again by the next copy";
     EXPECT_TRUE(window.Received(RecordingMapWindow::Call::MapNameChanged));
@@ -192,7 +191,7 @@ TEST_F(MapPropertiesDialogTest, OkKeepsTheChangeBitsOfTheFieldsWhoseValueChanged
         map.SetName("navmap");
         map.SetHtmlFile("/pages/index.html");
         window.calls.clear();
-        MapPropertiesDialog dialog(document, nullptr);
+        MapPropertiesDialog dialog(document, window, nullptr);
         Field(dialog, "nameEdit")->setText("touched");
         Field(dialog, "nameEdit")->setText(c.name);
         Field(dialog, "htmlFileEdit")->setText(c.htmlFile);
@@ -208,7 +207,7 @@ TEST_F(MapPropertiesDialogTest, OkOnANewMapAsksForTheReloadEvenWithoutAPicture)
 {
     map.imageFile.clear();
     map.imageBounds = Rect{};
-    MapPropertiesDialog dialog(document, nullptr);
+    MapPropertiesDialog dialog(document, window, nullptr);
     Click(dialog, "okButton");
     window.DeliverPosted();
     EXPECT_EQ(map.imageFile, "");
@@ -222,7 +221,7 @@ TEST_F(MapPropertiesDialogTest, ImageFileButtonPutsTheChosenPathIntoTheField)
 {
     const QString other = folder.filePath("other.jpg");
     prompts.AnswerFile(other);
-    MapPropertiesDialog dialog(document, nullptr);
+    MapPropertiesDialog dialog(document, window, nullptr);
     Click(dialog, "imageFileButton");
     ASSERT_EQ(prompts.Files().size(), 1u);
     EXPECT_EQ(prompts.Files()[0].kind, ScriptedPrompts::FileDialogKind::Open);
@@ -234,7 +233,7 @@ TEST_F(MapPropertiesDialogTest, AnsweringNoKeepsPictureAndAreasButStoresTheOther
 {
     const std::string oldPicture = map.imageFile;
     prompts.AnswerMessage(PromptAnswer::No);
-    MapPropertiesDialog dialog(document, nullptr);
+    MapPropertiesDialog dialog(document, window, nullptr);
     Field(dialog, "nameEdit")->setText("renamed");
     Field(dialog, "imageFileEdit")->setText(WriteRealPicture("other.gif"));
     Field(dialog, "htmlFileEdit")->setText("/pages/other.html");
@@ -263,7 +262,7 @@ TEST_F(MapPropertiesDialogTest, AnsweringYesDropsTheAreasAndReloads)
 {
     const QString other = WriteRealPicture("other.gif");
     prompts.AnswerMessage(PromptAnswer::Yes);
-    MapPropertiesDialog dialog(document, nullptr);
+    MapPropertiesDialog dialog(document, window, nullptr);
     Field(dialog, "imageFileEdit")->setText(other);
     Click(dialog, "okButton");
     window.DeliverPosted();
@@ -282,7 +281,7 @@ TEST_F(MapPropertiesDialogTest, SamePictureInOtherLetterCaseCountsAsUnchanged)
     std::error_code error;
     std::filesystem::create_hard_link(picturePath.toStdString(), otherCase.toStdString(), error);
     ASSERT_FALSE(error) << error.message();
-    MapPropertiesDialog dialog(document, nullptr);
+    MapPropertiesDialog dialog(document, window, nullptr);
     Field(dialog, "imageFileEdit")->setText(otherCase);
     Click(dialog, "okButton");
     window.DeliverPosted();
@@ -298,7 +297,7 @@ TEST_F(MapPropertiesDialogTest, AnotherFileDifferingOnlyInLetterCaseIsAnotherPic
 {
     const QString otherCase = WriteRealPicture("Nav.gif");
     prompts.AnswerMessage(PromptAnswer::Yes);
-    MapPropertiesDialog dialog(document, nullptr);
+    MapPropertiesDialog dialog(document, window, nullptr);
     Field(dialog, "imageFileEdit")->setText(otherCase);
     Click(dialog, "okButton");
     window.DeliverPosted();
@@ -327,7 +326,7 @@ TEST_F(MapPropertiesDialogTest, PictureThatWouldNotLoadIsNamedWithItsReasonAndCh
     };
     for (const Case& c : cases) {
         prompts.AnswerMessage(PromptAnswer::Yes);
-        MapPropertiesDialog dialog(document, nullptr);
+        MapPropertiesDialog dialog(document, window, nullptr);
         Field(dialog, "nameEdit")->setText("renamed");
         Field(dialog, "imageFileEdit")->setText(c.path);
         Click(dialog, "okButton");
@@ -347,7 +346,7 @@ TEST_F(MapPropertiesDialogTest, PictureThatWouldNotLoadIsNamedWithItsReasonAndCh
 
 TEST_F(MapPropertiesDialogTest, OkCutsTheFieldsToTheirCapacities)
 {
-    MapPropertiesDialog dialog(document, nullptr);
+    MapPropertiesDialog dialog(document, window, nullptr);
     Field(dialog, "nameEdit")->setText(QString(60, 'n'));
     Field(dialog, "htmlFileEdit")->setText(QString(300, 'h'));
     Field(dialog, "imageLocationEdit")->setText(QString(300, 'l'));
@@ -359,7 +358,7 @@ TEST_F(MapPropertiesDialogTest, OkCutsTheFieldsToTheirCapacities)
 
 TEST_F(MapPropertiesDialogTest, CancelLeavesTheFieldsButKeepsTheChangeBits)
 {
-    MapPropertiesDialog dialog(document, nullptr);
+    MapPropertiesDialog dialog(document, window, nullptr);
     Field(dialog, "htmlFileEdit")->setText("/elsewhere.html");
     Field(dialog, "nameEdit")->setText("other");
     Click(dialog, "cancelButton");
@@ -377,7 +376,7 @@ TEST_F(MapPropertiesDialogTest, SetDefaultMapAreaAddsOneDefaultAreaEvenWhenCance
         Field(dialog, "urlEdit")->setText("fallback.html");
         dialog.accept();
     });
-    MapPropertiesDialog dialog(document, nullptr);
+    MapPropertiesDialog dialog(document, window, nullptr);
     Click(dialog, "defaultAreaButton");
     ASSERT_EQ(map.AreaCount(), 3);
     EXPECT_EQ(LastArea().shape, AreaShape::Default);

@@ -148,7 +148,7 @@ TEST_F(MapWindowLife, DestructionTellsTheTextWindowAndDestroysAnOpenPolygon)
     OpenNewWindow();
     OpenPictureFromMenu(WritePicture("p.bmp", 100, 100));
     TextWindowStandIn text(workspace);
-    Map().textWindow = &text;
+    window->LinkTextWindow(&text);
     Command(CMD_POPUP_POLYGON);
     mouse->Click({10, 10});
     mouse->Click({60, 10});

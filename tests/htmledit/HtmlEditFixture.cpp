@@ -20,7 +20,6 @@
 
 StandInMapWindow::StandInMapWindow(Workspace& workspace) : MapChild(workspace)
 {
-    document_->Record().window = this;
     SetTitle(QStringLiteral("Untitled"));
 }
 
@@ -34,17 +33,14 @@ void StandInMapWindow::HandleCommand(int id, int)
         SaveMapToFile(*this, Map());
     // The text window's Map Properties goes through the map's own window, as a real one does.
     if (id == CMD_MAP_PROPERTIES)
-        ShowMapProperties(this, *document_);
+        ShowMapProperties(*this, *document_);
 }
 
 void StandInMapWindow::WindowDestroying()
 {
     Desk().WindowClosed();
-    auto* textWindow = qobject_cast<TextChild*>(Map().textWindow);
     document_.reset();
-    if (textWindow != nullptr)
-        QMetaObject::invokeMethod(
-            textWindow, [textWindow] { textWindow->MapWindowClosed(); }, Qt::QueuedConnection);
+    MapChild::WindowDestroying();
 }
 
 void HtmlEditTest::SetUp()
@@ -137,12 +133,10 @@ TextWindow* HtmlEditTest::OpenTextWindow(ImageMap* map)
 
 TextWindow* HtmlEditTest::OpenTextWindowOnFile(const std::string& path)
 {
-    auto map = std::make_unique<ImageMap>();
-    map->SetHtmlFile(path);
-    TextWindow* window = OpenTextWindow(map.get());
-    if (window != nullptr)
-        window->LinkMap(nullptr);
-    return window;
+    // A map no window shows: the text window has no map window to link.
+    ImageMap map;
+    map.SetHtmlFile(path);
+    return OpenTextWindow(&map);
 }
 
 void HtmlEditTest::Settle(int ms)

@@ -83,7 +83,7 @@ TEST_F(HtmlEditTest, FileReplacesTheMapsOldBlockAndMarksTheText)
     EXPECT_EQ(text.find("</MAP>\n</MAP>"), std::string::npos) << text;
     EXPECT_TRUE(window->IsModified());
     EXPECT_EQ(window->Title(), QString::fromStdString(path + "*"));
-    EXPECT_EQ(nav->Map().textWindow, window);
+    EXPECT_EQ(nav->LinkedTextWindow(), window);
     EXPECT_EQ(nav->Map().replaceBlock, 0);
     EXPECT_TRUE(ClipboardText().isEmpty()) << "every exchange empties the clipboard";
     EXPECT_EQ(ReadFile(path), kPage) << "only a save writes the page";
@@ -155,7 +155,7 @@ TEST_F(HtmlEditTest, FileFindsTheModifiedTextWindowOfAPathHoldingQtsModifiedMark
     Command(*nav, CMD_SAVE_MAP_TO_FILE);
     Settle();
 
-    EXPECT_EQ(nav->Map().textWindow, window);
+    EXPECT_EQ(nav->LinkedTextWindow(), window);
     EXPECT_TRUE(SaveDialogs().empty()) << "asked for a file although the page is open";
     EXPECT_NE(Text(*window).find(AreaLines(nav->Map())), std::string::npos) << Text(*window);
     EXPECT_EQ(Text(*window).find("old.htm"), std::string::npos) << Text(*window);
@@ -242,7 +242,7 @@ TEST_F(HtmlEditTest, FileForANewMapAndANewFileBuildsAPage)
     EXPECT_EQ(SaveDialogs().front().owner, nav);
     EXPECT_EQ(nav->Map().htmlFile, chosen);
     EXPECT_EQ(nav->Title(), QStringLiteral("nav - new.htm"));
-    auto* window = dynamic_cast<TextWindow*>(nav->Map().textWindow);
+    auto* window = dynamic_cast<TextWindow*>(nav->LinkedTextWindow());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Path(), chosen);
     const std::string text = Text(*window);
@@ -260,7 +260,7 @@ TEST_F(HtmlEditTest, FileAgainOnAMapNotReadFromItsPageReplacesItsBlock)
     prompts_.AnswerFile(QString::fromStdString(PathOf("new.htm")));
     Command(*nav, CMD_SAVE_MAP_TO_FILE);
     Settle(0);
-    auto* window = dynamic_cast<TextWindow*>(nav->Map().textWindow);
+    auto* window = dynamic_cast<TextWindow*>(nav->LinkedTextWindow());
     ASSERT_NE(window, nullptr);
     const std::string oldBlock = BlockInText(nav->Map());
 
@@ -326,7 +326,7 @@ TEST_F(HtmlEditTest, FileForANewMapAndAnExistingFileAsksForThePaste)
     Command(*nav, CMD_SAVE_MAP_TO_FILE);
     Settle(0);
 
-    auto* window = dynamic_cast<TextWindow*>(nav->Map().textWindow);
+    auto* window = dynamic_cast<TextWindow*>(nav->LinkedTextWindow());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Text(*window), "<HTML>\n</HTML>\n");
     EXPECT_EQ(nav->Map().newTextMode, NewTextMode::LoadAndAskToPaste);
@@ -353,7 +353,7 @@ TEST_F(HtmlEditTest, FileForANewMapRefusesAPathLongerThanHtmlFileHolds)
 
     EXPECT_EQ(TextWindowCount(), 0) << "have a text window on a cut path, want none";
     EXPECT_EQ(nav->Map().htmlFile, "");
-    EXPECT_EQ(nav->Map().textWindow, nullptr);
+    EXPECT_EQ(nav->LinkedTextWindow(), nullptr);
     EXPECT_EQ(nav->Title(), title);
     EXPECT_EQ(ClipboardText(), QStringLiteral("kept"));
     ASSERT_EQ(prompts_.Messages().size(), 1u);
@@ -375,7 +375,7 @@ TEST_F(HtmlEditTest, FileForANewMapWhoseFileIsAlreadyOpenLinksThatWindow)
     Settle(0);
 
     EXPECT_EQ(TextWindowCount(), 1);
-    EXPECT_EQ(nav->Map().textWindow, window);
+    EXPECT_EQ(nav->LinkedTextWindow(), window);
     EXPECT_EQ(window->LinkedMap(), &nav->Map());
     EXPECT_EQ(nav->Title(), QStringLiteral("nav - open.htm"));
     ASSERT_EQ(prompts_.Messages().size(), 1u);
@@ -397,7 +397,7 @@ TEST_F(HtmlEditTest, SaveMapCommandsOnAMapWithoutAreasChangeNothing)
         EXPECT_EQ(ClipboardText(), QStringLiteral("kept")) << id;
         EXPECT_EQ(TheFrame()->Status()->PaneText(), QStringLiteral("No Selection Areas")) << id;
         EXPECT_EQ(empty->Map().headerChanges, 2) << id;
-        EXPECT_EQ(empty->Map().textWindow, nullptr) << id;
+        EXPECT_EQ(empty->LinkedTextWindow(), nullptr) << id;
         EXPECT_FALSE(window->IsModified()) << id;
     }
 }
@@ -426,7 +426,7 @@ TEST_F(HtmlEditTest, ClipBoardAndNewPageFollowTheHtmlStyle)
     prompts_.AnswerFile(QString::fromStdString(PathOf("new.htm")));
     Command(*nav, CMD_SAVE_MAP_TO_FILE);
     Settle(0);
-    auto* window = dynamic_cast<TextWindow*>(nav->Map().textWindow);
+    auto* window = dynamic_cast<TextWindow*>(nav->LinkedTextWindow());
     ASSERT_NE(window, nullptr);
     const std::string text = Text(*window);
     EXPECT_EQ(text.rfind("<!DOCTYPE html>", 0), 0u) << text;
@@ -636,7 +636,7 @@ TEST_F(HtmlEditTest, ReloadAnsweredYesReplacesEveryMapWindowOfTheFile)
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", path, 1);
-    window->LinkMap(&nav->Map());
+    window->LinkMapWindow(nav);
     prompts_.AnswerMessage(PromptAnswer::Yes);
 
     Command(*window, CMD_RELOAD_MAPS);
@@ -672,14 +672,14 @@ TEST_F(HtmlEditTest, MapClosedLinksAnotherMapWindowOfTheFile)
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", path, 1);
     StandInMapWindow* logo = AddMapWindow("logo", path, 1);
-    nav->Map().textWindow = window;
-    window->LinkMap(&nav->Map());
+    nav->LinkTextWindow(window);
+    window->LinkMapWindow(nav);
 
     nav->DestroyWindow();
     EXPECT_EQ(window->LinkedMap(), nullptr) << "a map whose window went is not followed";
     Settle(0);
     EXPECT_EQ(window->LinkedMap(), &logo->Map());
-    EXPECT_EQ(logo->Map().textWindow, nullptr) << "the newly linked map's own link is left alone";
+    EXPECT_EQ(logo->LinkedTextWindow(), nullptr) << "the newly linked map's own link is left alone";
 }
 
 TEST_F(HtmlEditTest, ClosingTheTextWindowUnlinksTheMapsOfItsFile)
@@ -688,9 +688,9 @@ TEST_F(HtmlEditTest, ClosingTheTextWindowUnlinksTheMapsOfItsFile)
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* window = OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", PathOf("elsewhere.htm"), 1);
-    nav->Map().textWindow = window;  // linked before a Save As moved the text to another file
+    nav->LinkTextWindow(window);  // linked before a Save As moved the text to another file
     window->DestroyWindow();
-    EXPECT_EQ(nav->Map().textWindow, nullptr);
+    EXPECT_EQ(nav->LinkedTextWindow(), nullptr);
     Settle(0);
 }
 
@@ -702,7 +702,7 @@ TEST_F(HtmlEditTest, MapPropertiesEditsTheLinkedMapOnly)
     EXPECT_TRUE(prompts_.Dialogs().empty()) << "no map linked, nothing to edit";
 
     StandInMapWindow* nav = AddMapWindow("nav", path, 1);
-    window->LinkMap(&nav->Map());
+    window->LinkMapWindow(nav);
     Command(*window, CMD_MAP_PROPERTIES);
     ASSERT_EQ(prompts_.Dialogs().size(), 1u);
     EXPECT_EQ(prompts_.Dialogs().front().className, QStringLiteral("MapPropertiesDialog"));

@@ -228,7 +228,8 @@ TEST_F(HtmlEditTest, NewPageModeStaysTitledHtmlEditUntilTheNextRefresh)
 
     EXPECT_EQ(window->Title(), QStringLiteral("HTML Edit"));
     EXPECT_TRUE(window->IsModified()) << "a new page starts modified";
-    EXPECT_EQ(map.textWindow, window.get());
+    EXPECT_EQ(mapWindow->LinkedTextWindow(), window.get()) << "the two windows are linked both ways";
+    EXPECT_EQ(window->LinkedMapWindow(), mapWindow);
     EXPECT_EQ(map.headerChanges, 1);
     const std::string text = Text(*window);
     EXPECT_EQ(
@@ -515,7 +516,7 @@ TEST_F(HtmlEditTest, EveryWayToPasteResetsTheLinkedHeaderAndMarksTheTitle)
         const std::string path = WriteFile("page.htm", "<HTML>\n");
         StandInMapWindow* nav = AddMapWindow("nav", path, 0);
         TextWindow* window = OpenTextWindowOnFile(path);
-        window->LinkMap(&nav->Map());
+        window->LinkMapWindow(nav);
         nav->Map().headerChanges = HeaderChange::MapName | HeaderChange::ImageFile;
         window->SetModified(true);
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
@@ -540,7 +541,7 @@ TEST_F(HtmlEditTest, MiddleClickPasteOfTheSelectionPassesTheFilter)
     const std::string path = WriteFile("page.htm", "<HTML>\n");
     StandInMapWindow* nav = AddMapWindow("nav", path, 0);
     TextWindow* window = OpenTextWindowOnFile(path);
-    window->LinkMap(&nav->Map());
+    window->LinkMapWindow(nav);
     nav->Map().headerChanges = HeaderChange::MapName;
     window->SetModified(true);
     clipboard->setText(QStringLiteral("selected"), QClipboard::Selection);

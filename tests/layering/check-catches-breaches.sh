@@ -42,4 +42,11 @@ expect fail editor/qt/View.cpp '#include "app/MdiFrame.h"'
 expect fail dialogs/Box.cpp '#include "app/Shell.h"'
 expect fail htmledit/Window.cpp '#include "app/RecentFiles.h"'
 expect fail workspace/Workspace.h '#include "htmledit/TextWindow.h"'
+expect fail model/Clean.h 'class ChildWindow;'
+expect fail model/Clean.h 'struct M { MapChild* window = nullptr; };'
+expect fail editor/Core.cpp 'void Show(QWidget* owner);'
+expect fail image/Decode.h 'TextWindow* linked; // the text window'
+# Prose about windows and names that only begin like a class stay allowed.
+expect pass model/Clean.h '// the map window (MapWindow) shows it; a text window (QWidget) too'
+expect pass model/Clean.h 'std::string MapWindowTitle(); int QUOTE = 0;'
 exit "$failures"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The folders' include rules, read from the sources themselves:
 #   - platform/, model/, image/ and the editing core (editor/, not editor/qt) are plain C++: no Qt
-#     header and nothing of the window layer (workspace/, editor/qt/, htmledit/, dialogs/, app/);
+#     header and nothing of the window layer (workspace/, editor/qt/, htmledit/, dialogs/, app/),
+#     and their code names no window class or Qt class either, not even declared ahead;
 #   - workspace/ is below every window folder and the frame: it includes none of them;
 #   - editor/qt/, htmledit/ and dialogs/ reach the frame only through workspace/: no app/.
 # Prints every include that breaks a rule and fails when there is one.
@@ -31,6 +32,22 @@ qt_header='^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q[A-Za-z]*(/[A-Za-z]*)?
 report "the plain C++ core includes the window layer" -H -- "$window_layer" $core_files
 # shellcheck disable=SC2086
 report "the plain C++ core includes Qt" -H -- "$qt_header" $core_files
+
+# A name declared ahead needs no include: the code itself (comments left out) is read for the
+# window classes of the workspace, the window folders and the frame, and for Qt's classes.
+window_class='ChildWindow|MapChild|TextChild|Workspace|WindowFactories|MapWindow|TextWindow|TextWindowRecord|MdiFrame|Q[A-Z][a-z][A-Za-z]*'
+# shellcheck disable=SC2086
+names=$(grep -nwE -H -- "$window_class" $core_files 2>/dev/null </dev/null |
+    awk -v names="$window_class" '{
+        code = $0
+        sub(/^[^:]*:[0-9]*:/, "", code)
+        sub(/\/\/.*/, "", code)
+        if (code ~ ("(^|[^A-Za-z0-9_])(" names ")([^A-Za-z0-9_]|$)")) print
+    }')
+if [ -n "$names" ]; then
+    printf '%s\n' "$names" | sed "s|\$|    <- the plain C++ core names a window or Qt class|"
+    broken=1
+fi
 
 workspace_files=$(ls workspace/*.h workspace/*.cpp 2>/dev/null)
 # shellcheck disable=SC2086
