@@ -1,4 +1,5 @@
 #include "check/AreaOutline.h"
+#include "platform/TextCatalog.h"
 
 #include <algorithm>
 #include <limits>
@@ -76,9 +77,9 @@ void RectOutline(AreaOutline& outline)
     const std::vector<int64_t>& v = outline.numbers;
     outline.box = {std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]), std::max(v[1], v[3])};
     if (v[0] == v[2])
-        return Degenerate(outline, "zero width");
+        return Degenerate(outline, Translated("AreaOutline", "zero width"));
     if (v[1] == v[3])
-        return Degenerate(outline, "zero height");
+        return Degenerate(outline, Translated("AreaOutline", "zero height"));
     outline.region = Region::FromRect(Rect{To32(v[0]), To32(v[1]), To32(v[2]), To32(v[3])});
 }
 
@@ -86,7 +87,7 @@ void CircleOutline(AreaOutline& outline)
 {
     const int64_t x = outline.numbers[0], y = outline.numbers[1], r = outline.numbers[2];
     if (r <= 0)
-        return Degenerate(outline, "radius " + std::to_string(r));
+        return Degenerate(outline, FillIn(Translated("AreaOutline", "radius %1"), {std::to_string(r)}));
     outline.box = {x - r, y - r, x + r, y + r};
     outline.region = Region::FromEllipse(Rect{To32(x - r), To32(y - r), To32(x + r), To32(y + r)});
 }
@@ -105,7 +106,7 @@ void PolygonOutline(AreaOutline& outline)
     for (const P64& p : points)
         distinct.insert({p.x, p.y});
     if (distinct.size() < 3)
-        return Degenerate(outline, "fewer than 3 distinct points");
+        return Degenerate(outline, Translated("AreaOutline", "fewer than 3 distinct points"));
     outline.box = {points[0].x, points[0].y, points[0].x, points[0].y};
     for (const P64& p : points) {
         outline.box.left = std::min(outline.box.left, p.x);
@@ -117,10 +118,11 @@ void PolygonOutline(AreaOutline& outline)
     for (size_t i = 2; i < points.size() && onOneLine; ++i)
         onOneLine = Orientation(points[0], points[1], points[i]) == 0;
     if (onOneLine)
-        return Degenerate(outline, "all points on one line");
+        return Degenerate(outline, Translated("AreaOutline", "all points on one line"));
     if (const auto crossing = CrossingEdges(points))
-        return Degenerate(outline, "polygon crosses itself (edges " + std::to_string(crossing->first) +
-                                       " and " + std::to_string(crossing->second) + ")");
+        return Degenerate(outline,
+                          FillIn(Translated("AreaOutline", "polygon crosses itself (edges %1 and %2)"),
+                                 {std::to_string(crossing->first), std::to_string(crossing->second)}));
     std::vector<Point> points32;
     for (const P64& p : points)
         points32.push_back(Point{To32(p.x), To32(p.y)});
@@ -177,11 +179,13 @@ AreaOutline OutlineOf(const AreaFacts& area)
     const size_t needed = area.shape == AreaShape::Circle ? 3 : area.shape == AreaShape::Poly ? 6 : 4;
     if (outline.numbers.size() < needed) {
         outline.status = AreaOutline::Status::TooFew;
-        const char* word = area.shape == AreaShape::Circle ? "a circle"
-                           : area.shape == AreaShape::Poly ? "a polygon"
-                                                           : "a rect";
-        outline.problem = std::string(word) + " needs " + std::to_string(needed) + " coordinates, it has " +
-                          std::to_string(outline.numbers.size());
+        const std::string pattern =
+            area.shape == AreaShape::Circle
+                ? Translated("AreaOutline", "a circle needs %1 coordinates, it has %2")
+            : area.shape == AreaShape::Poly
+                ? Translated("AreaOutline", "a polygon needs %1 coordinates, it has %2")
+                : Translated("AreaOutline", "a rect needs %1 coordinates, it has %2");
+        outline.problem = FillIn(pattern, {std::to_string(needed), std::to_string(outline.numbers.size())});
         return outline;
     }
     switch (area.shape) {

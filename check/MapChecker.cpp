@@ -6,6 +6,7 @@
 #include "check/AreaCoverage.h"
 #include "check/AreaOutline.h"
 #include "model/AsciiText.h"
+#include "platform/TextCatalog.h"
 
 namespace {
 
@@ -62,10 +63,10 @@ public:
         finding.area = index;
         finding.shape = ShapeName(area.shape);
         finding.coords = area.shape == AreaShape::Default ? std::string() : FirstCoordinates(area.coordsText);
-        finding.message = MapReference(map_) + " area " + std::to_string(index) + " (" + finding.shape;
-        if (!finding.coords.empty())
-            finding.message += " " + finding.coords;
-        finding.message += "): " + what;
+        const std::string shape =
+            finding.coords.empty() ? finding.shape : finding.shape + " " + finding.coords;
+        finding.message = FillIn(Translated("MapChecker", "%1 area %2 (%3): %4"),
+                                 {MapReference(map_), std::to_string(index), shape, what});
         findings_.push_back(std::move(finding));
     }
 
@@ -78,17 +79,20 @@ private:
 void CheckLinkAndAlt(AreaReporter& reporter, size_t index, const AreaFacts& area)
 {
     if (!area.shapeKnown)
-        reporter.Report(
-            FindingKind::Shape, index, area,
-            "SHAPE \"" + area.shapeText + "\" is no shape browsers know; they take it for a rect");
+        reporter.Report(FindingKind::Shape, index, area,
+                        FillIn(Translated("MapChecker",
+                                          "SHAPE \"%1\" is no shape browsers know; they take it for a rect"),
+                               {area.shapeText}));
     if (!area.hasHref && !area.hasNoHref)
-        reporter.Report(FindingKind::NoLink, index, area, "neither HREF nor NOHREF");
+        reporter.Report(FindingKind::NoLink, index, area,
+                        Translated("MapChecker", "neither HREF nor NOHREF"));
     if (area.hasHref && IsBlankText(area.href))
-        reporter.Report(FindingKind::EmptyHref, index, area, "HREF is empty");
+        reporter.Report(FindingKind::EmptyHref, index, area, Translated("MapChecker", "HREF is empty"));
     if (area.hasHref && (!area.hasAlt || IsBlankText(area.alt)))
-        reporter.Report(FindingKind::MissingAlt, index, area,
-                        area.hasAlt ? "empty ALT text: a screen reader cannot name this link"
-                                    : "no ALT text: a screen reader cannot name this link");
+        reporter.Report(
+            FindingKind::MissingAlt, index, area,
+            area.hasAlt ? Translated("MapChecker", "empty ALT text: a screen reader cannot name this link")
+                        : Translated("MapChecker", "no ALT text: a screen reader cannot name this link"));
 }
 
 std::string SizeText(const PictureSize& size)
@@ -100,7 +104,7 @@ std::string SizeText(const PictureSize& size)
 
 std::string MapReference(const MapFacts& map)
 {
-    return "map \"" + map.name + "\"";
+    return FillIn(Translated("MapChecker", "map \"%1\""), {map.name});
 }
 
 void CheckMapAreas(const MapFacts& map, size_t mapIndex, std::vector<Finding>& findings)
@@ -117,16 +121,20 @@ void CheckMapAreas(const MapFacts& map, size_t mapIndex, std::vector<Finding>& f
         auto outline = std::make_unique<AreaOutline>(OutlineOf(area));
         if (!outline->integers)
             reporter.Report(FindingKind::Coords, index, area,
-                            "coordinates \"" + area.coordsText + "\" do not parse as integers");
+                            FillIn(Translated("MapChecker", "coordinates \"%1\" do not parse as integers"),
+                                   {area.coordsText}));
         else if (outline->status == AreaOutline::Status::TooFew)
-            reporter.Report(FindingKind::Coords, index, area, outline->problem + "; browsers ignore it");
+            reporter.Report(FindingKind::Coords, index, area,
+                            FillIn(Translated("MapChecker", "%1; browsers ignore it"), {outline->problem}));
         if (outline->status == AreaOutline::Status::Degenerate)
             reporter.Report(FindingKind::Degenerate, index, area, outline->problem);
 
         if (defaultArea != 0) {
-            reporter.Report(FindingKind::AfterDefault, index, area,
-                            "comes after the default area " + std::to_string(defaultArea) +
-                                ", which takes every click first");
+            reporter.Report(
+                FindingKind::AfterDefault, index, area,
+                FillIn(Translated("MapChecker",
+                                  "comes after the default area %1, which takes every click first"),
+                       {std::to_string(defaultArea)}));
             continue;
         }
         if (area.shape == AreaShape::Default) {
@@ -146,8 +154,9 @@ void CheckMapAreas(const MapFacts& map, size_t mapIndex, std::vector<Finding>& f
                 box.left < 0 || box.top < 0 || box.right > size.width || box.bottom > size.height;
             if (wholly || partly)
                 reporter.Report(FindingKind::Outside, index, area,
-                                std::string(wholly ? "wholly" : "partly") + " outside the " + SizeText(size) +
-                                    " picture");
+                                FillIn(wholly ? Translated("MapChecker", "wholly outside the %1 picture")
+                                              : Translated("MapChecker", "partly outside the %1 picture"),
+                                       {SizeText(size)}));
             clip = Rect{0, 0, static_cast<int32_t>(std::min<int64_t>(size.width, INT32_MAX)),
                         static_cast<int32_t>(std::min<int64_t>(size.height, INT32_MAX))};
         }
@@ -155,8 +164,9 @@ void CheckMapAreas(const MapFacts& map, size_t mapIndex, std::vector<Finding>& f
         constexpr int32_t kMaxRowsWithoutPicture = 1 << 16;
         if (map.picture || clip.bottom - int64_t{clip.top} <= kMaxRowsWithoutPicture) {
             if (CoveredByEarlier(*outline->region, earlier, clip))
-                reporter.Report(FindingKind::Unreachable, index, area,
-                                "never clicked: the areas before it cover every pixel of it");
+                reporter.Report(
+                    FindingKind::Unreachable, index, area,
+                    Translated("MapChecker", "never clicked: the areas before it cover every pixel of it"));
         }
         earlier.push_back(&*outline->region);
         outlines.push_back(std::move(outline));

@@ -8,6 +8,7 @@
 #include "check/PageFactsReader.h"
 #include "model/AsciiText.h"
 #include "model/TextEncoding.h"
+#include "platform/TextCatalog.h"
 
 namespace {
 
@@ -83,12 +84,13 @@ void CheckImgSize(const ImgFacts& img, const std::string& mapName, size_t mapInd
     };
     if (!differs(img.width, size.width) && !differs(img.height, size.height))
         return;
-    const std::string written =
-        "WIDTH=\"" + img.width.value_or("") + "\" HEIGHT=\"" + img.height.value_or("") + "\"";
-    findings.push_back(PageFinding(FindingKind::ImgSize, img.line, mapName, mapIndex,
-                                   "IMG of map \"" + mapName + "\" has " + written + " but its picture is " +
-                                       std::to_string(size.width) + "x" + std::to_string(size.height) +
-                                       ": the browser scales the picture and the areas will be off"));
+    findings.push_back(PageFinding(
+        FindingKind::ImgSize, img.line, mapName, mapIndex,
+        FillIn(Translated("PageChecker",
+                          "IMG of map \"%1\" has WIDTH=\"%2\" HEIGHT=\"%3\" but its picture is %4x%5: "
+                          "the browser scales the picture and the areas will be off"),
+               {mapName, img.width.value_or(""), img.height.value_or(""), std::to_string(size.width),
+                std::to_string(size.height)})));
 }
 
 }  // namespace
@@ -115,29 +117,36 @@ std::vector<Finding> CheckPage(PageFacts& page, PictureSizer* pictures)
         const MapFacts& map = page.maps[m];
         const auto [first, isNew] = firstOfName.emplace(LowerAscii(map.name), m);
         if (!isNew)
-            findings.push_back(PageFinding(FindingKind::DuplicateMap, map.line, map.name, m + 1,
-                                           "a second map named \"" + map.name + "\" (the first is on line " +
-                                               std::to_string(page.maps[first->second].line) +
-                                               "): browsers use only the first"));
+            findings.push_back(PageFinding(
+                FindingKind::DuplicateMap, map.line, map.name, m + 1,
+                FillIn(
+                    Translated(
+                        "PageChecker",
+                        "a second map named \"%1\" (the first is on line %2): browsers use only the first"),
+                    {map.name, std::to_string(page.maps[first->second].line)})));
     }
 
     for (const ImgFacts& img : page.imgs) {
         const auto found = firstOfName.find(UsedName(img.usemap));
         if (found == firstOfName.end()) {
-            std::string message = "USEMAP \"" + img.usemap + "\" names no map of this page";
+            std::string message =
+                FillIn(Translated("PageChecker", "USEMAP \"%1\" names no map of this page"), {img.usemap});
             findings.push_back(PageFinding(FindingKind::UnknownUsemap, img.line, "", 0, message));
             continue;
         }
         const size_t m = found->second;
         MapFacts& map = page.maps[m];
         if (!TrimBlanks(img.usemap).starts_with("#"))
-            findings.push_back(
-                PageFinding(FindingKind::UnknownUsemap, img.line, map.name, m + 1,
-                            "USEMAP \"" + img.usemap + "\" lacks its \"#\": browsers use no map"));
+            findings.push_back(PageFinding(
+                FindingKind::UnknownUsemap, img.line, map.name, m + 1,
+                FillIn(Translated("PageChecker", "USEMAP \"%1\" lacks its \"#\": browsers use no map"),
+                       {img.usemap})));
         if (!img.hasAlt || TrimBlanks(img.alt).empty())
-            findings.push_back(PageFinding(FindingKind::ImgMissingAlt, img.line, map.name, m + 1,
-                                           "IMG using map \"" + map.name + "\" has " +
-                                               (img.hasAlt ? "an empty ALT text" : "no ALT text")));
+            findings.push_back(PageFinding(
+                FindingKind::ImgMissingAlt, img.line, map.name, m + 1,
+                FillIn(img.hasAlt ? Translated("PageChecker", "IMG using map \"%1\" has an empty ALT text")
+                                  : Translated("PageChecker", "IMG using map \"%1\" has no ALT text"),
+                       {map.name})));
         const bool firstUse = !used[m];
         used[m] = true;
         if (pictures == nullptr)
@@ -150,7 +159,8 @@ std::vector<Finding> CheckPage(PageFacts& page, PictureSizer* pictures)
         if (!size) {
             findings.push_back(
                 PageFinding(FindingKind::Picture, img.line, map.name, m + 1,
-                            "picture \"" + img.src + "\" of map \"" + map.name + "\" " + reason));
+                            FillIn(Translated("PageChecker", "picture \"%1\" of map \"%2\" %3"),
+                                   {img.src, map.name, reason})));
             continue;
         }
         if (firstUse)
@@ -162,8 +172,9 @@ std::vector<Finding> CheckPage(PageFacts& page, PictureSizer* pictures)
         const MapFacts& map = page.maps[m];
         const bool duplicate = firstOfName[LowerAscii(map.name)] != m;
         if (!used[m] && !duplicate)
-            findings.push_back(PageFinding(FindingKind::UnusedMap, map.line, map.name, m + 1,
-                                           MapReference(map) + " is used by no IMG"));
+            findings.push_back(
+                PageFinding(FindingKind::UnusedMap, map.line, map.name, m + 1,
+                            FillIn(Translated("PageChecker", "%1 is used by no IMG"), {MapReference(map)})));
         CheckMapAreas(map, m + 1, findings);
     }
     std::stable_sort(findings.begin(), findings.end(),

@@ -7,6 +7,7 @@
 #include "check/PageChecker.h"
 #include "check/PictureSizeCache.h"
 #include "model/FileReading.h"
+#include "platform/TextCatalog.h"
 
 std::vector<PageFileResult> CheckPageFiles(const std::vector<std::string>& files)
 {
@@ -19,7 +20,7 @@ std::vector<PageFileResult> CheckPageFiles(const std::vector<std::string>& files
             PageFileResult& result = results[i];
             if (!ReadWholeFile(files[i], bytes, result.error)) {
                 if (result.error.empty())
-                    result.error = "cannot be read";
+                    result.error = Translated("PageFileCheck", "cannot be read");
                 continue;
             }
             result.findings = CheckPageBytes(bytes, files[i], &pictures);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "image/Picture.h"
+#include "platform/TextCatalog.h"
 
 std::optional<PictureSize> PictureSizeCache::SizeOf(const std::string& path, std::string& reason)
 {
@@ -20,7 +21,7 @@ std::optional<PictureSize> PictureSizeCache::SizeOf(const std::string& path, std
     Entry entry;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        entry.reason = "cannot be found";
+        entry.reason = Translated("PictureSizeCache", "cannot be found");
     } else {
         Picture picture;
         const PictureStatus status = picture.Load(path, nullptr);
@@ -28,7 +29,8 @@ std::optional<PictureSize> PictureSizeCache::SizeOf(const std::string& path, std
             entry.size =
                 PictureSize{bounds->right - int64_t{bounds->left}, bounds->bottom - int64_t{bounds->top}};
         else
-            entry.reason = "cannot be loaded: " + DescribePictureFailure(status);
+            entry.reason = FillIn(Translated("PictureSizeCache", "cannot be loaded: %1"),
+                                  {DescribePictureFailure(status)});
     }
     reason = entry.reason;
     std::lock_guard<std::mutex> lock(mutex_);

@@ -1,5 +1,6 @@
 #include "dialogs/FindingsDialog.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -16,9 +17,10 @@ QString Text(std::string_view text)
 QString Summary(size_t count)
 {
     if (count == 0)
-        return QStringLiteral("No findings: every visitor can use this map.");
-    return count == 1 ? QStringLiteral("1 finding. Choose one to go to it.")
-                      : QStringLiteral("%1 findings. Choose one to go to it.").arg(count);
+        return QCoreApplication::translate("FindingsDialog", "No findings: every visitor can use this map.");
+    return count == 1 ? QCoreApplication::translate("FindingsDialog", "1 finding. Choose one to go to it.")
+                      : QCoreApplication::translate("FindingsDialog", "%1 findings. Choose one to go to it.")
+                            .arg(count);
 }
 
 }  // namespace
@@ -34,7 +36,9 @@ FindingsDialog::FindingsDialog(const QString& title, std::vector<Finding> findin
     list_ = new QTreeWidget(this);
     list_->setObjectName("findingsList");
     list_->setColumnCount(3);
-    list_->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Kind"), QStringLiteral("Message")});
+    list_->setHeaderLabels({QCoreApplication::translate("FindingsDialog", "Line"),
+                            QCoreApplication::translate("FindingsDialog", "Kind"),
+                            QCoreApplication::translate("FindingsDialog", "Message")});
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
@@ -50,7 +54,7 @@ FindingsDialog::FindingsDialog(const QString& title, std::vector<Finding> findin
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] { RowChosen(); });
     connect(list_, &QTreeWidget::itemActivated, this, [this] { RowChosen(); });
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("FindingsDialog", "Close"), this);
     close->setObjectName("closeButton");
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);

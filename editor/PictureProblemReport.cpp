@@ -1,5 +1,7 @@
 #include "editor/PictureProblemReport.h"
 
+#include "platform/TextCatalog.h"
+
 namespace {
 PictureProblemReport* active = nullptr;
 }  // namespace
@@ -22,8 +24,9 @@ PictureProblemReport* PictureProblemReport::Active()
 std::string PictureProblemReport::Line(const std::string& mapName, const std::string& path,
                                        const PictureStatus& status)
 {
-    const std::string reason = status ? "cannot be found" : DescribePictureFailure(status);
-    return "Map " + mapName + ": \"" + path + "\": " + reason + ".";
+    const std::string reason =
+        status ? Translated("PictureProblemReport", "cannot be found") : DescribePictureFailure(status);
+    return FillIn(Translated("PictureProblemReport", "Map %1: \"%2\": %3."), {mapName, path, reason});
 }
 
 void PictureProblemReport::Add(const std::string& mapName, const std::string& path,
@@ -34,8 +37,10 @@ void PictureProblemReport::Add(const std::string& mapName, const std::string& pa
 
 std::string PictureProblemReport::Message() const
 {
-    std::string text = lines_.size() == 1 ? "The picture of a map cannot be shown:\n"
-                                          : "The pictures of these maps cannot be shown:\n";
+    std::string text =
+        lines_.size() == 1
+            ? Translated("PictureProblemReport", "The picture of a map cannot be shown:\n")
+            : Translated("PictureProblemReport", "The pictures of these maps cannot be shown:\n");
     for (const std::string& line : lines_)
         text += "\n" + line;
     return text;

@@ -1,5 +1,6 @@
 #include "htmledit/HtmlMapOpener.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "editor/PictureProblemReport.h"
@@ -73,20 +74,24 @@ void ReportReading(Workspace& workspace, const PageReadReport& report, const std
     const QString file = Text(path);
     if (!report) {
         CurrentPrompts().MessageBox(owner,
-                                    QStringLiteral("Unable to read %1:\n%2").arg(file, Text(report.error)),
-                                    QStringLiteral("Open Html File"), PromptButtons::Ok, PromptIcon::Warning);
+                                    QCoreApplication::translate("HtmlMapOpener", "Unable to read %1:\n%2")
+                                        .arg(file, Text(report.error)),
+                                    QCoreApplication::translate("HtmlMapOpener", "Open Html File"),
+                                    PromptButtons::Ok, PromptIcon::Warning);
     } else if (report.mapsRead == 0 && report.mapsLeftOut == 0) {
-        workspace.SetStatusText(
-            QStringLiteral("No image maps found in %1").arg(Text(FileNameOf(path, true))));
+        workspace.SetStatusText(QCoreApplication::translate("HtmlMapOpener", "No image maps found in %1")
+                                    .arg(Text(FileNameOf(path, true))));
     } else if (report.mapsLeftOut > 0 || report.areasLeftOut > 0) {
         CurrentPrompts().MessageBox(
             owner,
-            QStringLiteral("%1 holds more than Zonewright reads: %2 maps and %3 areas were left out. "
-                           "Saving the page keeps them as they are.")
+            QCoreApplication::translate("HtmlMapOpener",
+                                        "%1 holds more than Zonewright reads: %2 maps and %3 areas were left "
+                                        "out. Saving the page keeps them as they are.")
                 .arg(file)
                 .arg(report.mapsLeftOut)
                 .arg(report.areasLeftOut),
-            QStringLiteral("Open Html File"), PromptButtons::Ok, PromptIcon::Warning);
+            QCoreApplication::translate("HtmlMapOpener", "Open Html File"), PromptButtons::Ok,
+            PromptIcon::Warning);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPlainTextEdit>
@@ -52,7 +53,8 @@ void TitleWithHtmlFile(MapChild& mapWindow, const ImageMap& map)
 
 QString PasteRequest(const std::string& path)
 {
-    return QStringLiteral("Please paste (control-v) the map data into the window <%1>")
+    return QCoreApplication::translate("MapExchange",
+                                       "Please paste (control-v) the map data into the window <%1>")
         .arg(Text(FileNameOf(path, true)));
 }
 
@@ -60,7 +62,7 @@ bool HasAreas(MapChild& mapWindow, const ImageMap& map)
 {
     if (map.AreaCount() > 0)
         return true;
-    mapWindow.Desk().SetStatusText(QStringLiteral("No Selection Areas"));
+    mapWindow.Desk().SetStatusText(QCoreApplication::translate("MapExchange", "No Selection Areas"));
     return false;
 }
 
@@ -171,7 +173,8 @@ void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)>
         CopyToClipboard(mapWindow, map, true);
         TitleWithHtmlFile(mapWindow, map);
         tw2->LinkForExchange(mapWindow);
-        CurrentPrompts().MessageBox(&mapWindow, PasteRequest(*chosen), QStringLiteral("New Map Save"));
+        CurrentPrompts().MessageBox(&mapWindow, PasteRequest(*chosen),
+                                    QCoreApplication::translate("MapExchange", "New Map Save"));
         return;
     }
 
@@ -267,9 +270,9 @@ void ReloadMaps(TextWindow& textWindow)
     // The title must not keep a "*" the save has just made untrue.
     textWindow.RefreshTitle();
 
-    const PromptAnswer answer =
-        CurrentPrompts().MessageBox(&textWindow, QStringLiteral("Do you wish to Reload ALL maps?"),
-                                    QStringLiteral("Map Reload"), PromptButtons::YesNo, PromptIcon::Question);
+    const PromptAnswer answer = CurrentPrompts().MessageBox(
+        &textWindow, QCoreApplication::translate("MapExchange", "Do you wish to Reload ALL maps?"),
+        QCoreApplication::translate("MapExchange", "Map Reload"), PromptButtons::YesNo, PromptIcon::Question);
     if (answer == PromptAnswer::Yes) {
         textWindow.LinkMapWindow(nullptr);
         for (MapChild* mapWindow : textWindow.Desk().MapWindowsOfPage(path))

@@ -1,5 +1,6 @@
 #include "htmledit/PageWriteBack.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <optional>
@@ -28,11 +29,11 @@ HtmlStyle Style()
 bool AskToReplace(TextWindow& window, const ImageMap& map)
 {
     const QString page = QString::fromStdString(FileNameOf(window.Path(), true));
-    const PromptAnswer answer =
-        CurrentPrompts().MessageBox(&window,
-                                    QStringLiteral("%1 already has a map named %2. Replace it?")
-                                        .arg(page, QString::fromStdString(map.name)),
-                                    QStringLiteral("Save Map"), PromptButtons::YesNo, PromptIcon::Question);
+    const PromptAnswer answer = CurrentPrompts().MessageBox(
+        &window,
+        QCoreApplication::translate("PageWriteBack", "%1 already has a map named %2. Replace it?")
+            .arg(page, QString::fromStdString(map.name)),
+        QCoreApplication::translate("PageWriteBack", "Save Map"), PromptButtons::YesNo, PromptIcon::Question);
     return answer == PromptAnswer::Yes;
 }
 

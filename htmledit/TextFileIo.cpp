@@ -1,5 +1,6 @@
 #include "htmledit/TextFileIo.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -141,8 +142,8 @@ FileWriteResult SaveTextFile(const std::string& path, TextWindow& window)
     }
     const std::string bytes = EncodeText(text, record->encoding);
 
-    window.Desk().SetStatusText(
-        QStringLiteral("Saving data into %1").arg(QString::fromStdString(FileNameOf(path, true))));
+    window.Desk().SetStatusText(QCoreApplication::translate("TextFileIo", "Saving data into %1")
+                                    .arg(QString::fromStdString(FileNameOf(path, true))));
     const FileWriteResult result = WriteFileAtomically(QString::fromStdString(path), {bytes});
     // Only a file written becomes the window's: its title, the next Save and the map windows of
     // the page all follow the path.
@@ -159,8 +160,8 @@ std::optional<std::string> SaveHtmlFileDialog(QWidget* owner, const std::string&
 {
     FileDialogRequest request;
     request.owner = owner;
-    request.title = QStringLiteral("Save Html File");
-    request.filters = {kHtmlFilesFilter};
+    request.title = QCoreApplication::translate("TextFileIo", "Save Html File");
+    request.filters = {HtmlFilesFilter()};
     request.defaultExtension = QStringLiteral("htm");
     request.initialPath = QString::fromStdString(initialName);
     request.overwritePrompt = overwritePrompt;
@@ -170,7 +171,8 @@ std::optional<std::string> SaveHtmlFileDialog(QWidget* owner, const std::string&
     std::string path = chosen->toStdString();
     if (!ImageMap::HtmlFileFits(path)) {
         ReportSaveFailure(owner, path,
-                          QStringLiteral("The path is longer than %1 characters").arg(TextCapacity::Path));
+                          QCoreApplication::translate("TextFileIo", "The path is longer than %1 characters")
+                              .arg(TextCapacity::Path));
         return std::nullopt;
     }
     return path;
@@ -178,9 +180,11 @@ std::optional<std::string> SaveHtmlFileDialog(QWidget* owner, const std::string&
 
 void ReportSaveFailure(QWidget* owner, const std::string& path, const QString& reason)
 {
-    CurrentPrompts().MessageBox(
-        owner, QStringLiteral("Unable to save %1:\n%2").arg(QString::fromStdString(path), reason),
-        QStringLiteral("Save Html File"), PromptButtons::Ok, PromptIcon::Warning);
+    CurrentPrompts().MessageBox(owner,
+                                QCoreApplication::translate("TextFileIo", "Unable to save %1:\n%2")
+                                    .arg(QString::fromStdString(path), reason),
+                                QCoreApplication::translate("TextFileIo", "Save Html File"),
+                                PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void EditPageLoader::LoadPage(const std::string& bytes)

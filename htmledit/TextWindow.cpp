@@ -1,5 +1,6 @@
 #include "htmledit/TextWindow.h"
 
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -46,7 +47,7 @@ TextWindow::TextWindow(Workspace& workspace, ImageMap* map)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit_);
-    SetTitle(QStringLiteral("HTML Edit"));
+    SetTitle(QCoreApplication::translate("TextWindow", "HTML Edit"));
 
     if (map != nullptr)
         FillFromMap(*map);
@@ -100,10 +101,12 @@ void TextWindow::AskForPaste()
 {
     if (!record_)
         return;
-    CurrentPrompts().MessageBox(this,
-                                QStringLiteral("Please paste (control-v) the map data into the window <%1>")
-                                    .arg(Text(FileNameOf(record_->path, true))),
-                                QStringLiteral("New Map Save"));
+    CurrentPrompts().MessageBox(
+        this,
+        QCoreApplication::translate("MapExchange",
+                                    "Please paste (control-v) the map data into the window <%1>")
+            .arg(Text(FileNameOf(record_->path, true))),
+        QCoreApplication::translate("MapExchange", "New Map Save"));
 }
 
 std::string TextWindow::Path() const
@@ -256,8 +259,9 @@ bool TextWindow::AskToSaveChanges()
 {
     const QString file = record_->path.empty() ? Title() : Text(record_->path);
     const PromptAnswer answer = CurrentPrompts().MessageBox(
-        this, QStringLiteral("Save changes to %1?").arg(file), QStringLiteral("HTML Edit"),
-        PromptButtons::YesNoCancel, PromptIcon::Question);
+        this, QCoreApplication::translate("TextWindow", "Save changes to %1?").arg(file),
+        QCoreApplication::translate("TextWindow", "HTML Edit"), PromptButtons::YesNoCancel,
+        PromptIcon::Question);
     if (answer == PromptAnswer::No)
         return true;
     if (answer != PromptAnswer::Yes)

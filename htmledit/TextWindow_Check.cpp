@@ -1,6 +1,7 @@
 // The text window's "Check Page": the map checker over the page's text as the window holds it, its
 // pictures looked for beside the page's file.
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextBlock>
@@ -18,11 +19,11 @@ void TextWindow::CheckPage()
     const std::string text = edit_->toPlainText().toStdString();
     PictureSizeCache pictures;
     std::vector<Finding> findings = CheckPageBytes(text, record_->path, &pictures);
-    const QString name = record_->path.empty() ? QStringLiteral("(untitled)")
+    const QString name = record_->path.empty() ? QCoreApplication::translate("TextWindow", "(untitled)")
                                                : QString::fromStdString(FileNameOf(record_->path, true));
     QPointer<TextWindow> self(this);
-    ShowFindings(this, QStringLiteral("Check Page - %1").arg(name), std::move(findings),
-                 [self](const Finding& finding) {
+    ShowFindings(this, QCoreApplication::translate("TextWindow", "Check Page - %1").arg(name),
+                 std::move(findings), [self](const Finding& finding) {
                      if (self && finding.line != 0)
                          self->SelectLine(finding.line);
                  });

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/TextCatalog.h"
+
 namespace {
 
 struct FileCloser {
@@ -30,7 +32,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
             break;
     }
     if (std::ferror(file.get())) {
-        error = errno != 0 ? std::strerror(errno) : "read error";
+        error = errno != 0 ? std::strerror(errno) : Translated("FileReading", "read error");
         bytes.clear();
         return false;
     }

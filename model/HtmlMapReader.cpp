@@ -10,6 +10,7 @@
 #include "model/PageMapScan.h"
 #include "model/TextEncoding.h"
 #include "model/TextLines.h"
+#include "platform/TextCatalog.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ PageReadReport ReadFile(const std::string& path, std::string& text)
 {
     PageReadReport report;
     if (!ImageMap::HtmlFileFits(path)) {
-        report.error = "The path is too long";
+        report.error = Translated("HtmlMapReader", "The path is too long");
         return report;
     }
     std::string bytes;

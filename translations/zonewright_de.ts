@@ -67,6 +67,45 @@
     </message>
 </context>
 <context>
+    <name>AreaOutline</name>
+    <message>
+        <source>zero width</source>
+        <translation>Breite null</translation>
+    </message>
+    <message>
+        <source>zero height</source>
+        <translation>Höhe null</translation>
+    </message>
+    <message>
+        <source>radius %1</source>
+        <translation>Radius %1</translation>
+    </message>
+    <message>
+        <source>fewer than 3 distinct points</source>
+        <translation>weniger als 3 verschiedene Punkte</translation>
+    </message>
+    <message>
+        <source>all points on one line</source>
+        <translation>alle Punkte auf einer Geraden</translation>
+    </message>
+    <message>
+        <source>polygon crosses itself (edges %1 and %2)</source>
+        <translation>das Polygon schneidet sich selbst (Kanten %1 und %2)</translation>
+    </message>
+    <message>
+        <source>a circle needs %1 coordinates, it has %2</source>
+        <translation>ein Kreis braucht %1 Koordinaten, er hat %2</translation>
+    </message>
+    <message>
+        <source>a polygon needs %1 coordinates, it has %2</source>
+        <translation>ein Polygon braucht %1 Koordinaten, es hat %2</translation>
+    </message>
+    <message>
+        <source>a rect needs %1 coordinates, it has %2</source>
+        <translation>ein Rechteck braucht %1 Koordinaten, es hat %2</translation>
+    </message>
+</context>
+<context>
     <name>AreaPopupMenu</name>
     <message>
         <source>&amp;Rectangle</source>
@@ -142,6 +181,13 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ChoosePage</name>
+    <message>
+        <source>Open HtmlFile</source>
+        <translation>HTML-Datei öffnen</translation>
     </message>
 </context>
 <context>
@@ -247,6 +293,44 @@
     <message>
         <source>Area Properties</source>
         <translation>Bereichseigenschaften</translation>
+    </message>
+</context>
+<context>
+    <name>FileReading</name>
+    <message>
+        <source>read error</source>
+        <translation>Lesefehler</translation>
+    </message>
+</context>
+<context>
+    <name>FindingsDialog</name>
+    <message>
+        <source>No findings: every visitor can use this map.</source>
+        <translation>Keine Befunde: Jeder Besucher kann diese Karte benutzen.</translation>
+    </message>
+    <message>
+        <source>1 finding. Choose one to go to it.</source>
+        <translation>1 Befund. Wählen Sie ihn, um zur Stelle zu gehen.</translation>
+    </message>
+    <message>
+        <source>%1 findings. Choose one to go to it.</source>
+        <translation>%1 Befunde. Wählen Sie einen, um zur Stelle zu gehen.</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -524,6 +608,127 @@
     </message>
 </context>
 <context>
+    <name>HtmlMapOpener</name>
+    <message>
+        <source>Unable to read %1:
+%2</source>
+        <translation>%1 kann nicht gelesen werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Open Html File</source>
+        <translation>HTML-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>No image maps found in %1</source>
+        <translation>Keine Imagemaps in %1 gefunden</translation>
+    </message>
+    <message>
+        <source>%1 holds more than Zonewright reads: %2 maps and %3 areas were left out. Saving the page keeps them as they are.</source>
+        <translation>%1 enthält mehr, als Zonewright liest: %2 Karten und %3 Bereiche wurden ausgelassen. Beim Speichern der Seite bleiben sie, wie sie sind.</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlMapReader</name>
+    <message>
+        <source>The path is too long</source>
+        <translation>Der Pfad ist zu lang</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFilePrompt</name>
+    <message>
+        <source>Open Image File</source>
+        <translation>Bilddatei öffnen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.gif *.jpg *.jpeg *.jpe *.jfif *.png *.webp *.bmp)</source>
+        <translation>Bilder (*.gif *.jpg *.jpeg *.jpe *.jfif *.png *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>MapChecker</name>
+    <message>
+        <source>%1 area %2 (%3): %4</source>
+        <translation>%1, Bereich %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>SHAPE &quot;%1&quot; is no shape browsers know; they take it for a rect</source>
+        <translation>SHAPE "%1" ist keine Form, die Browser kennen; sie nehmen ein Rechteck an</translation>
+    </message>
+    <message>
+        <source>neither HREF nor NOHREF</source>
+        <translation>weder HREF noch NOHREF</translation>
+    </message>
+    <message>
+        <source>HREF is empty</source>
+        <translation>HREF ist leer</translation>
+    </message>
+    <message>
+        <source>empty ALT text: a screen reader cannot name this link</source>
+        <translation>leerer ALT-Text: Ein Bildschirmleser kann diesen Link nicht benennen</translation>
+    </message>
+    <message>
+        <source>no ALT text: a screen reader cannot name this link</source>
+        <translation>kein ALT-Text: Ein Bildschirmleser kann diesen Link nicht benennen</translation>
+    </message>
+    <message>
+        <source>map &quot;%1&quot;</source>
+        <translation>Karte "%1"</translation>
+    </message>
+    <message>
+        <source>coordinates &quot;%1&quot; do not parse as integers</source>
+        <translation>die Koordinaten "%1" sind keine ganzen Zahlen</translation>
+    </message>
+    <message>
+        <source>%1; browsers ignore it</source>
+        <translation>%1; Browser übergehen den Bereich</translation>
+    </message>
+    <message>
+        <source>comes after the default area %1, which takes every click first</source>
+        <translation>steht hinter dem Vorgabebereich %1, der jeden Klick zuerst nimmt</translation>
+    </message>
+    <message>
+        <source>wholly outside the %1 picture</source>
+        <translation>ganz außerhalb des Bildes (%1)</translation>
+    </message>
+    <message>
+        <source>partly outside the %1 picture</source>
+        <translation>teilweise außerhalb des Bildes (%1)</translation>
+    </message>
+    <message>
+        <source>never clicked: the areas before it cover every pixel of it</source>
+        <translation>nie angeklickt: Die Bereiche davor decken jedes seiner Pixel</translation>
+    </message>
+</context>
+<context>
+    <name>MapExchange</name>
+    <message>
+        <source>Please paste (control-v) the map data into the window &lt;%1&gt;</source>
+        <translation>Bitte fügen Sie die Kartendaten in das Fenster &lt;%1&gt; ein (Strg+V)</translation>
+    </message>
+    <message>
+        <source>No Selection Areas</source>
+        <translation>Keine Bereiche</translation>
+    </message>
+    <message>
+        <source>New Map Save</source>
+        <translation>Neue Karte speichern</translation>
+    </message>
+    <message>
+        <source>Do you wish to Reload ALL maps?</source>
+        <translation>Wollen Sie ALLE Karten neu laden?</translation>
+    </message>
+    <message>
+        <source>Map Reload</source>
+        <translation>Karten neu laden</translation>
+    </message>
+</context>
+<context>
     <name>MapPropertiesDialog</name>
     <message>
         <source>Map Properties</source>
@@ -592,6 +797,44 @@
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>picture &quot;%1&quot; of map &quot;%2&quot; is not loaded</source>
+        <translation>das Bild "%1" der Karte "%2" ist nicht geladen</translation>
+    </message>
+    <message>
+        <source>Check Map - %1</source>
+        <translation>Karte prüfen - %1</translation>
+    </message>
+    <message>
+        <source>No Selection Areas</source>
+        <translation>Keine Bereiche</translation>
+    </message>
+    <message>
+        <source>An SVG map is drawn over its picture: open the map&apos;s picture first.</source>
+        <translation>Eine SVG-Karte wird über ihr Bild gezeichnet: Öffnen Sie zuerst das Bild der Karte.</translation>
+    </message>
+    <message>
+        <source>Save Map To SVG</source>
+        <translation>Karte als SVG speichern</translation>
+    </message>
+    <message>
+        <source>SVG File(*.svg)</source>
+        <translation>SVG-Datei(*.svg)</translation>
+    </message>
+    <message>
+        <source>Unable to save %1:
+%2</source>
+        <translation>%1 kann nicht gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Map saved as %1; the inline SVG is on the clipboard</source>
+        <translation>Karte als %1 gespeichert; das eingebettete SVG liegt in der Zwischenablage</translation>
+    </message>
 </context>
 <context>
     <name>MdiFrame</name>
@@ -605,6 +848,132 @@
     <message>
         <source>Select Window</source>
         <translation>Fenster auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>PageChecker</name>
+    <message>
+        <source>IMG of map &quot;%1&quot; has WIDTH=&quot;%2&quot; HEIGHT=&quot;%3&quot; but its picture is %4x%5: the browser scales the picture and the areas will be off</source>
+        <translation>das IMG der Karte "%1" hat WIDTH="%2" HEIGHT="%3", sein Bild ist aber %4x%5: Der Browser skaliert das Bild, und die Bereiche liegen daneben</translation>
+    </message>
+    <message>
+        <source>a second map named &quot;%1&quot; (the first is on line %2): browsers use only the first</source>
+        <translation>eine zweite Karte namens "%1" (die erste steht in Zeile %2): Browser nehmen nur die erste</translation>
+    </message>
+    <message>
+        <source>USEMAP &quot;%1&quot; names no map of this page</source>
+        <translation>USEMAP "%1" nennt keine Karte dieser Seite</translation>
+    </message>
+    <message>
+        <source>USEMAP &quot;%1&quot; lacks its &quot;#&quot;: browsers use no map</source>
+        <translation>USEMAP "%1" fehlt das "#": Browser nehmen keine Karte</translation>
+    </message>
+    <message>
+        <source>IMG using map &quot;%1&quot; has an empty ALT text</source>
+        <translation>das IMG, das die Karte "%1" nutzt, hat einen leeren ALT-Text</translation>
+    </message>
+    <message>
+        <source>IMG using map &quot;%1&quot; has no ALT text</source>
+        <translation>das IMG, das die Karte "%1" nutzt, hat keinen ALT-Text</translation>
+    </message>
+    <message>
+        <source>picture &quot;%1&quot; of map &quot;%2&quot; %3</source>
+        <translation>Bild "%1" der Karte "%2": %3</translation>
+    </message>
+    <message>
+        <source>%1 is used by no IMG</source>
+        <translation>%1 wird von keinem IMG benutzt</translation>
+    </message>
+</context>
+<context>
+    <name>PageFileCheck</name>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>PageWriteBack</name>
+    <message>
+        <source>%1 already has a map named %2. Replace it?</source>
+        <translation>%1 hat schon eine Karte namens %2. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save Map</source>
+        <translation>Karte speichern</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblemReport</name>
+    <message>
+        <source>cannot be found</source>
+        <translation>wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Map %1: &quot;%2&quot;: %3.</source>
+        <translation>Karte %1: "%2": %3.</translation>
+    </message>
+    <message>
+        <source>The picture of a map cannot be shown:
+</source>
+        <translation>Das Bild einer Karte kann nicht gezeigt werden:
+</translation>
+    </message>
+    <message>
+        <source>The pictures of these maps cannot be shown:
+</source>
+        <translation>Die Bilder dieser Karten können nicht gezeigt werden:
+</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSizeCache</name>
+    <message>
+        <source>cannot be found</source>
+        <translation>wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>cannot be loaded: %1</source>
+        <translation>kann nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureStatus</name>
+    <message>
+        <source>it loaded</source>
+        <translation>es wurde geladen</translation>
+    </message>
+    <message>
+        <source>the file is not a picture</source>
+        <translation>die Datei ist kein Bild</translation>
+    </message>
+    <message>
+        <source>this kind of picture is not supported</source>
+        <translation>diese Art Bild wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the file ends too early (truncated)</source>
+        <translation>die Datei endet zu früh (abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>the picture data are damaged (corrupt)</source>
+        <translation>die Bilddaten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>das Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: %2.</source>
+        <translation>Das Bild "%1" kann nicht geladen werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +1021,21 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>HTML files (*.htm *.html)</source>
+        <translation>HTML-Dateien (*.htm *.html)</translation>
+    </message>
+    <message>
+        <source>Unable to display view</source>
+        <translation>Die Ansicht kann nicht gezeigt werden</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>Systemfehler</translation>
     </message>
 </context>
 <context>
@@ -770,6 +1154,46 @@
     <message>
         <source>Select &amp;All	Ctrl+A</source>
         <translation>Alles &amp;markieren	Ctrl+A</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileIo</name>
+    <message>
+        <source>Saving data into %1</source>
+        <translation>Daten werden in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Save Html File</source>
+        <translation>HTML-Datei speichern</translation>
+    </message>
+    <message>
+        <source>The path is longer than %1 characters</source>
+        <translation>Der Pfad ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Unable to save %1:
+%2</source>
+        <translation>%1 kann nicht gespeichert werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TextWindow</name>
+    <message>
+        <source>HTML Edit</source>
+        <translation>HTML-Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(unbenannt)</translation>
+    </message>
+    <message>
+        <source>Check Page - %1</source>
+        <translation>Seite prüfen - %1</translation>
     </message>
 </context>
 </TS>

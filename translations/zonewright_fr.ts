@@ -67,6 +67,45 @@
     </message>
 </context>
 <context>
+    <name>AreaOutline</name>
+    <message>
+        <source>zero width</source>
+        <translation>largeur nulle</translation>
+    </message>
+    <message>
+        <source>zero height</source>
+        <translation>hauteur nulle</translation>
+    </message>
+    <message>
+        <source>radius %1</source>
+        <translation>rayon %1</translation>
+    </message>
+    <message>
+        <source>fewer than 3 distinct points</source>
+        <translation>moins de 3 points distincts</translation>
+    </message>
+    <message>
+        <source>all points on one line</source>
+        <translation>tous les points sur une même droite</translation>
+    </message>
+    <message>
+        <source>polygon crosses itself (edges %1 and %2)</source>
+        <translation>le polygone se coupe lui-même (côtés %1 et %2)</translation>
+    </message>
+    <message>
+        <source>a circle needs %1 coordinates, it has %2</source>
+        <translation>un cercle demande %1 coordonnées, il en a %2</translation>
+    </message>
+    <message>
+        <source>a polygon needs %1 coordinates, it has %2</source>
+        <translation>un polygone demande %1 coordonnées, il en a %2</translation>
+    </message>
+    <message>
+        <source>a rect needs %1 coordinates, it has %2</source>
+        <translation>un rectangle demande %1 coordonnées, il en a %2</translation>
+    </message>
+</context>
+<context>
     <name>AreaPopupMenu</name>
     <message>
         <source>&amp;Rectangle</source>
@@ -142,6 +181,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ChoosePage</name>
+    <message>
+        <source>Open HtmlFile</source>
+        <translation>Ouvrir un fichier HTML</translation>
     </message>
 </context>
 <context>
@@ -247,6 +293,44 @@
     <message>
         <source>Area Properties</source>
         <translation>Propriétés de la zone</translation>
+    </message>
+</context>
+<context>
+    <name>FileReading</name>
+    <message>
+        <source>read error</source>
+        <translation>erreur de lecture</translation>
+    </message>
+</context>
+<context>
+    <name>FindingsDialog</name>
+    <message>
+        <source>No findings: every visitor can use this map.</source>
+        <translation>Aucun problème : tout visiteur peut utiliser cette carte.</translation>
+    </message>
+    <message>
+        <source>1 finding. Choose one to go to it.</source>
+        <translation>1 problème. Choisissez-le pour vous y rendre.</translation>
+    </message>
+    <message>
+        <source>%1 findings. Choose one to go to it.</source>
+        <translation>%1 problèmes. Choisissez-en un pour vous y rendre.</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -524,6 +608,127 @@
     </message>
 </context>
 <context>
+    <name>HtmlMapOpener</name>
+    <message>
+        <source>Unable to read %1:
+%2</source>
+        <translation>Impossible de lire %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Open Html File</source>
+        <translation>Ouvrir un fichier HTML</translation>
+    </message>
+    <message>
+        <source>No image maps found in %1</source>
+        <translation>Aucune carte d&apos;image trouvée dans %1</translation>
+    </message>
+    <message>
+        <source>%1 holds more than Zonewright reads: %2 maps and %3 areas were left out. Saving the page keeps them as they are.</source>
+        <translation>%1 contient plus que ce que Zonewright lit : %2 cartes et %3 zones ont été laissées de côté. L&apos;enregistrement de la page les garde telles quelles.</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlMapReader</name>
+    <message>
+        <source>The path is too long</source>
+        <translation>Le chemin est trop long</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFilePrompt</name>
+    <message>
+        <source>Open Image File</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Pictures (*.gif *.jpg *.jpeg *.jpe *.jfif *.png *.webp *.bmp)</source>
+        <translation>Images (*.gif *.jpg *.jpeg *.jpe *.jfif *.png *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>MapChecker</name>
+    <message>
+        <source>%1 area %2 (%3): %4</source>
+        <translation>%1, zone %2 (%3) : %4</translation>
+    </message>
+    <message>
+        <source>SHAPE &quot;%1&quot; is no shape browsers know; they take it for a rect</source>
+        <translation>SHAPE "%1" n&apos;est pas une forme connue des navigateurs ; ils la prennent pour un rectangle</translation>
+    </message>
+    <message>
+        <source>neither HREF nor NOHREF</source>
+        <translation>ni HREF ni NOHREF</translation>
+    </message>
+    <message>
+        <source>HREF is empty</source>
+        <translation>HREF est vide</translation>
+    </message>
+    <message>
+        <source>empty ALT text: a screen reader cannot name this link</source>
+        <translation>texte ALT vide : un lecteur d&apos;écran ne peut pas nommer ce lien</translation>
+    </message>
+    <message>
+        <source>no ALT text: a screen reader cannot name this link</source>
+        <translation>pas de texte ALT : un lecteur d&apos;écran ne peut pas nommer ce lien</translation>
+    </message>
+    <message>
+        <source>map &quot;%1&quot;</source>
+        <translation>carte "%1"</translation>
+    </message>
+    <message>
+        <source>coordinates &quot;%1&quot; do not parse as integers</source>
+        <translation>les coordonnées "%1" ne sont pas des nombres entiers</translation>
+    </message>
+    <message>
+        <source>%1; browsers ignore it</source>
+        <translation>%1 ; les navigateurs l&apos;ignorent</translation>
+    </message>
+    <message>
+        <source>comes after the default area %1, which takes every click first</source>
+        <translation>vient après la zone par défaut %1, qui prend chaque clic en premier</translation>
+    </message>
+    <message>
+        <source>wholly outside the %1 picture</source>
+        <translation>entièrement hors de l&apos;image (%1)</translation>
+    </message>
+    <message>
+        <source>partly outside the %1 picture</source>
+        <translation>en partie hors de l&apos;image (%1)</translation>
+    </message>
+    <message>
+        <source>never clicked: the areas before it cover every pixel of it</source>
+        <translation>jamais cliquée : les zones précédentes en couvrent chaque pixel</translation>
+    </message>
+</context>
+<context>
+    <name>MapExchange</name>
+    <message>
+        <source>Please paste (control-v) the map data into the window &lt;%1&gt;</source>
+        <translation>Veuillez coller (Ctrl+V) les données de la carte dans la fenêtre &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>No Selection Areas</source>
+        <translation>Aucune zone</translation>
+    </message>
+    <message>
+        <source>New Map Save</source>
+        <translation>Enregistrer la nouvelle carte</translation>
+    </message>
+    <message>
+        <source>Do you wish to Reload ALL maps?</source>
+        <translation>Voulez-vous recharger TOUTES les cartes ?</translation>
+    </message>
+    <message>
+        <source>Map Reload</source>
+        <translation>Recharger les cartes</translation>
+    </message>
+</context>
+<context>
     <name>MapPropertiesDialog</name>
     <message>
         <source>Map Properties</source>
@@ -592,6 +797,44 @@
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir : %1</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>picture &quot;%1&quot; of map &quot;%2&quot; is not loaded</source>
+        <translation>l&apos;image "%1" de la carte "%2" n&apos;est pas chargée</translation>
+    </message>
+    <message>
+        <source>Check Map - %1</source>
+        <translation>Vérifier la carte - %1</translation>
+    </message>
+    <message>
+        <source>No Selection Areas</source>
+        <translation>Aucune zone</translation>
+    </message>
+    <message>
+        <source>An SVG map is drawn over its picture: open the map&apos;s picture first.</source>
+        <translation>Une carte SVG se dessine sur son image : ouvrez d&apos;abord l&apos;image de la carte.</translation>
+    </message>
+    <message>
+        <source>Save Map To SVG</source>
+        <translation>Enregistrer la carte en SVG</translation>
+    </message>
+    <message>
+        <source>SVG File(*.svg)</source>
+        <translation>Fichier SVG(*.svg)</translation>
+    </message>
+    <message>
+        <source>Unable to save %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Map saved as %1; the inline SVG is on the clipboard</source>
+        <translation>Carte enregistrée sous %1 ; le SVG en ligne est dans le presse-papiers</translation>
+    </message>
 </context>
 <context>
     <name>MdiFrame</name>
@@ -605,6 +848,132 @@
     <message>
         <source>Select Window</source>
         <translation>Choisir une fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>PageChecker</name>
+    <message>
+        <source>IMG of map &quot;%1&quot; has WIDTH=&quot;%2&quot; HEIGHT=&quot;%3&quot; but its picture is %4x%5: the browser scales the picture and the areas will be off</source>
+        <translation>l&apos;IMG de la carte "%1" a WIDTH="%2" HEIGHT="%3" mais son image fait %4x%5 : le navigateur redimensionne l&apos;image et les zones seront décalées</translation>
+    </message>
+    <message>
+        <source>a second map named &quot;%1&quot; (the first is on line %2): browsers use only the first</source>
+        <translation>une deuxième carte nommée "%1" (la première est à la ligne %2) : les navigateurs n&apos;utilisent que la première</translation>
+    </message>
+    <message>
+        <source>USEMAP &quot;%1&quot; names no map of this page</source>
+        <translation>USEMAP "%1" ne nomme aucune carte de cette page</translation>
+    </message>
+    <message>
+        <source>USEMAP &quot;%1&quot; lacks its &quot;#&quot;: browsers use no map</source>
+        <translation>il manque le "#" à USEMAP "%1" : les navigateurs n&apos;utilisent aucune carte</translation>
+    </message>
+    <message>
+        <source>IMG using map &quot;%1&quot; has an empty ALT text</source>
+        <translation>l&apos;IMG qui utilise la carte "%1" a un texte ALT vide</translation>
+    </message>
+    <message>
+        <source>IMG using map &quot;%1&quot; has no ALT text</source>
+        <translation>l&apos;IMG qui utilise la carte "%1" n&apos;a pas de texte ALT</translation>
+    </message>
+    <message>
+        <source>picture &quot;%1&quot; of map &quot;%2&quot; %3</source>
+        <translation>image "%1" de la carte "%2" : %3</translation>
+    </message>
+    <message>
+        <source>%1 is used by no IMG</source>
+        <translation>%1 n&apos;est utilisée par aucun IMG</translation>
+    </message>
+</context>
+<context>
+    <name>PageFileCheck</name>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
+    <name>PageWriteBack</name>
+    <message>
+        <source>%1 already has a map named %2. Replace it?</source>
+        <translation>%1 contient déjà une carte nommée %2. La remplacer ?</translation>
+    </message>
+    <message>
+        <source>Save Map</source>
+        <translation>Enregistrer la carte</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblemReport</name>
+    <message>
+        <source>cannot be found</source>
+        <translation>est introuvable</translation>
+    </message>
+    <message>
+        <source>Map %1: &quot;%2&quot;: %3.</source>
+        <translation>Carte %1 : "%2" : %3.</translation>
+    </message>
+    <message>
+        <source>The picture of a map cannot be shown:
+</source>
+        <translation>L&apos;image d&apos;une carte ne peut pas être affichée :
+</translation>
+    </message>
+    <message>
+        <source>The pictures of these maps cannot be shown:
+</source>
+        <translation>Les images de ces cartes ne peuvent pas être affichées :
+</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSizeCache</name>
+    <message>
+        <source>cannot be found</source>
+        <translation>est introuvable</translation>
+    </message>
+    <message>
+        <source>cannot be loaded: %1</source>
+        <translation>ne peut pas être chargée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureStatus</name>
+    <message>
+        <source>it loaded</source>
+        <translation>elle a été chargée</translation>
+    </message>
+    <message>
+        <source>the file is not a picture</source>
+        <translation>le fichier n&apos;est pas une image</translation>
+    </message>
+    <message>
+        <source>this kind of picture is not supported</source>
+        <translation>ce type d&apos;image n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>the file ends too early (truncated)</source>
+        <translation>le fichier se termine trop tôt (tronqué)</translation>
+    </message>
+    <message>
+        <source>the picture data are damaged (corrupt)</source>
+        <translation>les données de l&apos;image sont endommagées (corrompues)</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>l&apos;image est trop grande</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: %2.</source>
+        <translation>Impossible de charger l&apos;image "%1" : %2.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +1021,21 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>HTML files (*.htm *.html)</source>
+        <translation>Fichiers HTML (*.htm *.html)</translation>
+    </message>
+    <message>
+        <source>Unable to display view</source>
+        <translation>Impossible d&apos;afficher la vue</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>Erreur système</translation>
     </message>
 </context>
 <context>
@@ -770,6 +1154,46 @@
     <message>
         <source>Select &amp;All	Ctrl+A</source>
         <translation>&amp;Tout sélectionner	Ctrl+A</translation>
+    </message>
+</context>
+<context>
+    <name>TextFileIo</name>
+    <message>
+        <source>Saving data into %1</source>
+        <translation>Enregistrement des données dans %1</translation>
+    </message>
+    <message>
+        <source>Save Html File</source>
+        <translation>Enregistrer le fichier HTML</translation>
+    </message>
+    <message>
+        <source>The path is longer than %1 characters</source>
+        <translation>Le chemin dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>Unable to save %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TextWindow</name>
+    <message>
+        <source>HTML Edit</source>
+        <translation>Édition HTML</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(sans titre)</translation>
+    </message>
+    <message>
+        <source>Check Page - %1</source>
+        <translation>Vérifier la page - %1</translation>
     </message>
 </context>
 </TS>

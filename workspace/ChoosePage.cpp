@@ -1,5 +1,7 @@
 #include "workspace/ChoosePage.h"
 
+#include <QCoreApplication>
+
 #include "editor/PicturePath.h"
 #include "model/ImageMap.h"
 #include "workspace/MapChild.h"
@@ -10,8 +12,8 @@ std::optional<QString> ChooseHtmlFile(Workspace& workspace, QWidget* owner)
 {
     FileDialogRequest request;
     request.owner = owner;
-    request.title = QStringLiteral("Open HtmlFile");
-    request.filters = {kHtmlFilesFilter};
+    request.title = QCoreApplication::translate("ChoosePage", "Open HtmlFile");
+    request.filters = {HtmlFilesFilter()};
     // The folder of the page or picture the user is working on.
     if (auto* mapWindow = qobject_cast<MapChild*>(workspace.ActiveWindow()))
         if (const ImageMap* map = mapWindow->OwnedMap())

@@ -1,5 +1,6 @@
 #include "workspace/Prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QUrl>
 
@@ -39,6 +40,12 @@ ScopedPrompts::~ScopedPrompts()
     installedPrompts = previous_;
 }
 
+FileFilter HtmlFilesFilter()
+{
+    return {QCoreApplication::translate("Prompts", "HTML files (*.htm *.html)"),
+            QStringLiteral("*.htm;*.html")};
+}
+
 int ShowDialogView(QDialog* view)
 {
     if (view == nullptr)
@@ -47,8 +54,8 @@ int ShowDialogView(QDialog* view)
     if (result != -1)
         return result;
     MessageBoxRequest request;
-    request.text = QStringLiteral("Unable to display view");
-    request.caption = QStringLiteral("System Error");
+    request.text = QCoreApplication::translate("Prompts", "Unable to display view");
+    request.caption = QCoreApplication::translate("Prompts", "System Error");
     request.icon = PromptIcon::Error;
     request.systemModal = true;
     CurrentPrompts().MessageBox(request);

@@ -31,9 +31,9 @@ struct FileFilter {
     QString patterns;  // separated by ';'
 };
 
-// The HTML pages of every Open and Save dialog, their patterns named once.
-inline const FileFilter kHtmlFilesFilter{QStringLiteral("HTML files (*.htm *.html)"),
-                                         QStringLiteral("*.htm;*.html")};
+// The HTML pages of every Open and Save dialog, their patterns named once (asked for each time: the
+// name is in the user's language).
+FileFilter HtmlFilesFilter();
 
 struct FileDialogRequest {
     QWidget* owner = nullptr;

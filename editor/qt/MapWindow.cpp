@@ -59,7 +59,7 @@ void MapWindow::Create(ImageMap* handedOver)
     std::unique_ptr<ImageMap> prepared(handedOver);
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
-    ChildWindow::SetTitle(QStringLiteral("Untitled"));
+    ChildWindow::SetTitle(QCoreApplication::translate("MapWindow", "Untitled"));
     BuildClientArea();
 
     document_ = std::make_unique<MapDocument>();

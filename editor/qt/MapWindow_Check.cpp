@@ -1,6 +1,7 @@
 // The map window's "Check Map" and "SVG...": the map checker's findings over the window's record,
 // and the map written as an SVG file and as an inline SVG on the clipboard.
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -37,12 +38,14 @@ void MapWindow::CheckMap()
         picture.kind = FindingKind::Picture;
         picture.map = Map()->name;
         picture.mapIndex = 1;
-        picture.message = "picture \"" + Map()->imageFile + "\" of map \"" + Map()->name + "\" is not loaded";
+        picture.message = tr("picture \"%1\" of map \"%2\" is not loaded")
+                              .arg(Text(Map()->imageFile), Text(Map()->name))
+                              .toStdString();
         findings.insert(findings.begin(), std::move(picture));
     }
     QPointer<MapWindow> self(this);
-    ShowFindings(this, QStringLiteral("Check Map - %1").arg(Text(Map()->name)), std::move(findings),
-                 [self](const Finding& finding) {
+    ShowFindings(this, QCoreApplication::translate("MapWindow", "Check Map - %1").arg(Text(Map()->name)),
+                 std::move(findings), [self](const Finding& finding) {
                      if (self && finding.area != 0)
                          self->SelectAreaNumber(finding.area);
                  });
@@ -57,20 +60,24 @@ void MapWindow::SelectAreaNumber(size_t n)
 void MapWindow::SaveMapToSvg()
 {
     if (Map()->AreaCount() == 0) {
-        Desk().SetStatusText(QStringLiteral("No Selection Areas"));
+        Desk().SetStatusText(QCoreApplication::translate("MapWindow", "No Selection Areas"));
         return;
     }
     std::optional<std::string> file = MapSvgText(*Map(), SvgForm::File);
     if (!file) {
         CurrentPrompts().MessageBox(
-            this, QStringLiteral("An SVG map is drawn over its picture: open the map's picture first."),
-            QStringLiteral("Save Map To SVG"), PromptButtons::Ok, PromptIcon::Information);
+            this,
+            QCoreApplication::translate(
+                "MapWindow", "An SVG map is drawn over its picture: open the map's picture first."),
+            QCoreApplication::translate("MapWindow", "Save Map To SVG"), PromptButtons::Ok,
+            PromptIcon::Information);
         return;
     }
     FileDialogRequest request;
     request.owner = this;
-    request.title = QStringLiteral("Save Map To SVG");
-    request.filters = {FileFilter{QStringLiteral("SVG File(*.svg)"), QStringLiteral("*.svg")}};
+    request.title = QCoreApplication::translate("MapWindow", "Save Map To SVG");
+    request.filters = {
+        FileFilter{QCoreApplication::translate("MapWindow", "SVG File(*.svg)"), QStringLiteral("*.svg")}};
     request.defaultExtension = QStringLiteral("svg");
     request.initialPath =
         Text(Map()->name.empty() ? std::string("map") : Map()->name) + QStringLiteral(".svg");
@@ -81,12 +88,15 @@ void MapWindow::SaveMapToSvg()
     const FileWriteResult written = WriteFileAtomically(*chosen, {*file});
     if (!written.ok) {
         CurrentPrompts().MessageBox(
-            this, QStringLiteral("Unable to save %1:\n%2").arg(*chosen, written.error),
-            QStringLiteral("Save Map To SVG"), PromptButtons::Ok, PromptIcon::Warning);
+            this,
+            QCoreApplication::translate("MapWindow", "Unable to save %1:\n%2").arg(*chosen, written.error),
+            QCoreApplication::translate("MapWindow", "Save Map To SVG"), PromptButtons::Ok,
+            PromptIcon::Warning);
         return;
     }
     SystemClipboard clipboard;
     clipboard.SetText(MapSvgText(*Map(), SvgForm::Inline).value_or(std::string()));
-    Desk().SetStatusText(QStringLiteral("Map saved as %1; the inline SVG is on the clipboard")
-                             .arg(QFileInfo(*chosen).fileName()));
+    Desk().SetStatusText(
+        QCoreApplication::translate("MapWindow", "Map saved as %1; the inline SVG is on the clipboard")
+            .arg(QFileInfo(*chosen).fileName()));
 }

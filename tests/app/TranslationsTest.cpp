@@ -4,18 +4,25 @@
 // translation chosen from the locale as the program chooses it.
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 
 #include "app/MdiFrame.h"
 #include "app/Translations.h"
+#include "check/PageChecker.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AreaPopupMenu.h"
 #include "editor/MapWindowState.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFrame.h"
+#include "workspace/Commands.h"
+#include "workspace/QtPrompts.h"
 
 namespace {
 
@@ -36,13 +43,75 @@ QStringList FileItems(MdiFrame& frame, MenuKind kind)
     return texts;
 }
 
+bool German()
+{
+    return QLocale::system().language() == QLocale::German && qEnvironmentVariableIsSet("ZW_TEST_TRANSLATE");
+}
+
+// The buttons of a real message box as it comes up (closed again at once), in their order.
+QStringList ButtonsOfARealMessageBox(PromptButtons buttons)
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box == nullptr || !box->isVisible())
+                continue;
+            for (QAbstractButton* button : box->buttons())
+                texts << button->text();
+            box->reject();
+        }
+    });
+    QtPrompts().MessageBox(nullptr, QStringLiteral("?"), QStringLiteral("Zonewright"), buttons,
+                           PromptIcon::Question);
+    texts.sort();
+    return texts;
+}
+
 }  // namespace
+
+// Beyond the menus: a new window's title, a file dialog's title and filter, the checker's findings
+// as a window shows them, and Qt's own buttons; the English program says exactly what it always said.
+TEST(Translations, TitlesDialogsFindingsAndQtsButtonsFollowTheLocale)
+{
+    ScriptedPrompts prompts;
+    std::unique_ptr<MdiFrame> frame = MakeTestFrame();
+    frame->Command(CMD_NEW_MAP, 0);
+    prompts.AnswerFile(std::nullopt);
+    frame->Command(CMD_OPEN_HTML_FILE, 0);
+    DrainEvents();
+    ASSERT_EQ(prompts.Files().size(), 1u);
+    const FileDialogRequest& open = prompts.Files()[0].request;
+    const std::vector<Finding> findings = CheckPageBytes(
+        "<img src=a.gif usemap=#nav><map name=nav><area coords=0,0,10,10 href=a.htm></map>", "", nullptr);
+    ASSERT_EQ(findings.size(), 2u);
+    const QString title = German() ? "Unbenannt" : "Untitled";
+    EXPECT_NE(WindowTitled(title), nullptr) << "no window titled " << title.toStdString();
+    if (German()) {
+        EXPECT_EQ(open.title, "HTML-Datei öffnen");
+        EXPECT_EQ(open.filters.value(0).name, "HTML-Dateien (*.htm *.html)");
+        EXPECT_EQ(findings[0].message, "das IMG, das die Karte \"nav\" nutzt, hat keinen ALT-Text");
+        EXPECT_EQ(findings[1].message,
+                  "Karte \"nav\", Bereich 1 (rect 0,0,10,10): kein ALT-Text: Ein "
+                  "Bildschirmleser kann diesen Link nicht benennen");
+        EXPECT_EQ(ButtonsOfARealMessageBox(PromptButtons::YesNoCancel),
+                  (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+    } else {
+        EXPECT_EQ(open.title, "Open HtmlFile");
+        EXPECT_EQ(open.filters.value(0).name, "HTML files (*.htm *.html)");
+        EXPECT_EQ(findings[0].message, "IMG using map \"nav\" has no ALT text");
+        EXPECT_EQ(findings[1].message,
+                  "map \"nav\" area 1 (rect 0,0,10,10): no ALT text: a screen reader cannot name this link");
+        EXPECT_EQ(ButtonsOfARealMessageBox(PromptButtons::YesNoCancel),
+                  (QStringList{"&No", "&Yes", "Cancel"}));
+    }
+}
 
 TEST(Translations, MenusAreInTheLanguageOfTheLocale)
 {
     ScriptedPrompts prompts;
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
-    if (QLocale::system().language() == QLocale::German && qEnvironmentVariableIsSet("ZW_TEST_TRANSLATE")) {
+    if (German()) {
         EXPECT_EQ(BarTitles(*frame, MenuKind::Text),
                   (QStringList{"&Datei", "&Bearbeiten", "&Kartenaktionen", "&Fenster", "&Hilfe"}));
         EXPECT_EQ(FileItems(*frame, MenuKind::Frame),
