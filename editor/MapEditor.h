@@ -150,8 +150,9 @@ public:
 
     // Ends a move or resize under way as it stands (its step closes), giving the mouse back.
     void EndDrag();
-    // Makes area index the chosen one, its decoration shown wherever the pointer goes, or drops
-    // the choice (none). Ignored while a drag or a drawing runs, and for an index beyond the list.
+    // Makes area index the chosen one, its decoration shown wherever the pointer goes, and scrolls
+    // the view (at its zoom) as little as it takes to show it; or drops the choice (none). Ignored
+    // while a drag or a drawing runs, and for an index beyond the list.
     void ChooseArea(std::optional<size_t> index);
     int32_t ChosenIndex() const { return state_.chosen; }
     // On while the area list follows the window: a press on an area chooses it, a press beside
@@ -189,6 +190,8 @@ private:
     void TrackPointer(Point client, bool leftDown);
     // Tells the window what the view panes show, when anything of it changed.
     void ShowReadout();
+    // Scrolls so that area index is in view; the default area, with no place of its own, stays.
+    void ScrollToArea(size_t index);
 
     MapDocument& document_;
     EditorHost& host_;

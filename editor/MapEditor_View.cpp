@@ -184,6 +184,8 @@ void MapEditor::ChooseArea(std::optional<size_t> index)
     if (state_.dragMode != DragMode::None || (index && *index >= Map().Areas().size()))
         return;
     SetChosen(index ? int32_t(*index) : -1);
+    if (index)
+        ScrollToArea(*index);
 }
 
 void MapEditor::SetChosen(int32_t index)
@@ -204,4 +206,11 @@ void MapEditor::ChooseIfAdded(size_t countBefore)
 {
     if (pressChooses_ && Map().Areas().size() == countBefore + 1)
         SetChosen(int32_t(countBefore));
+}
+
+void MapEditor::ScrollToArea(size_t index)
+{
+    if (index >= views_.size() || views_[index].box.IsEmpty())
+        return;
+    scroller_.ScrollToShow(PictureToContent(views_[index].box, state_.zoomPercent));
 }

@@ -1,6 +1,7 @@
 #include "editor/MapScroller.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "editor/EditorHost.h"
 #include "editor/MapWindowState.h"
@@ -88,6 +89,26 @@ void MapScroller::AutoScroll(Point clientPoint)
         Scroll(ScrollAxis::Vertical, ScrollAction::LineBack);
     else if (clientPoint.y >= client.bottom)
         Scroll(ScrollAxis::Vertical, ScrollAction::LineForward);
+}
+
+void MapScroller::ScrollToShow(const Rect& box)
+{
+    const Rect shown = box.Normalized();
+    for (ScrollAxis axis : {ScrollAxis::Horizontal, ScrollAxis::Vertical}) {
+        const bool across = axis == ScrollAxis::Horizontal;
+        const int64_t start = across ? shown.left : shown.top;
+        const int64_t end = across ? shown.right : shown.bottom;
+        const int64_t position = PositionOf(axis);
+        const int64_t extent = ClientExtentOf(axis);
+        // The nearest position whose view holds the box, or lies within it when it is larger.
+        int64_t wanted = position;
+        if (end - start <= extent)
+            wanted = std::clamp(position, end - extent, start);
+        else
+            wanted = std::clamp(position, start, end - extent);
+        if (wanted != position)
+            Scroll(axis, ScrollAction::ThumbPosition, int(std::clamp<int64_t>(wanted, 0, MaximumOf(axis))));
+    }
 }
 
 int& MapScroller::PositionOf(ScrollAxis axis)

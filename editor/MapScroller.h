@@ -30,6 +30,11 @@ public:
     // One line step towards a client point outside the client area; nothing while it is inside.
     void AutoScroll(Point clientPoint);
 
+    // Scrolls as little as it takes to bring box (content coordinates) into the client along each
+    // axis; along an axis where the box is larger than the client, until the client lies within
+    // it. A box already in view scrolls nothing.
+    void ScrollToShow(const Rect& box);
+
 private:
     int& PositionOf(ScrollAxis axis);
     int MaximumOf(ScrollAxis axis) const;

@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 #include "editor/MapScroller.h"
 #include "model/MapArea.h"
+#include "tests/model/MapMaking.h"
 
 namespace {
 
@@ -108,6 +109,70 @@ TEST_F(MapScrollerTest, ResetDisablesBothBars)
     EXPECT_EQ(editor->State().hScrollMax, 0);
     EXPECT_EQ(host.bars[ScrollAxis::Horizontal], (ScrollBarSetting{0, 0, 0, 0, false}));
     EXPECT_EQ(host.bars[ScrollAxis::Vertical], (ScrollBarSetting{0, 0, 0, 0, false}));
+}
+
+// Choosing an area (a row of the area list, a checker finding, Tab) scrolls as little as it takes
+// to show it at the view's zoom: the 400 x 300 picture in the 300 x 200 client.
+TEST_F(MapScrollerTest, ChoosingAnAreaScrollsItIntoViewAtTheZoom)
+{
+    const struct {
+        const char* what;
+        int percent;
+        Point from;  // scroll position before, content pixels
+        MapArea area;
+        Point want;
+    } cases[] = {
+        {"already in view", 100, {0, 0}, ShapedArea(AreaShape::Rect, {10, 10, 60, 50}), {0, 0}},
+        {"beyond the far corner, drawn right to left",
+         100,
+         {0, 0},
+         ShapedArea(AreaShape::Rect, {390, 290, 350, 250}),
+         {90, 90}},
+        {"before the near corner", 100, {100, 100}, ShapedArea(AreaShape::Rect, {10, 10, 60, 50}), {10, 10}},
+        {"a polygon below on the right",
+         100,
+         {0, 0},
+         ShapedArea(AreaShape::Poly, {}, {{300, 220}, {380, 230}, {340, 280}}),
+         {80, 79}},
+        {"wider than the client, partly shown: the client goes inside it",
+         100,
+         {0, 0},
+         ShapedArea(AreaShape::Rect, {20, 20, 370, 60}),
+         {20, 0}},
+        {"wider than the client and filling it: stays",
+         100,
+         {50, 0},
+         ShapedArea(AreaShape::Rect, {20, 20, 370, 60}),
+         {50, 0}},
+        {"the default area has no place of its own",
+         100,
+         {100, 100},
+         ShapedArea(AreaShape::Default, {}),
+         {100, 100}},
+        {"zoomed to 200 %: content coordinates",
+         200,
+         {0, 0},
+         ShapedArea(AreaShape::Rect, {350, 250, 390, 290}),
+         {480, 380}},
+        {"zoomed to 50 %: the whole picture nearly fits",
+         50,
+         {0, 0},
+         ShapedArea(AreaShape::Rect, {350, 250, 390, 290}),
+         {0, 0}},
+    };
+    for (const auto& c : cases) {
+        document.ClearAreas();
+        document.AppendArea(c.area);
+        editor->ZoomTo(c.percent);
+        editor->Scroll(ScrollAxis::Horizontal, ScrollAction::ThumbPosition, c.from.x);
+        editor->Scroll(ScrollAxis::Vertical, ScrollAction::ThumbPosition, c.from.y);
+        ASSERT_EQ((Point{H(), V()}), c.from) << c.what;
+        editor->ChooseArea(0);
+        EXPECT_EQ(editor->ChosenIndex(), 0) << c.what;
+        EXPECT_EQ((Point{H(), V()}), c.want) << c.what;
+        EXPECT_EQ(host.bars[ScrollAxis::Horizontal].position, H()) << c.what << ": the bar follows";
+        EXPECT_EQ(host.bars[ScrollAxis::Vertical].position, V()) << c.what;
+    }
 }
 
 TEST(MapWithoutPicture, ClicksAndHoveringDoNothingAndTheBarsStayDisabled)

@@ -85,6 +85,18 @@ TEST_F(MapWindowAreaList, TheChosenRowIsASelectionApartFromTheHover)
     EXPECT_EQ(List().currentIndex().row(), 0) << "the window's choice chooses the row";
 }
 
+TEST_F(MapWindowAreaList, ChoosingARowScrollsItsAreaIntoView)
+{
+    SetClientSize(150, 100);
+    ASSERT_EQ(State().hScrollPos, 0);
+    ChooseRow(2);  // 220,120,260,160
+    EXPECT_EQ(State().hScrollPos, 110);
+    EXPECT_EQ(State().vScrollPos, 60);
+    ChooseRow(0);  // 20,20,80,60: back to the left and up
+    EXPECT_EQ(State().hScrollPos, 20);
+    EXPECT_EQ(State().vScrollPos, 20);
+}
+
 TEST_F(MapWindowAreaList, MoveUpChangesTheOrderAsOneUndoStep)
 {
     ChooseRow(2);

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "MapWindowFixture.h"
@@ -69,6 +70,39 @@ TEST_F(MapWindowCheck, CheckMapListsTheFindingsAndARowSelectsItsArea)
     const QList<FindingsDialog*> open = window->findChildren<FindingsDialog*>();
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open[0]->Findings().size(), 1u);
+}
+
+// A finding chosen for an area far off the view, zoomed in: the view scrolls (bars too) until the
+// whole area is on screen.
+TEST_F(MapWindowCheck, AChosenFindingScrollsItsAreaIntoViewAtTheZoom)
+{
+    window.reset();
+    OpenNewWindow(200, 150);
+    OpenPictureFromMenu(WritePicture("big.bmp", 600, 400));
+    MapArea far;
+    far.shape = AreaShape::Rect;
+    far.bounds = {500, 320, 560, 380};
+    far.SetUrl("far.htm");  // no ALT: a finding
+    Document().AppendArea(std::move(far));
+    Editor().ZoomTo(200);
+    Editor().Scroll(ScrollAxis::Horizontal, ScrollAction::ThumbPosition, 0);
+    Editor().Scroll(ScrollAxis::Vertical, ScrollAction::ThumbPosition, 0);
+    ASSERT_EQ(State().hScrollPos, 0);
+    ASSERT_EQ(State().vScrollPos, 0);
+
+    Command(CMD_CHECK_MAP);
+    auto* list = Findings()->findChild<QTreeWidget*>("findingsList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+
+    EXPECT_EQ(Editor().ChosenArea(), &Areas()[0]);
+    const QRect client(State().hScrollPos, State().vScrollPos, State().clientWidth, State().clientHeight);
+    EXPECT_TRUE(client.contains(QRect(QPoint(1000, 640), QPoint(1119, 759))))
+        << "the area's 120 x 120 screen pixels at 200 % lie in the view at " << client.x() << ","
+        << client.y();
+    EXPECT_EQ(window->HorizontalBar().value(), State().hScrollPos);
+    EXPECT_EQ(window->VerticalBar().value(), State().vScrollPos);
 }
 
 TEST_F(MapWindowCheck, SvgWritesTheFileAndPutsTheInlineSvgOnTheClipboard)
