@@ -311,6 +311,10 @@ void FrameMenus::ShowCommandStates(QMenu& popup) const
         action->setProperty("greyedByChild", !shown->enabled);
         if (!shown->text.isEmpty())
             action->setText(shown->text);
+        if (shown->checked) {
+            action->setCheckable(true);
+            action->setChecked(*shown->checked);
+        }
     }
 }
 

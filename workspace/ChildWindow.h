@@ -19,11 +19,13 @@
 class QMdiSubWindow;
 class Workspace;
 
-// How one of a window's menu commands shows now: whether it can run and the text it reads
-// ("&Undo Move Area"; empty keeps the menu's own).
+// How one of a window's menu commands shows now: whether it can run, the text it reads
+// ("&Undo Move Area"; empty keeps the menu's own) and, for an item that shows whether something
+// is on, its check mark.
 struct CommandShown {
     bool enabled = true;
     QString text;
+    std::optional<bool> checked;
 };
 
 class ChildWindow : public QWidget {

@@ -173,7 +173,7 @@ void AreaListDock::RefreshButtons()
 namespace {
 
 // The frame the window's workspace shows it in, when it is a main window (not in every test).
-QMainWindow* FrameOf(MapWindow& window)
+QMainWindow* FrameOf(const MapWindow& window)
 {
     return qobject_cast<QMainWindow*>(window.Desk().FrameWidget());
 }
@@ -201,7 +201,17 @@ void ToggleAreaList(MapWindow& window)
     if (frame == nullptr)
         return;
     AreaListDock& dock = AreaListDock::Of(*frame);
-    const bool show = !dock.isVisible();
+    // Hidden, not invisible: a list in a minimised frame is still shown.
+    const bool show = dock.isHidden();
     dock.SetShown(show);
     dock.Follow(show ? &window : nullptr);
+}
+
+bool IsAreaListShown(const MapWindow& window)
+{
+    QMainWindow* frame = FrameOf(window);
+    if (frame == nullptr)
+        return false;
+    const AreaListDock* dock = AreaListDock::Find(*frame);
+    return dock != nullptr ? !dock->isHidden() : appSettings.showAreaList != 0;
 }

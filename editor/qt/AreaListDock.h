@@ -63,3 +63,5 @@ private:
 void FollowInAreaList(MapWindow& window, bool active);
 // "Area &List" in window's "&View": the list is shown following window, or hidden.
 void ToggleAreaList(MapWindow& window);
+// The list beside window's frame is shown (or is to be, once made): the item's check mark.
+bool IsAreaListShown(const MapWindow& window);

@@ -161,6 +161,8 @@ void MapWindow::HandleCommand(int id, int detail)
 
 std::optional<CommandShown> MapWindow::ShownCommand(int command) const
 {
+    if (command == CMD_VIEW_AREA_LIST)
+        return CommandShown{true, QString(), IsAreaListShown(*this)};
     if (!editor_ || (command != CMD_UNDO && command != CMD_REDO))
         return std::nullopt;
     const bool undo = command == CMD_UNDO;

@@ -6,12 +6,15 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QUrlQuery>
 
 #include "app/MdiFrame.h"
 #include "app/StatusLine.h"
+#include "editor/qt/AreaListDock.h"
+#include "editor/qt/MapWindow.h"
 #include "model/AppSettings.h"
 #include "model/ImageMap.h"
 #include "tests/app/TestChildWindow.h"
@@ -98,6 +101,33 @@ TEST_F(FrameCommands, NewMapOpensAMapWindowTitledUntitled)
     EXPECT_EQ(TheFrame()->ActiveChild(), map);
     EXPECT_EQ(TheFrame()->WindowCount(), 1);
     EXPECT_EQ(frame->ShownMenu(), MenuKind::Map);
+}
+
+// "Area List" in the map window's View menu shows a check mark while the list is shown, and
+// loses it when the list's own close button hides it.
+TEST_F(FrameCommands, AreaListItemIsCheckedWhileTheListIsShown)
+{
+    Command(CMD_NEW_MAP);
+    QAction* item = frame->Menus()->FindAction(MenuKind::Map, CMD_VIEW_AREA_LIST);
+    ASSERT_NE(item, nullptr);
+    auto* viewMenu = qobject_cast<QMenu*>(item->parent());
+    ASSERT_NE(viewMenu, nullptr);
+    const auto checkedWhenOpened = [&] {
+        QMetaObject::invokeMethod(viewMenu, "aboutToShow");
+        return item->isCheckable() && item->isChecked();
+    };
+    EXPECT_FALSE(checkedWhenOpened());
+    item->trigger();
+    DrainEvents();
+    AreaListDock* dock = AreaListDock::Find(*frame);
+    ASSERT_NE(dock, nullptr);
+    EXPECT_FALSE(dock->isHidden());
+    EXPECT_TRUE(checkedWhenOpened());
+    dock->close();
+    EXPECT_FALSE(checkedWhenOpened());
+    EXPECT_EQ(appSettings.showAreaList, 0);
+    item->trigger();
+    EXPECT_TRUE(checkedWhenOpened());
 }
 
 TEST_F(FrameCommands, MenusFollowTheActiveChildsKind)

@@ -112,6 +112,29 @@ TEST_F(MapWindowAreaList, MoveUpChangesTheOrderAsOneUndoStep)
     EXPECT_EQ(Cell(2, AreaListModel::HrefColumn).toStdString(), "c.htm");
 }
 
+// The buttons follow every change that matters, not only a new row chosen: an area added or
+// moved by any hand, undo and redo.
+TEST_F(MapWindowAreaList, ButtonsFollowEveryChangeOfTheRows)
+{
+    ChooseRow(2);
+    EXPECT_FALSE(dock->MoveDownButton().isEnabled());
+    Editor().History().BeginStep("Add");
+    Document().AppendArea(Areas()[0]);
+    Editor().History().EndStep();
+    EXPECT_TRUE(dock->MoveDownButton().isEnabled()) << "the chosen row is no longer the last";
+    Editor().Undo();
+    EXPECT_FALSE(dock->MoveDownButton().isEnabled());
+    Editor().Redo();
+    EXPECT_TRUE(dock->MoveDownButton().isEnabled());
+    Document().MoveArea(2, 0);
+    EXPECT_EQ(List().currentIndex().row(), 0) << "the row goes with its area";
+    EXPECT_FALSE(dock->MoveUpButton().isEnabled());
+    EXPECT_TRUE(dock->MoveDownButton().isEnabled());
+    Document().RemoveArea(0);
+    for (QPushButton* button : {&dock->MoveUpButton(), &dock->MoveDownButton(), &dock->DeleteButton()})
+        EXPECT_FALSE(button->isEnabled()) << "the chosen area is gone";
+}
+
 TEST_F(MapWindowAreaList, DeleteRemovesTheChosenArea)
 {
     ChooseRow(0);
