@@ -9,10 +9,8 @@
 
 #include "workspace/StringTable.h"
 
-namespace {
-
 // "de-DE", "de", "fr-CA" -> "de", "fr": the help pages are one a language, not one a country.
-QStringList LanguagesOfTheLocale()
+QStringList HelpPageLanguages()
 {
     QStringList languages;
     for (const QString& name : QLocale::system().uiLanguages()) {
@@ -24,11 +22,9 @@ QStringList LanguagesOfTheLocale()
     return languages;
 }
 
-}  // namespace
-
 QString HelpPagePath()
 {
-    return HelpPagePathFrom(QCoreApplication::applicationDirPath(), LanguagesOfTheLocale());
+    return HelpPagePathFrom(QCoreApplication::applicationDirPath(), HelpPageLanguages());
 }
 
 QString HelpPagePathFrom(const QString& programDir, const QStringList& languages)

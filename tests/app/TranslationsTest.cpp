@@ -8,11 +8,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
+#include "app/HelpPage.h"
 #include "app/MdiFrame.h"
 #include "app/Translations.h"
 #include "check/PageChecker.h"
@@ -71,7 +75,8 @@ QStringList ButtonsOfARealMessageBox(PromptButtons buttons)
 }  // namespace
 
 // Beyond the menus: a new window's title, a file dialog's title and filter, the checker's findings
-// as a window shows them, and Qt's own buttons; the English program says exactly what it always said.
+// as a window shows them, the help page, and Qt's own buttons; the English program says exactly what it
+// always said.
 TEST(Translations, TitlesDialogsFindingsAndQtsButtonsFollowTheLocale)
 {
     ScriptedPrompts prompts;
@@ -85,6 +90,13 @@ TEST(Translations, TitlesDialogsFindingsAndQtsButtonsFollowTheLocale)
     const std::vector<Finding> findings = CheckPageBytes(
         "<img src=a.gif usemap=#nav><map name=nav><area coords=0,0,10,10 href=a.htm></map>", "", nullptr);
     ASSERT_EQ(findings.size(), 2u);
+    QTemporaryDir pages;
+    ASSERT_TRUE(pages.isValid());
+    for (const char* page : {"zonwr.html", "zonwr_de.html"})
+        QFile(pages.filePath(page)).open(QIODevice::WriteOnly);
+    // The help page follows the locale even where the program has no translation installed.
+    EXPECT_EQ(QFileInfo(HelpPagePathFrom(pages.path(), HelpPageLanguages())).fileName(),
+              QLocale::system().language() == QLocale::German ? "zonwr_de.html" : "zonwr.html");
     const QString title = German() ? "Unbenannt" : "Untitled";
     EXPECT_NE(WindowTitled(title), nullptr) << "no window titled " << title.toStdString();
     if (German()) {
