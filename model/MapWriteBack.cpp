@@ -124,6 +124,22 @@ std::optional<Edit> RenameOf(std::string_view page, const MapElement& element, c
     return Edit{value.begin, value.end, name};
 }
 
+// The style tags written into the page take: an XHTML page's own, whatever style is chosen for new
+// pages, with the AREA tags closed as the page closes its own.
+HtmlStyle PageStyle(const PageSpelling& spelling, HtmlStyle chosen)
+{
+    return spelling.xhtml ? HtmlStyle::Xhtml : chosen;
+}
+
+std::optional<std::string> AreaTagFor(const MapArea& area, const PageSpelling& spelling, HtmlStyle chosen)
+{
+    std::optional<std::string> tag = FormatAreaTag(area, PageStyle(spelling, chosen));
+    constexpr std::string_view spaced = " />";
+    if (tag && spelling.xhtml && spelling.tightAreaClose && tag->ends_with(spaced))
+        tag->replace(tag->size() - spaced.size(), spaced.size(), "/>");
+    return tag;
+}
+
 }  // namespace
 
 const MapElement* ElementOfMap(const PageMaps& scan, const ImageMap& map)
@@ -177,7 +193,7 @@ MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const Map
         if (tagOf[i] && AreaMatchesSource(*areas[i])) {
             result.areaTags[i] = areas[i]->source.tag;
             kept[i] = true;
-        } else if (std::optional<std::string> written = FormatAreaTag(*areas[i], style)) {
+        } else if (std::optional<std::string> written = AreaTagFor(*areas[i], scan.spelling, style)) {
             result.areaTags[i] = std::move(*written);
         }
     }
@@ -250,7 +266,7 @@ MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const Map
 
     if (map.headerChanges > 0 && !PageShowsHeader(scan, map)) {
         std::string header;
-        WriteImgHeader(map, header, style);
+        WriteImgHeader(map, header, PageStyle(scan.spelling, style));
         result.text = LineEndsLike(header, LineEndNear(page, element.span.begin)) + result.text;
     }
 

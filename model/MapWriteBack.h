@@ -30,7 +30,8 @@ struct MapWriteBack {
 // The edit that writes map into element, a MAP element of page as scanned into scan. When
 // map.headerChanges asks for the IMG header and no picture tag of the page names the map with its
 // current name and SRC, the header goes in front of the element, as the clipboard text carries it.
-// Changed and new areas are written in style.
+// Changed and new areas are written in style, except in an XHTML page (PageSpelling), which takes
+// them in the XHTML style whatever style is chosen, closed with "/>" as its own AREA tags are.
 MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element,
                           const ImageMap& map, HtmlStyle style = HtmlStyle::Classic);
 

@@ -27,6 +27,31 @@ const HtmlAttribute* UsemapOf(const HtmlToken& token, const HtmlAttribute*& src)
     return token.FindAttribute("usemap");
 }
 
+std::string_view Slice(std::string_view text, ByteSpan span)
+{
+    return text.substr(span.begin, span.Size());
+}
+
+// What a start tag shows of how the page closes its tags.
+void NoteSpelling(std::string_view text, const HtmlToken& tag, PageSpelling& spelling, bool& areaCloseSeen)
+{
+    if (tag.selfClosing) {
+        spelling.xhtml = true;
+        if (!areaCloseSeen && tag.IsStartTag("area")) {
+            areaCloseSeen = true;
+            // span ends with "/>"; the byte before the slash is the tag's last attribute or a blank.
+            const size_t slash = tag.span.end - 2;
+            const char before = slash > tag.span.begin ? text[slash - 1] : ' ';
+            spelling.tightAreaClose =
+                !(before == ' ' || before == '\t' || before == '\n' || before == '\r' || before == '\f');
+        }
+    } else if (tag.IsStartTag("html")) {
+        const HtmlAttribute* space = tag.FindAttribute("xmlns");
+        if (space != nullptr && space->value == "http://www.w3.org/1999/xhtml")
+            spelling.xhtml = true;
+    }
+}
+
 }  // namespace
 
 std::string FoldedName(std::string_view name)
@@ -57,6 +82,7 @@ PageMaps ScanPageMaps(std::string_view text, const AreaTagVisitor& onArea)
 {
     PageMaps page;
     std::vector<size_t> open;  // the MAP elements not yet ended, innermost last
+    bool areaCloseSeen = false;
     HtmlTokenizer tokenizer(text);
     HtmlToken token;
     while (tokenizer.Next(token)) {
@@ -70,8 +96,12 @@ PageMaps ScanPageMaps(std::string_view text, const AreaTagVisitor& onArea)
             }
             continue;
         }
+        if (token.kind == HtmlTokenKind::Doctype &&
+            FoldedName(Slice(text, token.span)).find("xhtml") != std::string::npos)
+            page.spelling.xhtml = true;
         if (token.kind != HtmlTokenKind::StartTag)
             continue;
+        NoteSpelling(text, token, page.spelling, areaCloseSeen);
         if (token.IsStartTag("area")) {
             if (open.empty())
                 continue;

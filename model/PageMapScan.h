@@ -32,9 +32,20 @@ struct MapPicture {
     std::string_view src;      // SRC (OBJECT: DATA), raw
 };
 
+// How a page closes its tags. Tags written into an XHTML page must be closed as its own are, or an
+// XML reader of the page stops at the first one that is not.
+struct PageSpelling {
+    // The doctype names XHTML, the html tag carries the XHTML namespace, or a start tag of the page
+    // is closed with "/>".
+    bool xhtml = false;
+    // The page's first AREA tag closed with "/>" has no blank in front of the slash.
+    bool tightAreaClose = false;
+};
+
 struct PageMaps {
     std::vector<MapElement> maps;
     std::vector<MapPicture> pictures;
+    PageSpelling spelling;
 
     // The picture of the first IMG, INPUT or OBJECT naming the map (in any letter case); null when
     // none does.

@@ -250,6 +250,87 @@ TEST(MapWriteBack, ChangedAndNewAreasFollowTheStyleUntouchedOnesKeepTheirText)
     }
 }
 
+// An XHTML page takes the tags written into it closed as its own are, lower case and quoted, in
+// every HTML style; untouched tags keep their text. Other pages take the style chosen.
+TEST(MapWriteBack, AnXhtmlPageTakesChangedAndNewAreasInItsOwnSpellingInEveryStyle)
+{
+    const std::string xhtmlAreas =
+        "<map name=\"m\">\n<area shape=\"rect\" coords=\"0,0,9,9\" href=\"a.htm\" "
+        "alt=\"A\" />\n<area shape=\"rect\" coords=\"1,2,3,4\" href=\"b.htm\" alt=\"B\" "
+        "/>\n</map>\n";
+    const std::string spaced =
+        "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"c.htm\" alt=\"B\" />\n"
+        "<area shape=\"rect\" coords=\"0,0,5,5\" href=\"n.htm\" alt=\"\" />\n";
+    const std::string plainAreas =
+        "<map name=m>\n<AREA SHAPE=RECT COORDS=\"0,0,9,9\" HREF=\"a.htm\" ALT=\"A\">\n"
+        "<AREA SHAPE=RECT COORDS=\"1,2,3,4\" HREF=\"b.htm\" ALT=\"B\">\n</map>\n";
+    const std::string classic =
+        "<AREA SHAPE=RECT COORDS=\"1,2,3,4\" HREF=\"c.htm\" ALT=\"B\" >\n"
+        "<AREA SHAPE=RECT COORDS=\"0,0,5,5\" HREF=\"n.htm\" >\n";
+    const struct {
+        const char* what;
+        std::string before;  // the page up to its second AREA tag
+        std::string after;   // the page from the end tag on
+        std::string page;
+        std::string written;  // what the second area and the new one become, the first kept
+        bool everyStyle;      // the same whatever style is chosen (else Classic is chosen)
+    } cases[] = {
+        {"an XHTML doctype",
+         "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+         "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n",
+         "", xhtmlAreas, spaced, true},
+        {"the XHTML namespace on the html tag", "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n",
+         "</html>\n", xhtmlAreas, spaced, true},
+        {"AREA tags closed with \"/>\" and no blank before it, no doctype", "", "",
+         "<map name=\"m\">\n<area shape=\"rect\" coords=\"0,0,9,9\" href=\"a.htm\" alt=\"A\"/>\n"
+         "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"b.htm\" alt=\"B\"/>\n</map>\n",
+         "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"c.htm\" alt=\"B\"/>\n"
+         "<area shape=\"rect\" coords=\"0,0,5,5\" href=\"n.htm\" alt=\"\"/>\n",
+         true},
+        {"other tags closed with \" />\", the areas not", "<p>one<br />two</p>\n", "", plainAreas, spaced,
+         true},
+        {"an HTML5 doctype", "<!DOCTYPE html>\n", "", plainAreas, classic, false},
+        {"a \"/>\" inside a script is no tag of the page", "<script>var s = '<br/>';</script>\n", "",
+         plainAreas, classic, false},
+    };
+    for (const auto& c : cases) {
+        const std::string page = c.before + c.page + c.after;
+        const size_t second = c.page.find('\n', c.page.find('\n') + 1) + 1;  // after the first AREA line
+        const std::string want =
+            c.before + c.page.substr(0, second) + c.written + c.page.substr(c.page.rfind("</map>")) + c.after;
+        for (HtmlStyle style : {HtmlStyle::Classic, HtmlStyle::Html5, HtmlStyle::Xhtml}) {
+            if (!c.everyStyle && style != HtmlStyle::Classic)
+                continue;
+            ReadPage read = Read(page);
+            ASSERT_EQ(read.maps.size(), 1u) << c.what;
+            SetUrl(*read.maps[0], 2, "c.htm");
+            read.maps[0]->AppendArea(NewRect(5, "n.htm"));
+            EXPECT_EQ(WriteBackMaps(page, read.All(), style), want)
+                << c.what << ", " << HtmlStyleCaption(style);
+        }
+    }
+}
+
+// The IMG header a renamed map carries into an XHTML page is closed too.
+TEST(MapWriteBack, TheHeaderWrittenIntoAnXhtmlPageIsClosed)
+{
+    const std::string page =
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"x.dtd\">\n"
+        "<map name=\"m\">\n<area shape=\"rect\" coords=\"0,0,9,9\" href=\"a.htm\" alt=\"A\" />\n"
+        "</map>\n";
+    ReadPage read = Read(page);
+    ASSERT_EQ(read.maps.size(), 1u);
+    MapHeader header = read.maps[0]->Map().Header();
+    header.name = "renamed";
+    header.imageFile = "/site/pic.gif";
+    read.maps[0]->SetHeader(header);
+    read.maps[0]->Record().headerChanges = HeaderChange::MapName;
+    const std::string written = WriteBackMaps(page, read.All(), HtmlStyle::Classic);
+    EXPECT_NE(written.find("\n<img src=\"pic.gif\" usemap=\"#renamed\" alt=\"\" />\n<map name=\"renamed\">"),
+              std::string::npos)
+        << written;
+}
+
 TEST(MapWriteBack, LongPolygonKeepsEveryPointWhenItsHrefChanges)
 {
     std::string coords;
