@@ -27,11 +27,11 @@ bool Meets(const Rect& a, const Rect& b)
 
 // The scratch bitmap's canvas, addressed in content coordinates (picture coordinates at
 // 100 %): origin is the content pixel at the bitmap's top-left corner, covered the content
-// rectangle the bitmap holds.
+// rectangle the bitmap holds. Regions are drawn where they stand, without a moved copy.
 class OverlayCanvas {
 public:
     OverlayCanvas(Bitmap& bitmap, Point origin)
-        : canvas_(bitmap),
+        : canvas_(bitmap, origin),
           origin_(origin),
           covered_{origin.x, origin.y, origin.x + bitmap.Width(), origin.y + bitmap.Height()}
     {
@@ -41,13 +41,13 @@ public:
 
     void Outline(const Region& region, int32_t width)
     {
-        canvas_.FrameRegion(Shifted(region), kOverlayColour, width, width, kOverlayMix);
+        canvas_.FrameRegion(region, kOverlayColour, width, width, kOverlayMix);
     }
     void Hatch(const Region& region)
     {
-        canvas_.HatchRegion(Shifted(region), HatchStyle::DiagCross, kOverlayColour, kOverlayMix);
+        canvas_.HatchRegion(region, HatchStyle::DiagCross, kOverlayColour, kOverlayMix);
     }
-    void Invert(const Region& region) { canvas_.InvertRegion(Shifted(region)); }
+    void Invert(const Region& region) { canvas_.InvertRegion(region); }
     void Line(Point from, Point to, int32_t width)
     {
         canvas_.Line(Local(from), Local(to), kOverlayColour, width, kOverlayMix);
@@ -68,12 +68,6 @@ public:
     }
 
 private:
-    Region Shifted(const Region& region) const
-    {
-        Region shifted = region;
-        shifted.Offset(-origin_.x, -origin_.y);
-        return shifted;
-    }
     // Only points near the scratch reach here (the drawn area and handles on it).
     Point Local(Point p) const { return Point{p.x - origin_.x, p.y - origin_.y}; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "platform/SpanList.h"
@@ -27,6 +28,15 @@ public:
     PixelWriter(Bitmap& target, Rgb colour, MixMode mixMode)
         : bitmap(target), value(target.ValueForColor(colour)), mode(mixMode), mask(target.ValueMask())
     {
+        // The value's bytes repeated over 24 bytes (whole pixels at 8, 16, 24 and 32 bits), and
+        // what NotXorPen and Not XOR each byte with.
+        const size_t bytesPerPixel = size_t(std::max(target.Depth() / 8, 1));
+        for (size_t i = 0; i < sizeof pattern_; ++i) {
+            pattern_[i] = uint8_t(value >> (8 * (i % bytesPerPixel)));
+            xorPattern_[i] = mode == MixMode::Not ? uint8_t(0xFF) : uint8_t(~pattern_[i]);
+        }
+        std::memcpy(patternWords_, pattern_, sizeof pattern_);
+        std::memcpy(xorWords_, xorPattern_, sizeof xorPattern_);
     }
 
     void Pixel(int32_t x, int32_t y)
@@ -35,7 +45,7 @@ public:
     }
 
     // Pixels [left, right) of row y, cut to the bitmap. From 8 bits up a pixel is whole bytes
-    // and every mix mode is bitwise, so a run is mixed byte by byte with the value's bytes.
+    // and every mix mode is bitwise, so a run is mixed with the value's bytes repeated.
     void Run(int32_t y, int64_t left, int64_t right)
     {
         if (y < 0 || y >= bitmap.Height())
@@ -63,26 +73,29 @@ public:
             return;
         }
         const size_t bytesPerPixel = size_t(bitmap.Depth() / 8);
-        uint8_t pattern[4];
-        for (size_t i = 0; i < bytesPerPixel; ++i)
-            pattern[i] = uint8_t(value >> (8 * i));
-        uint8_t* const begin = bitmap.Row(y) + size_t(from) * bytesPerPixel;
+        uint8_t* p = bitmap.Row(y) + size_t(from) * bytesPerPixel;
         uint8_t* const end = bitmap.Row(y) + size_t(to) * bytesPerPixel;
-        // The mode is chosen once per run, not once per byte.
-        const auto mixAll = [&](auto mix) {
-            size_t i = 0;
-            for (uint8_t* p = begin; p < end; ++p) {
-                *p = uint8_t(mix(pattern[i], *p));
-                if (++i == bytesPerPixel)
-                    i = 0;
+        // Every mode but CopyPen is d XOR a constant: NotXorPen XORs with NOT c, XorPen with c,
+        // Not with all ones. 24 bytes hold whole pixels of every depth from 8 bits up, so the
+        // run goes 24 bytes at a time through three 64-bit words, the rest byte by byte.
+        const bool copy = mode == MixMode::CopyPen;
+        const uint8_t* const bytes = copy ? pattern_ : mode == MixMode::XorPen ? pattern_ : xorPattern_;
+        const uint64_t* const words = copy                      ? patternWords_
+                                      : mode == MixMode::XorPen ? patternWords_
+                                                                : xorWords_;
+        for (; end - p >= 24; p += 24) {
+            for (int i = 0; i < 3; ++i) {
+                uint64_t word = words[i];
+                if (!copy) {
+                    uint64_t d;
+                    std::memcpy(&d, p + 8 * i, 8);
+                    word ^= d;
+                }
+                std::memcpy(p + 8 * i, &word, 8);
             }
-        };
-        switch (mode) {
-        case MixMode::CopyPen: mixAll([](uint8_t c, uint8_t) { return c; }); break;
-        case MixMode::NotXorPen: mixAll([](uint8_t c, uint8_t d) { return ~(c ^ d); }); break;
-        case MixMode::XorPen: mixAll([](uint8_t c, uint8_t d) { return c ^ d; }); break;
-        case MixMode::Not: mixAll([](uint8_t, uint8_t d) { return ~d; }); break;
         }
+        for (size_t i = 0; p < end; ++p, ++i)
+            *p = copy ? bytes[i] : uint8_t(*p ^ bytes[i]);
     }
 
     Bitmap& Target() { return bitmap; }
@@ -92,13 +105,17 @@ private:
     uint32_t value;
     MixMode mode;
     uint32_t mask;
+    uint8_t pattern_[24], xorPattern_[24];
+    uint64_t patternWords_[3], xorWords_[3];
 };
 
-// Rows of the region that meet the bitmap.
+// Rows of the region that meet the bitmap, the region read with origin on the bitmap's top-left
+// pixel: visit(y, spans, count) with y the bitmap's row and the spans in region coordinates.
 template <typename Visit>
-void ForEachVisibleRow(const Region& region, const Bitmap& bitmap, Visit&& visit)
+void ForEachVisibleRow(const Region& region, const Bitmap& bitmap, Point origin, Visit&& visit)
 {
-    region.ForEachRow(0, bitmap.Height(), std::forward<Visit>(visit));
+    region.ForEachRow(origin.y, int64_t{origin.y} + bitmap.Height(),
+                      [&](int32_t y, const Span* spans, size_t count) { visit(y - origin.y, spans, count); });
 }
 
 // The single-pixel line: one pixel per step along the major axis, the minor coordinate the
@@ -196,13 +213,186 @@ void WideLine(PixelWriter& writer, Point from, Point to, int32_t penWidth)
 
 }  // namespace
 
+namespace {
+
+void FillRows(PixelWriter& writer, const Region& region, Point origin)
+{
+    ForEachVisibleRow(region, writer.Target(), origin, [&](int32_t y, const Span* spans, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            writer.Run(y, int64_t{spans[i].left} - origin.x, int64_t{spans[i].right} - origin.x);
+    });
+}
+
+// The frame's pixels of one row, in region coordinates: those of row (cut to the columns
+// [left, right) the bitmap shows) that do not stay in the hole, where the pixels w to each side
+// and the ones in upper (the row h above) and lower (h below) belong to the region too.
+class FrameRowMaker {
+public:
+    FrameRowMaker(int64_t w, int32_t left, int32_t right) : w_(w), left_(left), right_(right) {}
+
+    std::span<const Span> Frame(std::span<const Span> row, std::span<const Span> upper,
+                                std::span<const Span> lower)
+    {
+        if (row.size() == 1 && upper.size() <= 1 && lower.size() <= 1)
+            return FrameOfOneRun(row[0], upper, lower);
+        const Span whole{left_, right_};
+        spanlist::IntersectInto(row, -w_, row, w_, left_, right_, hole_);
+        spanlist::IntersectInto(hole_, 0, upper, 0, left_, right_, narrowed_);
+        spanlist::IntersectInto(narrowed_, 0, lower, 0, left_, right_, hole_);
+        spanlist::IntersectInto(row, 0, std::span<const Span>(&whole, 1), 0, left_, right_, narrowed_);
+        spanlist::SubtractInto(narrowed_, hole_, frame_);
+        return frame_;
+    }
+
+private:
+    // The common row of a rectangle, an ellipse or a convex polygon: one run, with at most one
+    // above and one below; the hole is one run and the frame at most two.
+    std::span<const Span> FrameOfOneRun(Span run, std::span<const Span> upper, std::span<const Span> lower)
+    {
+        const int64_t from = std::max<int64_t>(run.left, left_), to = std::min<int64_t>(run.right, right_);
+        int count = 0;
+        if (from < to) {
+            int64_t holeFrom = std::max<int64_t>(int64_t{run.left} + w_, from);
+            int64_t holeTo = std::min<int64_t>(int64_t{run.right} - w_, to);
+            for (const std::span<const Span>& next : {upper, lower}) {
+                if (next.empty()) {
+                    holeTo = holeFrom;
+                } else {
+                    holeFrom = std::max<int64_t>(holeFrom, next[0].left);
+                    holeTo = std::min<int64_t>(holeTo, next[0].right);
+                }
+            }
+            if (holeFrom >= holeTo) {
+                pair_[count++] = Span{int32_t(from), int32_t(to)};
+            } else {
+                if (from < holeFrom)
+                    pair_[count++] = Span{int32_t(from), int32_t(holeFrom)};
+                if (holeTo < to)
+                    pair_[count++] = Span{int32_t(holeTo), int32_t(to)};
+            }
+        }
+        return std::span<const Span>(pair_, size_t(count));
+    }
+
+    int64_t w_;
+    int32_t left_, right_;
+    Span pair_[2];
+    // Kept from row to row and from call to call (regions and surfaces belong to the one
+    // user-interface thread, each thread has its own): nothing is allocated once they have grown.
+    static thread_local std::vector<Span> hole_, narrowed_, frame_;
+};
+
+thread_local std::vector<Span> FrameRowMaker::hole_, FrameRowMaker::narrowed_, FrameRowMaker::frame_;
+
+// An outline touches a few bytes of each of many rows: the row a little ahead is asked for
+// (a band's rows share their runs) so that the picture's memory is there when needed.
+constexpr int32_t kRowsAhead = 4;
+
+void FetchAhead(const Bitmap& bitmap, int32_t y, int64_t left, int64_t right)
+{
+    if (y + kRowsAhead >= bitmap.Height())
+        return;
+    const size_t bytesPerPixel = size_t(std::max(bitmap.Depth() / 8, 1));
+    const uint8_t* ahead = bitmap.Row(y + kRowsAhead);
+    __builtin_prefetch(ahead + size_t(std::clamp<int64_t>(left, 0, bitmap.Width())) * bytesPerPixel, 1);
+    __builtin_prefetch(ahead + size_t(std::clamp<int64_t>(right - 1, 0, bitmap.Width())) * bytesPerPixel, 1);
+}
+
+// Brushes up to this height are framed in one pass over the shape's rows, which keeps the last
+// 2h + 1 of them; a taller one (the setting may hold any number) looks at three windows of rows.
+constexpr int64_t kOnePassHeight = 32;
+
+// The one pass: the shape's rows from h above the bitmap to h below it come in order; a row is
+// framed once the row h below it has come or cannot come any more, while the row h above it is
+// still kept.
+void FrameInOnePass(PixelWriter& writer, const Region& shape, Point origin, int64_t w, int64_t h)
+{
+    const Bitmap& bitmap = writer.Target();
+    const int64_t firstRow = origin.y, endRow = int64_t{origin.y} + bitmap.Height();
+    FrameRowMaker maker(w, origin.x,
+                        int32_t(std::min<int64_t>(int64_t{origin.x} + bitmap.Width(), INT32_MAX)));
+    struct KeptRow {
+        int64_t y = INT64_MIN;
+        std::vector<Span> spans;
+    };
+    // Row y is kept in slot y mod a power of two of at least 2h + 1 slots.
+    thread_local std::vector<KeptRow> kept;
+    uint64_t slots = 1;
+    while (slots < uint64_t(2 * h + 1))
+        slots *= 2;
+    if (kept.size() < slots)
+        kept.resize(slots);
+    for (uint64_t i = 0; i < slots; ++i)
+        kept[i].y = INT64_MIN;
+    const auto slotOf = [&](int64_t y) -> KeptRow& { return kept[uint64_t(y) & (slots - 1)]; };
+    const auto runsOf = [&](int64_t y) {
+        const KeptRow& row = slotOf(y);
+        return row.y == y ? std::span<const Span>(row.spans) : std::span<const Span>();
+    };
+    int64_t nextToFrame = firstRow;
+    int64_t lastKept = INT64_MIN;
+    // Frames the kept rows from nextToFrame up to and including row last. A row still waiting
+    // lies at most h above the last one kept: the one after it would have framed it.
+    const auto frameUpTo = [&](int64_t last) {
+        last = std::min({last, lastKept, endRow - 1});
+        for (int64_t y = std::max(nextToFrame, lastKept - h); y <= last; ++y) {
+            const std::span<const Span> row = runsOf(y);
+            if (row.empty())
+                continue;
+            const int32_t at = int32_t(y - origin.y);
+            FetchAhead(bitmap, at, int64_t{row.front().left} - origin.x,
+                       int64_t{row.back().right} - origin.x);
+            for (const Span& s : maker.Frame(row, runsOf(y - h), runsOf(y + h)))
+                writer.Run(at, int64_t{s.left} - origin.x, int64_t{s.right} - origin.x);
+        }
+        nextToFrame = std::max(nextToFrame, last + 1);
+    };
+    shape.ForEachRow(firstRow - h, endRow + h, [&](int32_t y, const Span* spans, size_t count) {
+        frameUpTo(int64_t{y} - h - 1);
+        KeptRow& row = slotOf(y);
+        row.y = y;
+        row.spans.assign(spans, spans + count);
+        lastKept = y;
+    });
+    frameUpTo(lastKept);
+}
+
+// A brush taller than the one pass keeps: the bitmap's rows, and the rows h above and below
+// them, each worked out once as runs (a shape held as runs is used as it is).
+void FrameInThreeWindows(PixelWriter& writer, const Region& shape, Point origin, int64_t w, int64_t h)
+{
+    const Bitmap& bitmap = writer.Target();
+    const int64_t firstRow = origin.y, endRow = int64_t{origin.y} + bitmap.Height();
+    const bool asIs = shape.HeldAsRuns();
+    const Region above = asIs ? Region() : shape.RowsBetween(firstRow - h, endRow - h);
+    const Region below = asIs ? Region() : shape.RowsBetween(firstRow + h, endRow + h);
+    const Region& upper = asIs ? shape : above;
+    const Region& lower = asIs ? shape : below;
+    FrameRowMaker maker(w, origin.x,
+                        int32_t(std::min<int64_t>(int64_t{origin.x} + bitmap.Width(), INT32_MAX)));
+    ForEachVisibleRow(shape, bitmap, origin, [&](int32_t y, const Span* spans, size_t count) {
+        const int64_t at = int64_t{y} + origin.y;
+        for (const Span& s : maker.Frame(std::span<const Span>(spans, count), upper.RunsOfRow(at - h),
+                                         lower.RunsOfRow(at + h)))
+            writer.Run(y, int64_t{s.left} - origin.x, int64_t{s.right} - origin.x);
+    });
+}
+
+void FrameRows(PixelWriter& writer, const Region& shape, Point origin, int32_t width, int32_t height)
+{
+    const int64_t w = std::max(width, 0), h = std::max(height, 0);
+    if (h <= kOnePassHeight)
+        FrameInOnePass(writer, shape, origin, w, h);
+    else
+        FrameInThreeWindows(writer, shape, origin, w, h);
+}
+
+}  // namespace
+
 void Canvas::FillRegion(const Region& region, Rgb colour, MixMode mode)
 {
     PixelWriter writer(*bitmap, colour, mode);
-    ForEachVisibleRow(region, *bitmap, [&](int32_t y, const Span* spans, size_t count) {
-        for (size_t i = 0; i < count; ++i)
-            writer.Run(y, spans[i].left, spans[i].right);
-    });
+    FillRows(writer, region, origin);
 }
 
 void Canvas::InvertRegion(const Region& region)
@@ -212,16 +402,18 @@ void Canvas::InvertRegion(const Region& region)
 
 void Canvas::FillRect(const Rect& rect, Rgb colour, MixMode mode)
 {
-    FillRegion(Region::FromRect(rect), colour, mode);
+    PixelWriter writer(*bitmap, colour, mode);
+    FillRows(writer, Region::FromRect(rect), Point{});
 }
 
 void Canvas::HatchRegion(const Region& region, HatchStyle, Rgb colour, MixMode mode)
 {
     PixelWriter writer(*bitmap, colour, mode);
-    ForEachVisibleRow(region, *bitmap, [&](int32_t y, const Span* spans, size_t count) {
+    ForEachVisibleRow(region, *bitmap, origin, [&](int32_t y, const Span* spans, size_t count) {
         for (size_t i = 0; i < count; ++i) {
-            const int32_t from = std::max<int32_t>(spans[i].left, 0);
-            const int32_t to = std::min<int32_t>(spans[i].right, bitmap->Width());
+            const int32_t from = int32_t(std::max<int64_t>(int64_t{spans[i].left} - origin.x, 0));
+            const int32_t to =
+                int32_t(std::min<int64_t>(int64_t{spans[i].right} - origin.x, bitmap->Width()));
             // The two diagonals meet a row at columns y and 7 - y modulo 8.
             for (int32_t column : {y & 7, 7 - (y & 7)}) {
                 for (int32_t x = from + ((column - from) & 7); x < to; x += 8)
@@ -231,54 +423,10 @@ void Canvas::HatchRegion(const Region& region, HatchStyle, Rgb colour, MixMode m
     });
 }
 
-constexpr int32_t kRowsAhead = 4;
-
 void Canvas::FrameRegion(const Region& shape, Rgb colour, int32_t width, int32_t height, MixMode mode)
 {
     PixelWriter writer(*bitmap, colour, mode);
-    const int64_t w = std::max(width, 0), h = std::max(height, 0);
-    const int32_t right = bitmap->Width();
-    const int64_t bottom = bitmap->Height();
-    // The frame inside the bitmap depends on the bitmap's own rows and on the rows h above
-    // and below them, whatever the brush: only those are worked out (the brush height comes
-    // from the settings and may be anything), as runs, once; a thin brush's three windows
-    // overlap and are taken as one.
-    // A shape held as runs (a rectangle) is used as it is.
-    const bool asIs = shape.HeldAsRuns();
-    const bool oneWindow = !asIs && h <= bottom;
-    const bool threeWindows = !asIs && !oneWindow;
-    const Region all = oneWindow ? shape.RowsBetween(-h, bottom + h) : Region();
-    const Region rows = threeWindows ? shape.RowsBetween(0, bottom) : Region();
-    const Region above = threeWindows ? shape.RowsBetween(-h, bottom - h) : Region();
-    const Region below = threeWindows ? shape.RowsBetween(h, bottom + h) : Region();
-    const Region& own = asIs ? shape : oneWindow ? all : rows;
-    const Region& upper = asIs ? shape : oneWindow ? all : above;
-    const Region& lower = asIs ? shape : oneWindow ? all : below;
-    // Kept from row to row and from call to call (regions and surfaces belong to the one
-    // user-interface thread, each thread has its own): nothing is allocated once they have grown.
-    thread_local std::vector<Span> hole, narrowed, frame;
-    const Span whole{0, right};
-    ForEachVisibleRow(own, *bitmap, [&](int32_t y, const Span* spans, size_t count) {
-        // A pixel stays inside the frame's hole when the pixels w to each side and h above and
-        // below belong to the region too; only x in [0, right) matters.
-        const std::span<const Span> row(spans, count);
-        // An outline touches a few bytes of each of many rows: ask for the rows a little ahead
-        // (a band's rows share their runs) so that the picture's memory is there when needed.
-        if (y + kRowsAhead < bottom && count > 0) {
-            const size_t bytesPerPixel = size_t(std::max(bitmap->Depth() / 8, 1));
-            const uint8_t* ahead = bitmap->Row(y + kRowsAhead);
-            __builtin_prefetch(ahead + size_t(std::clamp(spans[0].left, 0, right)) * bytesPerPixel, 1);
-            __builtin_prefetch(
-                ahead + size_t(std::clamp(spans[count - 1].right - 1, 0, right)) * bytesPerPixel, 1);
-        }
-        spanlist::IntersectInto(row, -w, row, w, 0, right, hole);
-        spanlist::IntersectInto(hole, 0, upper.RunsOfRow(int64_t(y) - h), 0, 0, right, narrowed);
-        spanlist::IntersectInto(narrowed, 0, lower.RunsOfRow(int64_t(y) + h), 0, 0, right, hole);
-        spanlist::IntersectInto(row, 0, std::span<const Span>(&whole, 1), 0, 0, right, narrowed);
-        spanlist::SubtractInto(narrowed, hole, frame);
-        for (const Span& s : frame)
-            writer.Run(y, s.left, s.right);
-    });
+    FrameRows(writer, shape, origin, width, height);
 }
 
 void Canvas::Line(Point from, Point to, Rgb colour, int32_t penWidth, MixMode mode)
@@ -294,7 +442,8 @@ void Canvas::Line(Point from, Point to, Rgb colour, int32_t penWidth, MixMode mo
 void Canvas::EllipseOutline(const Rect& box, Rgb colour, int32_t penWidth, MixMode mode)
 {
     const int32_t thickness = std::max(penWidth, 1);
-    FrameRegion(Region::FromEllipse(box), colour, thickness, thickness, mode);
+    PixelWriter writer(*bitmap, colour, mode);
+    FrameRows(writer, Region::FromEllipse(box), Point{}, thickness, thickness);
 }
 
 void Canvas::CopyFrom(const Bitmap& source, Point sourceOrigin, const Rect& destination)

@@ -34,6 +34,11 @@ enum class HatchStyle {
 class Canvas {
 public:
     explicit Canvas(Bitmap& target) : bitmap(&target) {}
+    // Regions given to FillRegion, FrameRegion, HatchRegion and InvertRegion are read in
+    // coordinates whose point regionOrigin falls on the bitmap's top-left pixel: a window draws
+    // the regions of its areas, kept in picture coordinates, into a copy of the part it shows
+    // without moving them. Everything else is drawn in bitmap coordinates.
+    Canvas(Bitmap& target, Point regionOrigin) : bitmap(&target), origin(regionOrigin) {}
 
     Bitmap& Target() { return *bitmap; }
     const Bitmap& Target() const { return *bitmap; }
@@ -46,7 +51,7 @@ public:
     // the pixel width to its left or right, or height above or below, is not in the region.
     void FrameRegion(const Region& region, Rgb colour, int32_t width, int32_t height, MixMode mode);
     // The hatch lines of the pattern over the region; the pixels between them are left alone
-    // (transparent background).
+    // (transparent background). The pattern is aligned to the bitmap's top-left pixel.
     void HatchRegion(const Region& region, HatchStyle style, Rgb colour, MixMode mode);
     // NOT d on every pixel of the region.
     void InvertRegion(const Region& region);
@@ -68,4 +73,5 @@ public:
 
 private:
     Bitmap* bitmap;
+    Point origin;
 };

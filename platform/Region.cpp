@@ -137,24 +137,43 @@ struct RegionRows {
         return e.x1 + int64_t(-FloorDiv(-n, d));
     }
 
+    struct Stepper {
+        const Region::Edge* edge;
+        int64_t d;
+        int64_t quotient, remainder;          // of n / d for the current row; 0 <= remainder < d
+        int64_t stepQuotient, stepRemainder;  // of 2 dx / d
+    };
+    // What a walk over a polygon's rows works in: kept from walk to walk on each thread, so that
+    // outlining thousands of polygons allocates nothing once it has grown. A walk started while
+    // another one on the thread is under way (from its visit) takes buffers of its own.
+    struct PolygonScratch {
+        std::vector<Stepper> active;
+        std::vector<int64_t> switches;
+        std::vector<Span> row;
+        bool busy = false;
+    };
+
     // Calls visit(y, spans, count) for every row y of [firstRow, endRow) the vertices span,
     // in order. n grows by 2 dx a row, so each edge keeps the quotient and remainder of n / d
     // and steps them without dividing.
     template <typename Visit>
     static void ForEachPolygonRow(const Region& p, int64_t firstRow, int64_t endRow, Visit&& visit)
     {
-        struct Stepper {
-            const Region::Edge* edge;
-            int64_t d;
-            int64_t quotient, remainder;          // of n / d for the current row; 0 <= remainder < d
-            int64_t stepQuotient, stepRemainder;  // of 2 dx / d
-        };
+        thread_local PolygonScratch kept;
+        PolygonScratch own;
+        PolygonScratch& scratch = kept.busy ? own : kept;
+        scratch.busy = true;
+        struct Release {
+            PolygonScratch& scratch;
+            ~Release() { scratch.busy = false; }
+        } release{scratch};
+        std::vector<Stepper>& active = scratch.active;
+        std::vector<int64_t>& switches = scratch.switches;
+        std::vector<Span>& row = scratch.row;
+        active.clear();
         firstRow = std::max(firstRow, p.firstVertexRow);
         endRow = std::min(endRow, p.endVertexRow);
-        std::vector<Stepper> active;
         size_t nextEdge = 0;
-        std::vector<int64_t> switches;
-        std::vector<Span> row;
         for (int64_t y = firstRow; y < endRow; ++y) {
             if (std::any_of(active.begin(), active.end(),
                             [y](const Stepper& s) { return s.edge->y2 <= y; })) {
@@ -290,6 +309,24 @@ Region Region::RowsBetween(int64_t firstRow, int64_t endRow) const
         break;
     }
     return builder.Finish();
+}
+
+void Region::VisitShapeRows(int64_t firstRow, int64_t endRow, RowVisitor visit) const
+{
+    firstRow = std::max(firstRow, kInt32Min);
+    endRow = std::min(endRow, kInt32Max);
+    if (form == Form::Ellipse) {
+        for (int64_t y = std::max(firstRow, top); y < std::min(endRow, bottom); ++y) {
+            const auto [from, to] = RegionRows::EllipseRun(*this, y);
+            const Span run{Saturate(from), Saturate(to)};
+            if (run.left < run.right)
+                visit(int32_t(y), &run, 1);
+        }
+    } else if (form == Form::Polygon) {
+        RegionRows::ForEachPolygonRow(*this, firstRow, endRow, [&](int64_t y, const Span* row, size_t count) {
+            visit(int32_t(y), row, count);
+        });
+    }
 }
 
 // A polygon's box is found from its rows, which costs one pass over them; it is asked for only

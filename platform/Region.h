@@ -31,6 +31,26 @@ struct Span {
     friend bool operator==(const Span&, const Span&) = default;
 };
 
+// A reference to whatever is called with a row's runs, (y, spans, count): lets the rows of an
+// ellipse or a polygon be worked out in Region.cpp and handed to a caller's lambda one by one,
+// without building a region of them first. Valid while the callable it refers to is.
+class RowVisitor {
+public:
+    template <typename Visit>
+    RowVisitor(Visit& visit)
+        : object_(const_cast<void*>(static_cast<const void*>(&visit))),
+          call_([](void* object, int32_t y, const Span* spans, size_t count) {
+              (*static_cast<Visit*>(object))(y, spans, count);
+          })
+    {
+    }
+    void operator()(int32_t y, const Span* spans, size_t count) const { call_(object_, y, spans, count); }
+
+private:
+    void* object_;
+    void (*call_)(void*, int32_t, const Span*, size_t);
+};
+
 class Region {
 public:
     // The empty region.
@@ -66,9 +86,10 @@ public:
     Region RowsBetween(int64_t firstRow, int64_t endRow) const;
 
     // Calls visit(y, const Span* spans, size_t count) for each covered row y in
-    // [firstRow, endRow), in order. Costs the rows asked for.
+    // [firstRow, endRow), in order. Costs the rows asked for and allocates nothing once the
+    // buffers it keeps from call to call have grown; visit must not walk another region's rows.
     template <typename Visit>
-    void ForEachRow(int32_t firstRow, int32_t endRow, Visit&& visit) const;
+    void ForEachRow(int64_t firstRow, int64_t endRow, Visit&& visit) const;
 
     // Same pixels covered. Compares row by row over the box: meant for small regions.
     friend bool operator==(const Region& a, const Region& b);
@@ -96,7 +117,9 @@ private:
     // Index of the first band that ends below row y (holds y or lies under it), or bands.size().
     size_t BandOf(int32_t y) const;
     template <typename Visit>
-    void ForEachBandRow(int32_t firstRow, int32_t endRow, Visit&& visit) const;
+    void ForEachBandRow(int64_t firstRow, int64_t endRow, Visit&& visit) const;
+    // ForEachRow of an ellipse or a polygon.
+    void VisitShapeRows(int64_t firstRow, int64_t endRow, RowVisitor visit) const;
     Rect PolygonBox() const;
 
     Form form = Form::Runs;
@@ -117,25 +140,27 @@ private:
 };
 
 template <typename Visit>
-void Region::ForEachBandRow(int32_t firstRow, int32_t endRow, Visit&& visit) const
+void Region::ForEachBandRow(int64_t firstRow, int64_t endRow, Visit&& visit) const
 {
-    for (size_t b = BandOf(firstRow); b < bands.size(); ++b) {
+    if (firstRow >= endRow || bands.empty() || firstRow >= bands.back().bottom)
+        return;
+    for (size_t b = firstRow <= bands.front().top ? 0 : BandOf(int32_t(firstRow)); b < bands.size(); ++b) {
         const Band& band = bands[b];
         if (band.top >= endRow)
             break;
-        const int32_t from = band.top > firstRow ? band.top : firstRow;
-        const int32_t to = band.bottom < endRow ? band.bottom : endRow;
+        const int32_t from = band.top > firstRow ? band.top : int32_t(firstRow);
+        const int32_t to = band.bottom < endRow ? band.bottom : int32_t(endRow);
         for (int32_t y = from; y < to; ++y)
             visit(y, spans.data() + band.first, size_t(band.count));
     }
 }
 
 template <typename Visit>
-void Region::ForEachRow(int32_t firstRow, int32_t endRow, Visit&& visit) const
+void Region::ForEachRow(int64_t firstRow, int64_t endRow, Visit&& visit) const
 {
     if (form == Form::Runs) {
         ForEachBandRow(firstRow, endRow, visit);
     } else {
-        RowsBetween(firstRow, endRow).ForEachBandRow(firstRow, endRow, visit);
+        VisitShapeRows(firstRow, endRow, RowVisitor(visit));
     }
 }

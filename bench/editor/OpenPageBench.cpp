@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,19 +77,52 @@ public:
     std::string path;
 };
 
-// A map window's document and editor, the picture loaded as the window loads it.
+// A map window's document and editor as the window makes them: the map adopted first (adopting
+// reports nothing), then the editor, which builds its outlines from the map it finds, then the
+// picture loaded.
 struct Window {
     MapDocument document;
     SilentHost host;
-    MapEditor editor{document, host};
+    std::optional<MapEditor> editor;
 
     bool Open(std::unique_ptr<ImageMap> found)
     {
         document.Adopt(std::move(*found));
-        editor.Resize(kWidth, kHeight);
-        return editor.LoadInitialPicture() == InitialPicture::Loaded;
+        editor.emplace(document, host);
+        editor->Resize(kWidth, kHeight);
+        return editor->LoadInitialPicture() == InitialPicture::Loaded;
     }
 };
+
+// Pixels of the painted screen that differ from the picture: zero when no outline was drawn,
+// which would make the figures meaningless.
+size_t OutlinedPixels(const Window& window, const Bitmap& screen)
+{
+    const Bitmap* picture = window.editor->GetPicture().GetBitmap();
+    size_t differing = 0;
+    for (int32_t y = 0; y < kHeight; ++y) {
+        for (int32_t x = 0; x < kWidth; ++x)
+            differing += screen.PixelAt(x, y) != picture->PixelAt(x, y) ? 1 : 0;
+    }
+    return differing;
+}
+
+// The page opened as "Open Html File..." opens it: a window for each map it holds, each window
+// painted once. False when a picture did not load.
+bool OpenAndPaint(const std::string& page, const std::string& pagePath, DrawTarget& target,
+                  std::vector<std::unique_ptr<Window>>& windows)
+{
+    bool loaded = true;
+    OpenMapsFromHtmlBytes(page, pagePath, [&](std::unique_ptr<ImageMap> found) {
+        windows.push_back(std::make_unique<Window>());
+        loaded = windows.back()->Open(std::move(found)) && loaded;
+    });
+    if (!loaded)
+        return false;
+    for (auto& window : windows)
+        window->editor->Paint(target);
+    return true;
+}
 
 void BM_OpenPage(benchmark::State& state)
 {
@@ -99,21 +133,21 @@ void BM_OpenPage(benchmark::State& state)
     auto screen = Bitmap::Create(kWidth, kHeight, 24);
     BitmapDrawTarget target(*screen);
     size_t areas = 0;
-    for (auto _ : state) {
+    {
         std::vector<std::unique_ptr<Window>> windows;
-        bool loaded = true;
-        OpenMapsFromHtmlBytes(page, pagePath, [&](std::unique_ptr<ImageMap> found) {
-            windows.push_back(std::make_unique<Window>());
-            loaded = windows.back()->Open(std::move(found)) && loaded;
-        });
-        if (!loaded) {
-            state.SkipWithError("picture did not load");
+        if (!OpenAndPaint(page, pagePath, target, windows) || windows.size() != 1) {
+            state.SkipWithError("the page did not open as one map with its picture");
             return;
         }
-        for (auto& window : windows) {
-            window->editor.Paint(target);
-            areas = size_t(window->document.Map().AreaCount());
+        if (OutlinedPixels(*windows.front(), *screen) == 0) {
+            state.SkipWithError("no outline was drawn");
+            return;
         }
+        areas = size_t(windows.front()->document.Map().AreaCount());
+    }
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<Window>> windows;
+        OpenAndPaint(page, pagePath, target, windows);
         benchmark::ClobberMemory();
     }
     state.counters["areas"] = double(areas);
@@ -136,9 +170,13 @@ void BM_DrawAllOutlines(benchmark::State& state)
     }
     auto screen = Bitmap::Create(kWidth, kHeight, 24);
     BitmapDrawTarget target(*screen);
-    window.editor.Paint(target);  // the first paint builds the regions
+    window.editor->Paint(target);
+    if (OutlinedPixels(window, *screen) == 0) {
+        state.SkipWithError("no outline was drawn");
+        return;
+    }
     for (auto _ : state) {
-        window.editor.Paint(target);
+        window.editor->Paint(target);
         benchmark::ClobberMemory();
     }
 }

@@ -61,6 +61,14 @@ const Region kPolygon = [] {
     return Region::FromPolygon(pts, 5);
 }();
 
+// Two triangles joined by an edge walked down and back up, which covers nothing: rows 7 to 14
+// are empty between rows that are covered, and the lower lobe has two runs a row.
+const Region kTwoLobes = [] {
+    const Point pts[] = {{2, 1},   {30, 1},  {16, 7},  {16, 15}, {34, 21}, {20, 21},
+                         {16, 16}, {12, 21}, {-2, 21}, {16, 15}, {16, 7}};
+    return Region::FromPolygon(pts, 11);
+}();
+
 const std::vector<NamedDrawing>& Drawings()
 {
     static const std::vector<NamedDrawing> drawings = {
@@ -169,10 +177,16 @@ TEST(Canvas, FrameMatchesItsPerPixelDefinition)
 {
     // The brush size comes from the settings: a huge one over a huge shape looks only at the
     // rows it reaches.
-    const std::vector<std::pair<int, int>> brushes = {{1, 1}, {2, 3}, {4, 1}, {1000000000, 1500000000}};
+    // Brushes up to 32 high and taller ones are framed in different ways.
+    const std::vector<std::pair<int, int>> brushes = {{1, 1}, {2, 3},  {4, 1},  {0, 2},
+                                                      {3, 0}, {1, 32}, {2, 33}, {1000000000, 1500000000}};
     const Point diamond[] = {{10, -2000000000}, {2000000000, 10}, {10, 2000000000}, {-2000000000, 10}};
-    const std::vector<Region> regions = {kPolygon, Region::FromEllipse({-4, -3, 30, 18}),
-                                         Region::FromEllipse({5, 5, 15, 15}), Region::FromPolygon(diamond, 4),
+    const std::vector<Region> regions = {kPolygon,
+                                         kTwoLobes,
+                                         Region::FromEllipse({-4, -3, 30, 18}),
+                                         Region::FromEllipse({5, 5, 15, 15}),
+                                         Region::FromRect({3, -8, 33, 11}),
+                                         Region::FromPolygon(diamond, 4),
                                          Region::FromEllipse({-10, -2000000000, 2000000000, 2000000000})};
     for (const Region& region : regions) {
         for (const auto& brush : brushes) {
@@ -343,6 +357,83 @@ namespace {
 
 // Shapes anywhere in the coordinate range, near the bitmap or far off: every one stays
 // inside the bitmap's memory and undoes itself.
+// Runs of every length from a pixel to several times the 24 bytes mixed at a time, at every
+// offset, in every mode, give each pixel what mixing it alone gives it.
+TEST(Canvas, RunsMixEveryPixelAsASinglePixelIsMixed)
+{
+    for (int depth : {8, 16, 24, 32}) {
+        for (MixMode mode : {MixMode::CopyPen, MixMode::NotXorPen, MixMode::XorPen, MixMode::Not}) {
+            for (int32_t left : {0, 1, 2, 3, 5}) {
+                for (int32_t length = 1; length <= 70; ++length) {
+                    Bitmap run = NoisyBitmap(depth, 80, 3);
+                    Bitmap pixels = run;
+                    Canvas(run).FillRect({left, 1, left + length, 2}, kOverlay, mode);
+                    for (int32_t x = left; x < left + length; ++x)
+                        Canvas(pixels).FillRect({x, 1, x + 1, 2}, kOverlay, mode);
+                    ASSERT_EQ(Bytes(run), Bytes(pixels))
+                        << "depth " << depth << ", mode " << int(mode) << ", run " << left << "+" << length;
+                }
+            }
+        }
+    }
+}
+
+Region Moved(Region region, Point by)
+{
+    region.Offset(by.x, by.y);
+    return region;
+}
+
+// A canvas given a region origin draws a region moved by that origin where a plain canvas draws
+// the region itself, for every region operation, also far out in the 32-bit range.
+TEST(Canvas, RegionsAreReadFromTheCanvasOrigin)
+{
+    struct RegionDrawing {
+        const char* name;
+        std::function<void(Canvas&, Point)> draw;  // the region moved by the point
+    };
+    const std::vector<RegionDrawing> drawings = {
+        {"frame 1 x 1",
+         [](Canvas& c, Point by) { c.FrameRegion(Moved(kPolygon, by), kOverlay, 1, 1, MixMode::NotXorPen); }},
+        {"frame 2 x 40",
+         [](Canvas& c, Point by) {
+             c.FrameRegion(Moved(kTwoLobes, by), kOverlay, 2, 40, MixMode::NotXorPen);
+         }},
+        {"frame of a rectangle",
+         [](Canvas& c, Point by) {
+             c.FrameRegion(Moved(Region::FromRect({4, -3, 30, 19}), by), kOverlay, 2, 2, MixMode::NotXorPen);
+         }},
+        {"frame of an ellipse",
+         [](Canvas& c, Point by) {
+             c.FrameRegion(Moved(Region::FromEllipse({-6, 2, 25, 30}), by), kOverlay, 3, 1,
+                           MixMode::NotXorPen);
+         }},
+        {"hatch",
+         [](Canvas& c, Point by) {
+             c.HatchRegion(Moved(kTwoLobes, by), HatchStyle::DiagCross, kOverlay, MixMode::NotXorPen);
+         }},
+        {"fill",
+         [](Canvas& c, Point by) { c.FillRegion(Moved(kPolygon, by), kOverlay, MixMode::NotXorPen); }},
+        {"inversion",
+         [](Canvas& c, Point by) {
+             c.InvertRegion(Moved(Region::FromEllipse({1, 1, 36, 22}), by));
+         }},
+    };
+    const Bitmap untouched = NoisyBitmap(24);
+    for (const Point& origin : {Point{0, 0}, Point{8, 16}, Point{-5, 3}, Point{2000000000, -2000000000}}) {
+        for (const RegionDrawing& d : drawings) {
+            Bitmap moved = untouched;
+            Bitmap plain = untouched;
+            Canvas withOrigin(moved, origin);
+            d.draw(withOrigin, origin);
+            Canvas without(plain);
+            d.draw(without, Point{});
+            EXPECT_NE(Bytes(plain), Bytes(untouched)) << d.name << " drew nothing";
+            EXPECT_EQ(Bytes(moved), Bytes(plain)) << d.name << " from " << origin.x << "," << origin.y;
+        }
+    }
+}
+
 TEST(Canvas, RandomShapesAnywhereStayInsideAndUndoThemselves)
 {
     std::mt19937 random(77);
