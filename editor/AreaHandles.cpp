@@ -1,5 +1,9 @@
 #include "editor/AreaHandles.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "editor/ZoomScale.h"
 
 #include "model/MapArea.h"
@@ -10,13 +14,19 @@ namespace {
 constexpr int32_t kRectHandleNumbers[4] = {1, 2, 4, 3};
 constexpr int32_t kCircleHandleNumbers[4] = {1, 2, 3, 4};
 
+// A handle's half-size on the densest screen taken into account.
+constexpr int32_t kLargestHalfSize = kHandleHalfSize * 8;
+
 // The grab area of a handle centred on the origin. Hovering tests every area on every mouse
-// move, so the shape is built once and the tests only shift the point.
-const Region& HandleShape()
+// move, so each size's shape is built once and the tests only shift the point.
+const Region& HandleShape(int32_t halfSize)
 {
-    static const Region shape =
-        Region::FromEllipse(Rect{-kHandleHalfSize, -kHandleHalfSize, kHandleHalfSize, kHandleHalfSize});
-    return shape;
+    static std::map<int32_t, Region> shapes;
+    const int32_t h = std::clamp(halfSize, 1, kLargestHalfSize);
+    auto found = shapes.find(h);
+    if (found == shapes.end())
+        found = shapes.emplace(h, Region::FromEllipse(Rect{-h, -h, h, h})).first;
+    return found->second;
 }
 
 }  // namespace
@@ -59,9 +69,16 @@ int32_t HandleNumber(const MapArea& area, int index)
     return 0;
 }
 
-int HandleIndexAt(const MapArea& area, Point p, int32_t percent)
+int32_t HandleHalfSizeFor(double ratio)
 {
-    const Region& shape = HandleShape();
+    if (!(ratio > 1.0))
+        return kHandleHalfSize;
+    return std::min<int32_t>(int32_t(std::lround(kHandleHalfSize * std::min(ratio, 8.0))), kLargestHalfSize);
+}
+
+int HandleIndexAt(const MapArea& area, Point p, int32_t percent, int32_t halfSize)
+{
+    const Region& shape = HandleShape(halfSize);
     const int count = HandleCount(area);
     const Rect reach = shape.Box();
     for (int i = 0; i < count; ++i) {
@@ -78,13 +95,13 @@ int HandleIndexAt(const MapArea& area, Point p, int32_t percent)
     return -1;
 }
 
-bool IsOnHandle(const MapArea& area, Point p, int32_t percent)
+bool IsOnHandle(const MapArea& area, Point p, int32_t percent, int32_t halfSize)
 {
-    return HandleIndexAt(area, p, percent) >= 0;
+    return HandleIndexAt(area, p, percent, halfSize) >= 0;
 }
 
-int32_t HandleNumberAt(const MapArea& area, Point p, int32_t percent)
+int32_t HandleNumberAt(const MapArea& area, Point p, int32_t percent, int32_t halfSize)
 {
-    const int index = HandleIndexAt(area, p, percent);
+    const int index = HandleIndexAt(area, p, percent, halfSize);
     return index >= 0 ? HandleNumber(area, index) : 0;
 }

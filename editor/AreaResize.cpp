@@ -67,10 +67,12 @@ void BeginResize(MapEditor& editor, Point pointerContent)
     if (area == nullptr)
         return;
     state.marksShown = false;
-    state.drag.activeHandle = HandleNumberAt(*area, pointerContent, state.zoomPercent);
+    state.drag.activeHandle = HandleNumberAt(*area, pointerContent, state.zoomPercent, state.handleHalfSize);
     state.drag.saved = *area;
     state.drag.activeVertex =
-        area->shape == AreaShape::Poly ? HandleIndexAt(*area, pointerContent, state.zoomPercent) : -1;
+        area->shape == AreaShape::Poly
+            ? HandleIndexAt(*area, pointerContent, state.zoomPercent, state.handleHalfSize)
+            : -1;
     editor.History().BeginStep(kResizeStepName);
 }
 

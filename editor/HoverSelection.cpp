@@ -10,7 +10,7 @@ bool HitsArea(const MapEditor& editor, size_t index, Point p)
     if (area.HasGeometry() && editor.Views()[index].region.Contains(p))
         return true;
     const MapWindowState& state = editor.State();
-    return IsOnHandle(area, state.pointerContent, state.zoomPercent);
+    return IsOnHandle(area, state.pointerContent, state.zoomPercent, state.handleHalfSize);
 }
 
 void HoverHitTest(MapEditor& editor, Point p)

@@ -137,6 +137,9 @@ public:
     void ZoomStep(int steps, std::optional<Point> anchor = std::nullopt);
     // The largest zoom that shows the whole picture in the client, from its origin.
     void FitInWindow();
+    // The screen's device pixels per point: the window counts the client and the pointer in
+    // device pixels, so 100 % shows one picture pixel per device pixel; handles grow with it.
+    void SetDevicePixelRatio(double ratio);
 
     // The picture at creation, from imageFile (none named counts as missing). A picture that
     // fails to load keeps its name and leaves its reason in InitialFailure; no message is shown

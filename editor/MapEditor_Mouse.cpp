@@ -69,7 +69,8 @@ void MapEditor::LeftButtonDown(Point client, bool ctrl)
     if (state.dragMode == DragMode::Drawing && state.drawing) {
         host_.CaptureMouse();
         leftPressTaken_ = AddVertex(*this, p);
-    } else if (area != nullptr && IsOnHandle(*area, state.pointerContent, state.zoomPercent)) {
+    } else if (area != nullptr &&
+               IsOnHandle(*area, state.pointerContent, state.zoomPercent, state.handleHalfSize)) {
         ChooseOnPress(state.selected);
         host_.CaptureMouse();
         host_.SetCursor(CursorKind::Resizing);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/AreaHandles.h"
 #include "editor/EditorHost.h"
 #include "editor/MapEditor.h"
 #include "editor/ZoomScale.h"
@@ -46,4 +47,13 @@ void MapEditor::FitInWindow()
     state_.vScrollPos = 0;
     ZoomTo(FitPercent(bounds->Width(), bounds->Height(), state_.clientWidth, state_.clientHeight),
            Point{0, 0});
+}
+
+void MapEditor::SetDevicePixelRatio(double ratio)
+{
+    const int32_t halfSize = HandleHalfSizeFor(ratio);
+    if (halfSize == state_.handleHalfSize)
+        return;
+    state_.handleHalfSize = halfSize;
+    host_.Invalidate(false);
 }

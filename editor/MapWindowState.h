@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "editor/AreaHandles.h"
 #include "editor/CursorKind.h"
 #include "editor/DragMode.h"
 #include "model/AreaShape.h"
@@ -40,7 +41,12 @@ struct MapWindowState {
     CursorKind savedCursor = CursorKind::Arrow;
 
     // The view's zoom in percent (ZoomScale): 100 shows one picture pixel per screen pixel.
+    // Screen pixels are the device's own: on a dense screen (two device pixels per point) the
+    // client, the pointer and every position below are counted in device pixels.
     int32_t zoomPercent = 100;
+    // Half-size of a handle's mark and grab area in screen pixels: larger on a dense screen, so
+    // that a handle keeps its size to the eye (HandleHalfSizeFor).
+    int32_t handleHalfSize = kHandleHalfSize;
 
     // Scroll positions are the content column/row (the zoomed picture's; the picture's own at
     // 100 %) shown at the client's left/top edge, and the amounts added to a client mouse

@@ -52,16 +52,15 @@ public:
     {
         canvas_.Line(Local(from), Local(to), kOverlayColour, width, kOverlayMix);
     }
-    // Crosshair and circle of half-size kHandleHalfSize around h; nothing when it lies off
-    // the scratch (a page may put a handle anywhere in the 32-bit range).
-    void HandleMark(Point h)
+    // Crosshair and circle of half-size hs around h; nothing when it lies off the scratch (a
+    // page may put a handle anywhere in the 32-bit range).
+    void HandleMark(Point h, int32_t hs)
     {
-        const int64_t s = kHandleHalfSize;
+        const int64_t s = hs;
         if (int64_t{h.x} + s < covered_.left || int64_t{h.x} - s >= covered_.right ||
             int64_t{h.y} + s < covered_.top || int64_t{h.y} - s >= covered_.bottom)
             return;
         const Point c = Local(h);
-        const int32_t hs = kHandleHalfSize;
         canvas_.Line(Point{c.x - hs, c.y}, Point{c.x + hs, c.y}, kOverlayColour, 1, kOverlayMix);
         canvas_.Line(Point{c.x, c.y - hs}, Point{c.x, c.y + hs}, kOverlayColour, 1, kOverlayMix);
         canvas_.EllipseOutline(Rect{c.x - hs, c.y - hs, c.x + hs, c.y + hs}, kOverlayColour, 1, kOverlayMix);
@@ -108,7 +107,7 @@ private:
 
 // Handle marks (when shown at all), hatch and inversion of the selected area.
 void DrawDecoration(OverlayCanvas& canvas, const ContentGeometry& view, const MapArea& area,
-                    const Region& region)
+                    const Region& region, int32_t handleHalfSize)
 {
     if (appSettings.drawHandles != 0) {
         const int count = HandleCount(area);
@@ -118,7 +117,7 @@ void DrawDecoration(OverlayCanvas& canvas, const ContentGeometry& view, const Ma
             if (area.shape == AreaShape::Poly && i >= 1 &&
                 area.points[size_t(i)] == area.points[size_t(i - 1)])
                 continue;
-            canvas.HandleMark(view.At(HandlePoint(area, i)));
+            canvas.HandleMark(view.At(HandlePoint(area, i)), handleHalfSize);
         }
     }
     canvas.Hatch(region);
@@ -219,7 +218,8 @@ void OverlayPainter::Paint(DrawTarget& target, const Picture& picture, const Ima
             if (shown < 0 || size_t(shown) >= areas.size())
                 continue;
             const size_t i = size_t(shown);
-            DrawDecoration(canvas, view, areas[i], view.RegionOf(areas[i], views[i].region, holder));
+            DrawDecoration(canvas, view, areas[i], view.RegionOf(areas[i], views[i].region, holder),
+                           state.handleHalfSize);
         }
     }
     DrawBitmap(target, *scratch, client.left, client.top, client.Width(), client.Height(),

@@ -128,6 +128,11 @@ private:
     void BuildClientArea();
     void ConnectScrollBar(QScrollBar& bar, ScrollAxis axis);
     QScrollBar& BarOf(ScrollAxis axis) const;
+    // A position on the client area (in points, as Qt gives it) as the editor counts it: in the
+    // screen's device pixels, so that 100 % shows one picture pixel per device pixel.
+    Point DevicePoint(const QPointF& position) const;
+    int DeviceExtent(int points) const;
+    QPoint PointsOf(Point device) const;
     void Retitle(const std::string& title);
 
     std::unique_ptr<MapDocument> document_;
@@ -145,6 +150,8 @@ private:
     // The window is the active child: its view panes are the ones the status line shows.
     bool active_ = false;
     ViewReadout readout_;
+    // Device pixels per point of the client area when its size was last given to the editor.
+    qreal ratio_ = 1.0;
     // A child of the window, deleted before the document it follows.
     AreaListModel* areaList_ = nullptr;
     int shownSelection_ = -1;

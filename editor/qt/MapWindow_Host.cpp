@@ -188,7 +188,7 @@ void MapWindow::OpenPopupMenu(Point clientPosition)
 {
     if (!editor_)
         return;
-    const QPoint screen = view_->mapToGlobal(QPoint(clientPosition.x, clientPosition.y));
+    const QPoint screen = view_->mapToGlobal(PointsOf(clientPosition));
     if (const std::optional<int> command = RunAreaPopupMenu(editor_->State(), this, screen))
         QMetaObject::invokeMethod(
             this, [this, id = *command] { HandleCommand(id); }, Qt::QueuedConnection);

@@ -12,12 +12,6 @@
 
 namespace {
 
-Point ClientPoint(const QMouseEvent& event)
-{
-    const QPoint position = event.position().toPoint();
-    return Point{position.x(), position.y()};
-}
-
 // The control characters a typed Ctrl+letter stands for, as the editor counts them.
 constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
@@ -31,7 +25,7 @@ void MapWindow::ClientMouseMove(const QMouseEvent& event)
     // A drawing cursor left up by a closed polygon goes at the next move.
     if (!captured_ && event.buttons() == Qt::NoButton)
         SetCursor(CursorKind::Arrow);
-    editor_->MouseMove(ClientPoint(event), event.buttons().testFlag(Qt::LeftButton));
+    editor_->MouseMove(DevicePoint(event.position()), event.buttons().testFlag(Qt::LeftButton));
 }
 
 void MapWindow::ClientMousePress(const QMouseEvent& event)
@@ -40,15 +34,16 @@ void MapWindow::ClientMousePress(const QMouseEvent& event)
         return;
     setFocus(Qt::MouseFocusReason);  // the keys of the area clipboard come to this window
     if (event.button() == Qt::LeftButton)
-        editor_->LeftButtonDown(ClientPoint(event), event.modifiers().testFlag(Qt::ControlModifier));
+        editor_->LeftButtonDown(DevicePoint(event.position()),
+                                event.modifiers().testFlag(Qt::ControlModifier));
     else if (event.button() == Qt::RightButton)
-        editor_->RightButtonDown(ClientPoint(event));
+        editor_->RightButtonDown(DevicePoint(event.position()));
 }
 
 void MapWindow::ClientMouseRelease(const QMouseEvent& event)
 {
     if (editor_ && event.button() == Qt::LeftButton)
-        editor_->LeftButtonUp(ClientPoint(event));
+        editor_->LeftButtonUp(DevicePoint(event.position()));
 }
 
 // Qt turns a quick second press into a double click. For the left button that opens the
@@ -56,7 +51,7 @@ void MapWindow::ClientMouseRelease(const QMouseEvent& event)
 void MapWindow::ClientMouseDoubleClick(const QMouseEvent& event)
 {
     if (editor_ && event.button() == Qt::LeftButton)
-        editor_->LeftButtonDoubleClick(ClientPoint(event));
+        editor_->LeftButtonDoubleClick(DevicePoint(event.position()));
 }
 
 void MapWindow::ClientWheel(QWheelEvent& event)
@@ -66,8 +61,7 @@ void MapWindow::ClientWheel(QWheelEvent& event)
         event.ignore();
         return;
     }
-    const QPoint at = event.position().toPoint();
-    editor_->ZoomStep(delta > 0 ? 1 : -1, Point{at.x(), at.y()});
+    editor_->ZoomStep(delta > 0 ? 1 : -1, DevicePoint(event.position()));
     event.accept();
 }
 

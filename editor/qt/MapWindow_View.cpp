@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <cmath>
 
 #include "editor/MapEditor.h"
 #include "editor/qt/MapClientView.h"
@@ -21,17 +23,46 @@ void MapWindow::resizeEvent(QResizeEvent* event)
 
 void MapWindow::ClientResized()
 {
-    if (editor_)
-        editor_->Resize(view_->width(), view_->height());
+    if (!editor_)
+        return;
+    ratio_ = view_->devicePixelRatio();
+    editor_->SetDevicePixelRatio(ratio_);
+    editor_->Resize(DeviceExtent(view_->width()), DeviceExtent(view_->height()));
+}
+
+Point MapWindow::DevicePoint(const QPointF& position) const
+{
+    return Point{int(std::floor(position.x() * ratio_)), int(std::floor(position.y() * ratio_))};
+}
+
+int MapWindow::DeviceExtent(int points) const
+{
+    return int(std::ceil(points * ratio_));
+}
+
+QPoint MapWindow::PointsOf(Point device) const
+{
+    return QPoint(int(std::floor(device.x / ratio_)), int(std::floor(device.y / ratio_)));
 }
 
 void MapWindow::PaintClient(QPainter& painter)
 {
+    // A window moved to a screen of another density learns it here, and sizes itself anew
+    // once this paint is done.
+    if (view_->devicePixelRatio() != ratio_)
+        QTimer::singleShot(0, this, [this] {
+            ClientResized();
+            view_->update();
+        });
+    // The editor paints in device pixels: undoing the painter's own scale puts each of its
+    // pixels on one device pixel, unsmoothed.
+    if (ratio_ != 1.0)
+        painter.scale(1.0 / ratio_, 1.0 / ratio_);
     PainterDrawTarget target(painter);
     if (editor_)
         editor_->Paint(target);
     else
-        target.FillBackground(Rect{0, 0, view_->width(), view_->height()});
+        target.FillBackground(Rect{0, 0, DeviceExtent(view_->width()), DeviceExtent(view_->height())});
 }
 
 QScrollBar& MapWindow::BarOf(ScrollAxis axis) const
@@ -97,5 +128,10 @@ void MapWindow::SetScrollBar(ScrollAxis axis, const ScrollBarSetting& setting)
 
 void MapWindow::ScrollContents(int dx, int dy)
 {
-    view_->scroll(dx, dy);
+    // Qt scrolls by whole points; a shift of device pixels that is none is painted afresh.
+    const int ratio = int(ratio_);
+    if (ratio == ratio_ && dx % ratio == 0 && dy % ratio == 0)
+        view_->scroll(dx / ratio, dy / ratio);
+    else
+        view_->update();
 }
