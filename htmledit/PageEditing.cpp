@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "model/Utf16Positions.h"
+
 namespace {
 
 bool IsContinuationByte(char c)
@@ -28,11 +30,17 @@ std::string DocumentText(const QPlainTextEdit& edit)
 
 int DocumentPosition(std::string_view text, size_t offset)
 {
-    offset = std::min(offset, text.size());
-    return static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(offset)).size());
+    return static_cast<int>(Utf16Positions(text).At(offset));
 }
 
 void ReplaceInDocument(QPlainTextEdit& edit, std::string_view text, ByteSpan span,
+                       std::string_view replacement)
+{
+    Utf16Positions positions(text);
+    ReplaceInDocument(edit, text, positions, span, replacement);
+}
+
+void ReplaceInDocument(QPlainTextEdit& edit, std::string_view text, Utf16Positions& positions, ByteSpan span,
                        std::string_view replacement)
 {
     const std::string_view old = text.substr(span.begin, span.Size());
@@ -49,12 +57,15 @@ void ReplaceInDocument(QPlainTextEdit& edit, std::string_view text, ByteSpan spa
     while (tail > 0 && IsContinuationByte(old[old.size() - tail]))
         --tail;
 
+    // Asked from the end backwards, as the edits of a page's maps come.
+    const int end = static_cast<int>(positions.At(span.end - tail));
+    const int middleStart = static_cast<int>(positions.At(span.begin + head));
+    const int start = static_cast<int>(positions.At(span.begin));
     QTextCursor cursor(edit.document());
-    cursor.setPosition(DocumentPosition(text, span.begin + head));
-    cursor.setPosition(DocumentPosition(text, span.end - tail), QTextCursor::KeepAnchor);
+    cursor.setPosition(middleStart);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
     const std::string_view middle = replacement.substr(head, replacement.size() - head - tail);
     cursor.insertText(QString::fromUtf8(middle.data(), static_cast<qsizetype>(middle.size())));
-    const int start = DocumentPosition(text, span.begin);
     cursor.setPosition(start);
     cursor.setPosition(
         start + static_cast<int>(

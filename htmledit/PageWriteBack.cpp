@@ -16,6 +16,7 @@
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
 #include "model/MapWriteBack.h"
+#include "model/Utf16Positions.h"
 #include "workspace/MapChild.h"
 #include "workspace/Prompts.h"
 
@@ -98,6 +99,20 @@ WriteInResult WriteMapIntoText(TextWindow& window, MapChild& mapWindow)
     return changes ? WriteInResult::Written : WriteInResult::Unchanged;
 }
 
+int WriteFoundMapsIntoDocument(QPlainTextEdit& edit, const std::vector<ImageMap*>& maps,
+                               std::vector<ImageMap*>& later)
+{
+    const std::string text = DocumentText(edit);
+    Utf16Positions positions(text);
+    int count = 0;
+    for (const MapEdit& planned : PlanWriteBacks(text, maps, Style(), later)) {
+        ReplaceInDocument(edit, text, positions, planned.written.replaced, planned.written.text);
+        AdoptWrittenSource(*planned.map, planned.written);
+        ++count;
+    }
+    return count;
+}
+
 int WriteMapsIntoText(TextWindow& window, const QList<MapChild*>& mapWindows,
                       std::vector<MapChild*>& notFound, std::vector<MapChild*>& declined)
 {
@@ -112,14 +127,8 @@ int WriteMapsIntoText(TextWindow& window, const QList<MapChild*>& mapWindows,
             windowOf.emplace(map, mapWindow);
         }
     }
-    const std::string text = DocumentText(*edit);
     std::vector<ImageMap*> later;  // maps of another page's name, and of nested elements
-    int count = 0;
-    for (const MapEdit& planned : PlanWriteBacks(text, maps, Style(), later)) {
-        ReplaceInDocument(*edit, text, planned.written.replaced, planned.written.text);
-        AdoptWrittenSource(*planned.map, planned.written);
-        ++count;
-    }
+    int count = WriteFoundMapsIntoDocument(*edit, maps, later);
     for (ImageMap* map : later) {
         MapChild* mapWindow = windowOf.at(map);
         const WriteInResult result = WriteMapIntoText(window, *mapWindow);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class MapChild;
+class QPlainTextEdit;
 class TextWindow;
 struct ImageMap;
 
@@ -29,6 +30,12 @@ WriteInResult WriteMapIntoText(TextWindow& window, MapChild& mapWindow);
 // notFound, those whose user kept the page's own map of that name to declined.
 int WriteMapsIntoText(TextWindow& window, const QList<MapChild*>& mapWindows,
                       std::vector<MapChild*>& notFound, std::vector<MapChild*>& declined);
+
+// The part of WriteMapsIntoText that needs no window: every map of maps that the control's text holds
+// an element of is written into it (its sources adopted), the edits made from the text's end to its
+// start; the others are added to later. Answers how many maps changed the text.
+int WriteFoundMapsIntoDocument(QPlainTextEdit& edit, const std::vector<ImageMap*>& maps,
+                               std::vector<ImageMap*>& later);
 
 // Selects the element map would be written into (see WriteMapIntoText); nothing when there is none.
 void SelectElementOfMap(TextWindow& window, const ImageMap& map);
