@@ -212,8 +212,3 @@ CloseOutcome CloseWindows(Workspace& workspace, const QList<ChildWindow*>& windo
         waiting = std::move(sequence);
     return outcome;
 }
-
-bool CloseIsWaiting()
-{
-    return waiting != nullptr;
-}

@@ -26,6 +26,3 @@ enum class CloseOutcome {
 // close has to wait, ended is called with true (closed) or false (kept) once it ends.
 CloseOutcome CloseWindows(Workspace& workspace, const QList<ChildWindow*>& windows, bool everyChild,
                           std::function<void(bool closed)> ended = {});
-
-// Whether a close is waiting for a map's save.
-bool CloseIsWaiting();

@@ -95,7 +95,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QList<ChildWindow*> ChildrenTopFirst() const;
     void AddToArea(ChildWindow& child);
     void RecountAndRefresh();
     void ShowBatch();

@@ -69,16 +69,6 @@ QList<ChildWindow*> MdiFrame::Windows() const
     return children;
 }
 
-// Top of the stack first, the order in which Close All meets the windows.
-QList<ChildWindow*> MdiFrame::ChildrenTopFirst() const
-{
-    QList<ChildWindow*> children;
-    for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::StackingOrder))
-        if (ChildWindow* child = ChildOf(sub))
-            children.prepend(child);
-    return children;
-}
-
 // A new child goes one step below and to the right of the one made before it. (The area's own
 // placement looks for the least overlap at the sub-window's first, tiny size and leaves the
 // enlarged window hanging out of the area.) The count and the toolbar follow once the event loop
@@ -214,16 +204,17 @@ TextChild* MdiFrame::TextWindowOfPage(const std::string& path) const
     return nullptr;
 }
 
+// A page is its file: two paths that differ only in letter case name two pages here, and a path
+// through a link names the page it leads to.
 QList<MapChild*> MdiFrame::MapWindowsOfPage(const std::string& path) const
 {
     QList<MapChild*> found;
     if (path.empty())
         return found;
-    const QString page = QString::fromStdString(path);
     for (ChildWindow* child : Windows()) {
         auto* mapWindow = qobject_cast<MapChild*>(child);
         const ImageMap* map = mapWindow != nullptr ? mapWindow->OwnedMap() : nullptr;
-        if (map != nullptr && QString::fromStdString(map->htmlFile).compare(page, Qt::CaseInsensitive) == 0)
+        if (map != nullptr && SamePagePath(map->htmlFile, path))
             found << mapWindow;
     }
     return found;

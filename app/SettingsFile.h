@@ -29,7 +29,6 @@ public:
     // Closes the key held, then opens the key, creating it (and its folders) when missing.
     bool Create(std::string_view keyPath);
     void Close();
-    bool IsOpen() const { return settings_ != nullptr; }
 
     // False without a key, when the value is missing or when it is not a text. The text is cut
     // to room characters.

@@ -9,7 +9,7 @@
 
 #include "dialogs/CenterWindow.h"
 #include "dialogs/DialogButtons.h"
-#include "dialogs/DialogUnits.h"
+#include "dialogs/FontUnits.h"
 #include "dialogs/RaisedCaption.h"
 #include "dialogs/TickerLabel.h"
 #include "workspace/Prompts.h"
@@ -51,8 +51,8 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Custo
 
     auto* layout = new QVBoxLayout(this);
     // The texts stand in a column narrower than the box, with a wide margin on either side: the
-    // box is 253 by 207 dialog units, its column 45 units in from either side.
-    const QSize margin = DialogUnitsToPixels(font(), 45, 9);
+    // box is 253 by 207 font units, its column 45 units in from either side.
+    const QSize margin = FontUnitsToPixels(font(), 45, 9);
     layout->setContentsMargins(margin.width(), margin.height(), margin.width(), margin.height());
     layout->addWidget(caption);
     layout->addWidget(ticker);
@@ -67,7 +67,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Custo
     AddOkCancelRow(layout, this, tr("OK"), QString());
     // At least its own size, larger where the desktop's fonts need the room for every text.
     layout->activate();
-    setFixedSize(layout->totalSizeHint().expandedTo(DialogUnitsToPixels(font(), 253, 207)));
+    setFixedSize(layout->totalSizeHint().expandedTo(FontUnitsToPixels(font(), 253, 207)));
     CenterWindow(owner, this, true);
 }
 

@@ -16,7 +16,7 @@ enum class MessageIcon { Error, Question, Information };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
-// Work the window does later, in the order the requests were made (posted to itself).
+// Work the window does later, once the event it is handling is done, in the order asked.
 enum class PostedRequest { CopyArea, PasteArea };
 
 class EditorHost {

@@ -187,7 +187,8 @@ void ReportSaveFailure(QWidget* owner, const std::string& path, const QString& r
                                 PromptButtons::Ok, PromptIcon::Warning);
 }
 
+// A page built here ends its lines in CR LF, the line end a new text window keeps.
 void EditPageLoader::LoadPage(const std::string& bytes)
 {
-    lineEnd_ = InsertFileText(edit_, bytes, TextEncoding::Utf8);
+    InsertFileText(edit_, bytes, TextEncoding::Utf8);
 }

@@ -57,9 +57,7 @@ class EditPageLoader : public PageLoader {
 public:
     explicit EditPageLoader(QPlainTextEdit& edit) : edit_(edit) {}
     void LoadPage(const std::string& bytes) override;
-    const std::string& LineEnd() const { return lineEnd_; }
 
 private:
     QPlainTextEdit& edit_;
-    std::string lineEnd_ = "\r\n";
 };

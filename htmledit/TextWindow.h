@@ -58,6 +58,7 @@ public:
     void PasteLinkedMap();
     // Each of the three announces itself first (ExchangeStepReached), for whoever follows the
     // exchange.
+
     // Links to the first map window of the page still open, if any.
     void MapWindowClosed() override;
 

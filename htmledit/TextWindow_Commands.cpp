@@ -28,7 +28,7 @@ void TextWindow::HandleCommand(int id, int)
     case CMD_RELOAD_MAPS: ReloadMaps(*this); break;
     case CMD_MAP_PROPERTIES: OpenLinkedMapProperties(); break;
     case CMD_CHECK_PAGE: CheckPage(); break;
-    default: break;  // 4001 and 4002 belong to map windows: nothing happens here
+    default: break;  // Save Map To's ClipBoard and File belong to map windows: nothing here
     }
 }
 

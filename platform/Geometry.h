@@ -10,7 +10,8 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
-// left, top, right, bottom. As in GDI the right and bottom edges lie outside the rectangle.
+// left, top, right, bottom. The right and bottom edges lie outside the rectangle: one from 0 to
+// 10 is 10 pixels wide.
 // Nothing here reorders the corners: a rectangle drawn right-to-left keeps left > right.
 struct Rect {
     int32_t left = 0;

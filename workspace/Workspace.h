@@ -48,8 +48,8 @@ public:
 
     // The text window showing the page at path (the same page, see SamePagePath), or none.
     virtual TextChild* TextWindowOfPage(const std::string& path) const = 0;
-    // The open map windows whose map's page is path, ignoring case, in creation order; none for
-    // an empty path.
+    // The open map windows whose map's page is the page at path (see SamePagePath), in creation
+    // order; none for an empty path.
     virtual QList<MapChild*> MapWindowsOfPage(const std::string& path) const = 0;
 
     // Makes the window the active one and raises it, restoring it first when asked and minimised.

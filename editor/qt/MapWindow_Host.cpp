@@ -148,8 +148,8 @@ void MapWindow::SetToolButtons(int toolNumber)
     Desk().SetToolButtons(toolNumber);
 }
 
-// The request is carried out later, from the event loop, as a message posted to itself would
-// be; a window gone by then drops it.
+// The request is carried out later, from the event loop, once the event being handled is done
+// and in the order asked; a window gone by then drops it.
 void MapWindow::PostToSelf(PostedRequest request)
 {
     QMetaObject::invokeMethod(

@@ -73,7 +73,7 @@ TEST_F(ToolbarTest, WithNoChildOnlyTheFourDependentButtonsAreDisabled)
 struct ActiveChildCase {
     bool mapWindow;                       // else a text window
     bool saveAs, toClipboard, openImage;  // Save is enabled in both cases
-    int open, save, saveAsCommand;        // posted by 1525, 1527, 1534 (0: nothing)
+    int open, save, saveAsCommand;        // posted by Open, Save, Save As (0: nothing)
     const char* saveTip;
     const char* saveAsTip;
 };

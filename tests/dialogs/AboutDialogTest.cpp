@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "dialogs/AboutDialog.h"
-#include "dialogs/DialogUnits.h"
+#include "dialogs/FontUnits.h"
 #include "dialogs/RaisedCaption.h"
 #include "dialogs/TickerLabel.h"
 #include "tests/dialogs/DialogControls.h"
@@ -43,14 +43,14 @@ TEST(AboutDialogTest, TheBoxHasNoCaptionBar)
 }
 
 // With the desktop's default fonts every text of the box is whole at the box's size (253 by 207
-// dialog units, more where the texts need it): no label or button is narrower than its text, and
+// font units, more where the texts need it): no label or button is narrower than its text, and
 // the ticker's text, once it has run in, stands whole inside its label.
 TEST(AboutDialogTest, EveryTextFitsTheBoxAtItsSize)
 {
     AboutDialog dialog(nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    const QSize least = DialogUnitsToPixels(dialog.font(), 253, 207);
+    const QSize least = FontUnitsToPixels(dialog.font(), 253, 207);
     EXPECT_GE(dialog.width(), least.width());
     EXPECT_GE(dialog.height(), least.height());
     for (QWidget* control : dialog.findChildren<QWidget*>()) {

@@ -51,6 +51,19 @@ protected:
         return nullptr;
     }
 
+    // Opens the page (its text window and its two map windows) and adds an area linked to url to
+    // its map named name; that map's window.
+    MapWindow* OpenWithAnArea(const std::string& page, const std::string& name, const std::string& url)
+    {
+        Open(page);
+        EXPECT_NE(TextWindowOf(page), nullptr) << page;
+        EXPECT_EQ(frame_->MapWindowsOfPage(page).size(), 2) << page;
+        MapWindow* window = MapWindowOf(page, name);
+        if (window != nullptr)
+            AddLinkedArea(*window, url);
+        return window;
+    }
+
     // A rectangle with this link added to the map, as drawing one would.
     static void AddLinkedArea(MapWindow& window, const std::string& url)
     {
@@ -72,18 +85,8 @@ TEST_F(WorkspaceRoad, CloseAllWithTwoPagesAndAutoSaveWritesEachPageItsOwnMaps)
     appSettings.autoSaveHtml = 1;
     const std::string first = CopyExample("first.htm");
     const std::string second = CopyExample("second.htm");
-    Open(first);
-    Open(second);
-    ASSERT_NE(TextWindowOf(first), nullptr);
-    ASSERT_NE(TextWindowOf(second), nullptr);
-    ASSERT_EQ(frame_->MapWindowsOfPage(first).size(), 2);
-    ASSERT_EQ(frame_->MapWindowsOfPage(second).size(), 2);
-    MapWindow* firstShapes = MapWindowOf(first, "shapes");
-    MapWindow* secondLandscape = MapWindowOf(second, "landscape");
-    ASSERT_NE(firstShapes, nullptr);
-    ASSERT_NE(secondLandscape, nullptr);
-    AddLinkedArea(*firstShapes, "first-only.htm");
-    AddLinkedArea(*secondLandscape, "second-only.htm");
+    ASSERT_NE(OpenWithAnArea(first, "shapes", "first-only.htm"), nullptr);
+    ASSERT_NE(OpenWithAnArea(second, "landscape", "second-only.htm"), nullptr);
 
     frame_->Command(CMD_CLOSE_ALL);
     Settle(0);
@@ -162,6 +165,33 @@ TEST_F(WorkspaceRoad, TextWindowClosedAfterItsMapWindowsLeavesThePageAsItIs)
     EXPECT_TRUE(frame_->Windows().isEmpty());
     EXPECT_TRUE(prompts_.Messages().empty()) << "unchanged maps and text: nothing to ask";
     EXPECT_EQ(ReadFile(page), before) << "nothing changed, nothing written";
+}
+
+// Two pages whose names differ only in letter case are two files here: closing the text window
+// of one writes its own maps in and takes its own map windows, and leaves the other page's alone.
+TEST_F(WorkspaceRoad, PagesDifferingOnlyInLetterCaseKeepTheirOwnWindows)
+{
+    appSettings.autoSaveHtml = 1;
+    const std::string lower = CopyExample("page.htm");
+    const std::string upper = CopyExample("PAGE.htm");
+    const std::string upperBefore = ReadFile(upper);
+    ASSERT_NE(OpenWithAnArea(lower, "landscape", "lower-only.htm"), nullptr);
+    MapWindow* upperLandscape = OpenWithAnArea(upper, "landscape", "upper-only.htm");
+    ASSERT_NE(upperLandscape, nullptr);
+    ASSERT_EQ(TextWindowCount(), 2);
+    ASSERT_NE(TextWindowOf(lower), TextWindowOf(upper));
+
+    TextWindowOf(lower)->HandleCommand(CMD_CLOSE);
+    Settle(0);
+
+    EXPECT_EQ(TextWindowCount(), 1);
+    EXPECT_EQ(frame_->MapWindowsOfPage(upper).size(), 2) << "the other page's map windows stay open";
+    EXPECT_EQ(MapWindowCount(), 2);
+    const std::string lowerText = ReadFile(lower);
+    EXPECT_NE(lowerText.find("lower-only.htm"), std::string::npos) << lowerText;
+    EXPECT_EQ(lowerText.find("upper-only.htm"), std::string::npos) << "another page's map written in";
+    EXPECT_EQ(ReadFile(upper), upperBefore) << "the other page is not written";
+    EXPECT_TRUE(upperLandscape->ShowsChangedMark()) << "its map still waits to be written";
 }
 
 // A map changed and undone back to what its page holds is unchanged again: no "*", nothing asked

@@ -1,5 +1,5 @@
 #pragma once
-// Sizes given in dialog units: a horizontal unit is a quarter of the font's average character
+// Sizes given in font units: a horizontal unit is a quarter of the font's average letter
 // width, a vertical one an eighth of its height, so a box laid out in them keeps its
 // proportions to its text whatever font the desktop uses.
 
@@ -7,4 +7,4 @@
 
 class QFont;
 
-QSize DialogUnitsToPixels(const QFont& font, int width, int height);
+QSize FontUnitsToPixels(const QFont& font, int width, int height);
