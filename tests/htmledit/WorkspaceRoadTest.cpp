@@ -1,11 +1,13 @@
-// The windows of real pages reaching each other through the frame's workspace: Close All over two
-// open pages with auto-save on, Re-Load Maps, and a text window closed before its map windows and
-// after them.
+// The windows of real pages reaching each other through the frame's workspace: the whole road
+// (open a page, draw, File, save, open it again), Close All over two open pages with auto-save on,
+// Re-Load Maps, and a text window closed before its map windows and after them.
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include "HtmlEditFixture.h"
+#include "editor/qt/MapClientView.h"
 #include "editor/qt/MapWindow.h"
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
@@ -79,6 +81,78 @@ protected:
         return QStringLiteral(ZW_TEST_SOURCE_DIR "/examples/") + QLatin1String(name);
     }
 };
+
+// Every window is reached through the workspace, as the windows reach each other; the titles are
+// only read to see what the user sees.
+TEST_F(WorkspaceRoad, ExamplePageOpensDrawsGoesIntoItsPageSavesAndReopensWithTheNewArea)
+{
+    const std::string page = CopyExample("example.htm");
+    appSettings.minimizeEditWindows = 1;
+    Open(page);
+
+    MapWindow* shapes = MapWindowOf(page, "shapes");
+    MapWindow* landscape = MapWindowOf(page, "landscape");
+    ASSERT_NE(shapes, nullptr);
+    ASSERT_NE(landscape, nullptr);
+    EXPECT_EQ(shapes->Title(), QStringLiteral("shapes - example.htm"));
+    EXPECT_EQ(landscape->Title(), QStringLiteral("landscape - example.htm"));
+    EXPECT_EQ(shapes->Map()->AreaCount(), 3);
+    EXPECT_EQ(landscape->Map()->AreaCount(), 2);
+    EXPECT_EQ(shapes->Map()->imageBounds, (Rect{0, 0, 240, 160})) << "the GIF is loaded";
+    EXPECT_EQ(landscape->Map()->imageBounds, (Rect{0, 0, 320, 200})) << "the JPEG is loaded";
+    ASSERT_EQ(TextWindowCount(), 1) << "one text window for the page";
+    TextWindow* text = TextWindowOf(page);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Title(), QString::fromStdString(page));
+    EXPECT_TRUE(text->IsMinimized());
+    EXPECT_EQ(frame_->ActiveWindow(), landscape) << "the last map opened is the active window";
+
+    // A rectangle drawn over the grass, away from the house and the sun.
+    frame_->BringToFront(*landscape, false);
+    MapClientView& view = landscape->ClientView();
+    QTest::mouseMove(&view, QPoint(170, 130));
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(170, 130));
+    QTest::mouseMove(&view, QPoint(200, 160));
+    QTest::mouseMove(&view, QPoint(230, 180));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(230, 180));
+    Settle(0);
+    ASSERT_EQ(landscape->Map()->AreaCount(), 3) << "the drawn area is added";
+    const Rect drawn = landscape->Map()->Areas().back().bounds;
+    EXPECT_EQ(drawn, (Rect{170, 130, 230, 180}));
+    EXPECT_TRUE(landscape->ShowsChangedMark());
+
+    // "File" of the active map window, as the menu sends it.
+    frame_->Command(CMD_SAVE_MAP_TO_FILE);
+    Settle();
+    EXPECT_EQ(landscape->LinkedTextWindow(), text) << "the map window is linked to its page's text window";
+    EXPECT_EQ(text->LinkedMap(), landscape->Map()) << "and the text window to its map";
+    EXPECT_FALSE(landscape->ShowsChangedMark()) << "the map is written into the page's text";
+    EXPECT_EQ(text->Title(), QString::fromStdString(page + "*"));
+    EXPECT_FALSE(text->IsMinimized()) << "the exchange brings the text window up";
+
+    text->HandleCommand(CMD_SAVE_TEXT_FILE);
+    EXPECT_EQ(text->Title(), QString::fromStdString(page));
+    const std::string saved = ReadFile(page);
+    EXPECT_NE(saved.find("<MAP NAME=\"landscape\" >\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("HREF=\"sun.htm\""), std::string::npos) << saved;
+    EXPECT_EQ(saved.find('\r'), std::string::npos) << "the LF page keeps its line ends: " << saved;
+
+    appSettings.autoSaveHtml = 0;
+    frame_->Command(CMD_CLOSE_ALL);
+    Settle(0);
+    ASSERT_TRUE(frame_->Windows().isEmpty());
+    EXPECT_TRUE(prompts_.Messages().empty()) << "the map and the text were written: nothing to ask";
+
+    Open(page);
+    MapWindow* again = MapWindowOf(page, "landscape");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Map()->AreaCount(), 3);
+    EXPECT_EQ(again->Map()->Areas().back().bounds, drawn) << "the area drawn comes back where it was drawn";
+    MapWindow* shapesAgain = MapWindowOf(page, "shapes");
+    ASSERT_NE(shapesAgain, nullptr);
+    EXPECT_EQ(shapesAgain->Map()->AreaCount(), 3);
+    EXPECT_NE(TextWindowOf(page), nullptr) << "the page's text window opens with its maps";
+}
 
 TEST_F(WorkspaceRoad, CloseAllWithTwoPagesAndAutoSaveWritesEachPageItsOwnMaps)
 {
