@@ -75,6 +75,12 @@ size_t MapDocument::InsertArea(size_t index, MapArea area)
 {
     index = std::min(index, map_.areas_.size());
     map_.areas_.insert(map_.areas_.begin() + std::ptrdiff_t(index), std::move(area));
+    if (observers_.empty()) {
+        // A document nobody watches (the page reader builds its maps in one) makes no copy of the
+        // area for a notice no one reads: a page may hold a hundred thousand areas.
+        map_.changedSinceWritten = true;
+        return index;
+    }
     MapChange change;
     change.kind = MapChange::Kind::Inserted;
     change.index = index;

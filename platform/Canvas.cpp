@@ -357,23 +357,54 @@ void FrameInOnePass(PixelWriter& writer, const Region& shape, Point origin, int6
     frameUpTo(lastKept);
 }
 
+// A shape held as runs (a rectangle, above all) is read in place: its rows and the rows h above
+// and below come from cursors walking its bands, and a row whose three rows are those of the row
+// before it (all the rows of a rectangle's sides) takes that row's frame.
+void FrameHeldAsRuns(PixelWriter& writer, const Region& shape, Point origin, int64_t w, int64_t h)
+{
+    const Bitmap& bitmap = writer.Target();
+    FrameRowMaker maker(w, origin.x,
+                        int32_t(std::min<int64_t>(int64_t{origin.x} + bitmap.Width(), INT32_MAX)));
+    Region::RowCursor upper(shape), lower(shape);
+    const Span* lastRow = nullptr;
+    const Span *lastUpper = nullptr, *lastLower = nullptr;
+    size_t lastUpperCount = 0, lastLowerCount = 0;
+    std::span<const Span> frame;  // the maker's, until it makes the next one
+    ForEachVisibleRow(shape, bitmap, origin, [&](int32_t y, const Span* spans, size_t count) {
+        const int64_t at = int64_t{y} + origin.y;
+        const std::span<const Span> above = upper.RunsOf(at - h), below = lower.RunsOf(at + h);
+        if (spans != lastRow || above.data() != lastUpper || above.size() != lastUpperCount ||
+            below.data() != lastLower || below.size() != lastLowerCount) {
+            frame = maker.Frame(std::span<const Span>(spans, count), above, below);
+            lastRow = spans;
+            lastUpper = above.data();
+            lastUpperCount = above.size();
+            lastLower = below.data();
+            lastLowerCount = below.size();
+        }
+        if (!frame.empty())
+            FetchAhead(bitmap, y, int64_t{frame.front().left} - origin.x,
+                       int64_t{frame.back().right} - origin.x);
+        for (const Span& s : frame)
+            writer.Run(y, int64_t{s.left} - origin.x, int64_t{s.right} - origin.x);
+    });
+}
+
 // A brush taller than the one pass keeps: the bitmap's rows, and the rows h above and below
-// them, each worked out once as runs (a shape held as runs is used as it is).
+// them, each worked out once as runs.
 void FrameInThreeWindows(PixelWriter& writer, const Region& shape, Point origin, int64_t w, int64_t h)
 {
     const Bitmap& bitmap = writer.Target();
     const int64_t firstRow = origin.y, endRow = int64_t{origin.y} + bitmap.Height();
-    const bool asIs = shape.HeldAsRuns();
-    const Region above = asIs ? Region() : shape.RowsBetween(firstRow - h, endRow - h);
-    const Region below = asIs ? Region() : shape.RowsBetween(firstRow + h, endRow + h);
-    const Region& upper = asIs ? shape : above;
-    const Region& lower = asIs ? shape : below;
+    const Region upper = shape.RowsBetween(firstRow - h, endRow - h);
+    const Region lower = shape.RowsBetween(firstRow + h, endRow + h);
     FrameRowMaker maker(w, origin.x,
                         int32_t(std::min<int64_t>(int64_t{origin.x} + bitmap.Width(), INT32_MAX)));
+    Region::RowCursor above(upper), below(lower);
     ForEachVisibleRow(shape, bitmap, origin, [&](int32_t y, const Span* spans, size_t count) {
         const int64_t at = int64_t{y} + origin.y;
-        for (const Span& s : maker.Frame(std::span<const Span>(spans, count), upper.RunsOfRow(at - h),
-                                         lower.RunsOfRow(at + h)))
+        for (const Span& s :
+             maker.Frame(std::span<const Span>(spans, count), above.RunsOf(at - h), below.RunsOf(at + h)))
             writer.Run(y, int64_t{s.left} - origin.x, int64_t{s.right} - origin.x);
     });
 }
@@ -381,7 +412,9 @@ void FrameInThreeWindows(PixelWriter& writer, const Region& shape, Point origin,
 void FrameRows(PixelWriter& writer, const Region& shape, Point origin, int32_t width, int32_t height)
 {
     const int64_t w = std::max(width, 0), h = std::max(height, 0);
-    if (h <= kOnePassHeight)
+    if (shape.HeldAsRuns())
+        FrameHeldAsRuns(writer, shape, origin, w, h);
+    else if (h <= kOnePassHeight)
         FrameInOnePass(writer, shape, origin, w, h);
     else
         FrameInThreeWindows(writer, shape, origin, w, h);

@@ -79,6 +79,24 @@ private:
 
 // The rows of an ellipse or a polygon, worked out from its shape.
 struct RegionRows {
+    // Largest |X| with X^2 b^2 <= a^2 (b^2 - y^2), for 0 <= y <= b: estimated in floating point,
+    // settled exactly in Wide. a and b are below 2^32, so every product fits in 128 bits, and
+    // below 2^15 in a signed 64 bits.
+    template <typename Wide>
+    static int64_t ReachAt(int64_t a, int64_t b, int64_t atY)
+    {
+        const Wide limit = Wide(a) * Wide(a) * Wide(Wide(b) * Wide(b) - Wide(atY) * Wide(atY));
+        const auto fits = [&](int64_t x) { return Wide(x) * Wide(x) * Wide(b) * Wide(b) <= limit; };
+        const double ratio = double(atY) / double(b);
+        int64_t x =
+            std::clamp<int64_t>(int64_t(double(a) * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))), 0, a);
+        while (x > 0 && !fits(x))
+            --x;
+        while (x < a && fits(x + 1))
+            ++x;
+        return x;
+    }
+
     // Pixel i of a row lies at X = 2i - A in units of half pixels from the centre, with
     // A = width - 1 (so the outermost pixel centres sit at -A and A), and row j at
     // Y = 2j - B with B = height - 1. A pixel is covered when the ellipse through the
@@ -94,22 +112,11 @@ struct RegionRows {
         const int64_t b = e.bottom - e.top - 1;
         int64_t reach = a;  // largest |X| covered
         if (b > 0 && a > 0) {
-            // Largest |X| with X^2 b^2 <= a^2 (b^2 - y^2), for 0 <= y <= b: estimated in
-            // floating point, settled exactly. a and b are below 2^32, so every product fits.
-            const auto reachAt = [a, b](int64_t atY) {
-                const UInt128 limit =
-                    UInt128(a) * UInt128(a) * UInt128(UInt128(b) * UInt128(b) - UInt128(atY) * UInt128(atY));
-                const auto fits = [&](int64_t x) {
-                    return UInt128(x) * UInt128(x) * UInt128(b) * UInt128(b) <= limit;
-                };
-                const double ratio = double(atY) / double(b);
-                int64_t x = std::clamp<int64_t>(
-                    int64_t(double(a) * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))), 0, a);
-                while (x > 0 && !fits(x))
-                    --x;
-                while (x < a && fits(x + 1))
-                    ++x;
-                return x;
+            // An ellipse of up to 2^15 pixels each way, as every area of a picture the program
+            // shows, settles its rows in 64 bits.
+            const bool small = a < (int64_t(1) << 15) && b < (int64_t(1) << 15);
+            const auto reachAt = [&](int64_t atY) {
+                return small ? ReachAt<int64_t>(a, b, atY) : ReachAt<UInt128>(a, b, atY);
             };
             const int64_t rowY = 2 * (y - e.top) - b;
             const int64_t absY = rowY < 0 ? -rowY : rowY;
@@ -496,6 +503,22 @@ std::span<const Span> Region::RunsOfRow(int64_t y) const
     if (b == bands.size() || bands[b].top > y)
         return {};
     return std::span<const Span>(spans.data() + bands[b].first, bands[b].count);
+}
+
+std::span<const Span> Region::RowCursor::RunsOf(int64_t y)
+{
+    const Region& r = *region_;
+    if (r.form != Form::Runs || y < kInt32Min || y > kInt32Max)
+        return {};
+    if (!placed_) {
+        band_ = r.BandOf(int32_t(y));
+        placed_ = true;
+    }
+    while (band_ < r.bands.size() && r.bands[band_].bottom <= y)
+        ++band_;
+    if (band_ == r.bands.size() || r.bands[band_].top > y)
+        return {};
+    return std::span<const Span>(r.spans.data() + r.bands[band_].first, r.bands[band_].count);
 }
 
 bool operator==(const Region& a, const Region& b)

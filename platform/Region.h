@@ -77,6 +77,19 @@ public:
     // gives): valid while the region is. Any other region answers no runs.
     std::span<const Span> RunsOfRow(int64_t y) const;
     bool HeldAsRuns() const { return form == Form::Runs; }
+    // RunsOfRow for rows asked for in order, each answered in constant time on average: what
+    // walks a region held as runs row by row and looks at neighbouring rows too uses one.
+    class RowCursor {
+    public:
+        explicit RowCursor(const Region& region) : region_(&region) {}
+        // Rows asked for must never go back up.
+        std::span<const Span> RunsOf(int64_t y);
+
+    private:
+        const Region* region_;
+        size_t band_ = 0;
+        bool placed_ = false;
+    };
     // First and one-past-last row holding covered pixels (both 0 when empty).
     int32_t TopRow() const { return Box().top; }
     int32_t BottomRow() const { return Box().bottom; }

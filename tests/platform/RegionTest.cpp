@@ -266,6 +266,25 @@ TEST(Region, HugeCircleIsExactInEveryRowAndKeepsItsBox)
     EXPECT_EQ(circle.Box(), (Rect{-1999999993, -2000000003, 2000000007, 1999999997}));
 }
 
+// Ellipses up to 2^15 pixels each way are worked out in 64 bits, larger ones in 128: on both sides
+// of that line, and flat or narrow, every row follows the rule.
+TEST(Region, EllipsesOfEverySizeFollowTheRuleInEveryRow)
+{
+    const std::vector<Rect> boxes = {{0, 0, 32768, 32768},    {0, 0, 32769, 32769}, {5, -7, 32770, 40},
+                                     {-3, 2, 60, 32800},      {0, 0, 2, 32768},     {0, 0, 65536, 3},
+                                     {0, 0, 1 << 20, 1 << 20}};
+    for (const Rect& box : boxes) {
+        const Region ellipse = Region::FromEllipse(box);
+        for (int32_t y = box.top; y < box.bottom; y += 1 + (box.bottom - box.top) / 600) {
+            ASSERT_EQ(ellipse.RowSpans(y).size(), 1u) << "row " << y;
+            ExpectRunsFollowRule(ellipse, y,
+                                 [&](int64_t x, int64_t row) { return EllipseCovers(box, x, row); });
+        }
+        ExpectRunsFollowRule(ellipse, box.bottom - 1,
+                             [&](int64_t x, int64_t row) { return EllipseCovers(box, x, row); });
+    }
+}
+
 // A tall picture has rows far from the origin; shapes there cover what they cover near it.
 TEST(Region, ShapesFarFromTheOriginCoverWhatTheyCoverNearIt)
 {
