@@ -216,7 +216,6 @@ void ReadAreaTag(MapArea& area, const HtmlToken& tag, std::string_view text)
     area.title.assign(values.title);
     area.other = std::move(values.other);
     area.source.tag.assign(text.substr(tag.span.begin, tag.span.Size()));
-    area.source.coords.assign(values.coords);
     ApplyCoordinates(area, values.coords);
 }
 
@@ -241,9 +240,14 @@ bool GeometryMatchesSource(const MapArea& area)
 void SetAreaSource(MapArea& area, std::string_view tag)
 {
     area.source.tag.assign(tag);
-    area.source.coords.clear();
-    WithFirstAreaTag(tag, [&](const HtmlToken& token) {
-        if (const HtmlAttribute* coords = token.FindAttribute("coords"))
-            area.source.coords.assign(coords->value);
+}
+
+std::string_view SourceCoords(const MapArea& area)
+{
+    std::string_view coords;
+    WithFirstAreaTag(area.source.tag, [&](const HtmlToken& token) {
+        if (const HtmlAttribute* attribute = token.FindAttribute("coords"))
+            coords = attribute->value;
     });
+    return coords;
 }

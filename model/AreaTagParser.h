@@ -12,7 +12,7 @@ struct HtmlToken;
 struct MapArea;
 
 // Reads the AREA start tag token of text (its values point into text). The area's source keeps the
-// tag's text and its COORDS value. A polygon keeps all its points (up to 100 000; any further ones
+// tag's text, COORDS value and all. A polygon keeps all its points (up to 100 000; any further ones
 // stay in the source's coordinates). A coordinate that is not a number (a template's code) is
 // skipped, and a fraction counts by its whole part.
 void ReadAreaTag(MapArea& area, const HtmlToken& tag, std::string_view text);
@@ -30,3 +30,8 @@ bool GeometryMatchesSource(const MapArea& area);
 
 // Makes tag (an AREA tag's text) the area's source, as if the area had been read from it.
 void SetAreaSource(MapArea& area, std::string_view tag);
+
+// The COORDS value of the area's source tag as written (raw, the first COORDS of the tag), a view
+// into the tag; empty without a source tag or COORDS. Read from the tag each time rather than
+// kept beside it: a page of many areas would hold every outline twice.
+std::string_view SourceCoords(const MapArea& area);

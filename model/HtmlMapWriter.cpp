@@ -73,8 +73,8 @@ std::optional<std::string> CoordinateText(const MapArea& area)
 {
     if (area.shape == AreaShape::Default || area.shape == AreaShape::None)
         return std::nullopt;
-    if (!area.source.coords.empty() && GeometryMatchesSource(area))
-        return area.source.coords.str();
+    if (const std::string_view coords = SourceCoords(area); !coords.empty() && GeometryMatchesSource(area))
+        return std::string(coords);
     std::string text;
     for (int32_t value : WrittenCoordinates(area)) {
         if (!text.empty())

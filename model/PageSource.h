@@ -10,10 +10,9 @@
 
 struct AreaSource {
     // The AREA tag as the page holds it, '<' to '>'; empty for an area that did not come from a page.
+    // Its COORDS value as written (SourceCoords) holds every point of a polygon and any text that
+    // is not a number, so a change of another attribute writes the outline back as it was.
     CompactText tag;
-    // The COORDS value as written. It holds every point of a polygon and any text that is not a
-    // number, so a change of another attribute writes the outline back as it was.
-    CompactText coords;
 
     friend bool operator==(const AreaSource&, const AreaSource&) = default;
 };

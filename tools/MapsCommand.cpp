@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/AreaTagParser.h"
 #include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
@@ -67,7 +68,7 @@ std::string MapJson(const ImageMap& map)
         out += first ? "\n    {" : ",\n    {";
         first = false;
         AppendField("shape", ShapeName(area.shape), out);
-        AppendField("coords", area.source.coords, out);
+        AppendField("coords", SourceCoords(area), out);
         AppendField("href", area.url, out);
         AppendField("alt", area.alt, out);
         AppendField("target", area.target, out);

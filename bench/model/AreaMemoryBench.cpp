@@ -54,7 +54,7 @@ size_t HeapInUse()
 size_t TextBytesOf(const MapArea& area)
 {
     return area.url.size() + area.alt.size() + area.target.size() + area.title.size() + area.other.size() +
-           area.source.tag.size() + area.source.coords.size();
+           area.source.tag.size();
 }
 
 void BM_HeapPerAreaRead(benchmark::State& state)

@@ -380,7 +380,7 @@ TEST(ParseAreaTag, PageValuesAreKeptWholeAndTheSourceHoldsEveryPoint)
     ASSERT_EQ(area.PointCount(), 60) << "more than the 50 a user may draw";
     EXPECT_EQ(area.points[0], (Point{0, 100}));
     EXPECT_EQ(area.points[59], (Point{59, 159}));
-    EXPECT_EQ(area.source.coords, coords);
+    EXPECT_EQ(SourceCoords(area), coords);
     EXPECT_EQ(area.source.tag, line.substr(0, line.size() - 1));
     EXPECT_EQ(area.url, longText);
     EXPECT_EQ(area.alt, longText);

@@ -10,6 +10,7 @@
 #include "TempFolder.h"
 #include "WorkedExample.h"
 #include "model/AppSettings.h"
+#include "model/AreaTagParser.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
 #include "model/MapDocument.h"
@@ -291,7 +292,7 @@ TEST_F(HtmlMapReaderTest, ValuesReadFromAPageKeepTheirWholeText)
     ASSERT_EQ(maps[0]->AreaCount(), 1);
     const MapArea& poly = maps[0]->Areas()[0];
     EXPECT_EQ(poly.url, url);
-    EXPECT_EQ(poly.source.coords, coords) << "every point stays in the source";
+    EXPECT_EQ(SourceCoords(poly), coords) << "every point stays in the source";
     EXPECT_EQ(poly.PointCount(), 120) << "a polygon read keeps every point";
     const std::optional<std::string> tag = FormatAreaTag(maps[0]->Areas()[0]);
     ASSERT_TRUE(tag.has_value());

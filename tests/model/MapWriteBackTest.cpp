@@ -110,7 +110,7 @@ void ExpectHrefEditStaysInItsTag(const std::string& page, size_t mapIndex, int a
     const ReadPage again = Read(edited);
     ASSERT_EQ(again.maps.size(), read.maps.size()) << what;
     EXPECT_EQ(AreaOf(*again.maps[mapIndex], areaIndex).url, "changed.htm") << what;
-    EXPECT_EQ(AreaOf(*again.maps[mapIndex], areaIndex).source.coords, area.source.coords)
+    EXPECT_EQ(SourceCoords(AreaOf(*again.maps[mapIndex], areaIndex)), SourceCoords(area))
         << what << ": the outline is written as it was";
     EXPECT_EQ(again.maps[mapIndex]->Map().AreaCount(), read.maps[mapIndex]->Map().AreaCount()) << what;
     // The map's sources now say what the page holds: a second write-back changes nothing.
