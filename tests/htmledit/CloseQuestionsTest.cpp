@@ -16,16 +16,6 @@ namespace {
 
 const std::string& kPage = kNavAndLogoPage;
 
-// One more area, as drawing it would add: the map is changed since it was last written.
-void Draw(StandInMapWindow& window, const std::string& url)
-{
-    MapArea area;
-    area.shape = AreaShape::Rect;
-    area.bounds = Rect{40, 40, 60, 60};
-    area.SetUrl(url);
-    window.Document().AppendArea(std::move(area));
-}
-
 QStringList Questions(const ScriptedPrompts& prompts)
 {
     QStringList texts;
@@ -118,7 +108,7 @@ TEST_F(CloseQuestions, YesIntoAnOpenPageClosesTheMapWindowOnlyAfterThePaste)
     const std::string path = WriteFile("page.htm", kPage);
     TextWindow* page = OpenTextWindowOnFile(path);
     StandInMapWindow* map = AddMapWindow("nav", path, 1);
-    Draw(*map, "drawn.htm");
+    map->Draw("drawn.htm");
     prompts_.AnswerMessage(PromptAnswer::Yes);
     QPointer<ChildWindow> guard(map);
 
@@ -168,7 +158,7 @@ TEST_F(CloseQuestions, CloseAllAsksNothingForMapsThePageWritesOrThatAreUnchanged
     const std::string path = WriteFile("page.htm", kPage);
     OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", path, 1);
-    Draw(*nav, "drawn.htm");
+    nav->Draw("drawn.htm");
     AddMapWindow("logo", PathOf("other.htm"), 1);  // unchanged, of a page that is not open
 
     frame_->Command(CMD_CLOSE_ALL);
@@ -199,7 +189,7 @@ TEST_F(CloseQuestions, ClosingAPageWithoutAutoSaveAsksForItsChangedMapsThenItsel
     TextWindow* page = OpenTextWindowOnFile(path);
     StandInMapWindow* nav = AddMapWindow("nav", path, 1);
     StandInMapWindow* logo = AddMapWindow("logo", path, 1);
-    Draw(*nav, "drawn.htm");
+    nav->Draw("drawn.htm");
     prompts_.AnswerMessage(PromptAnswer::Yes);     // nav into the page
     prompts_.AnswerMessage(PromptAnswer::Cancel);  // the page's own question
 
@@ -218,7 +208,7 @@ TEST_F(CloseQuestions, TheMapWindowsTitleMarksAChangedMapBesideItsTitle)
 {
     StandInMapWindow* map = AddMapWindow("nav", PathOf("page.htm"), 1);
     EXPECT_FALSE(map->ShowsChangedMark());
-    Draw(*map, "drawn.htm");
+    map->Draw("drawn.htm");
     map->RefreshChangedMark();
     EXPECT_EQ(map->ShownTitle(), QStringLiteral("nav - page.htm*"));
     EXPECT_EQ(map->Title(), QStringLiteral("nav - page.htm")) << "the title itself keeps no mark";

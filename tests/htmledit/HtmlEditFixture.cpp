@@ -36,6 +36,15 @@ void StandInMapWindow::HandleCommand(int id, int)
         ShowMapProperties(*this, *document_);
 }
 
+void StandInMapWindow::Draw(const std::string& url)
+{
+    MapArea area;
+    area.shape = AreaShape::Rect;
+    area.bounds = Rect{40, 40, 60, 60};
+    area.SetUrl(url);
+    document_->AppendArea(std::move(area));
+}
+
 void StandInMapWindow::WindowDestroying()
 {
     Desk().WindowClosed();

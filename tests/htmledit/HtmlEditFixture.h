@@ -51,6 +51,9 @@ public:
     }
     ImageMap& Map() { return document_->Record(); }
     MapDocument& Document() { return *document_; }
+    // One more rectangle, linked to url, as drawing it would add: the map is changed since it was
+    // last written.
+    void Draw(const std::string& url);
 
 private:
     std::unique_ptr<MapDocument> document_ = std::make_unique<MapDocument>();

@@ -264,11 +264,7 @@ TEST_F(HtmlEditTest, FileAgainOnAMapNotReadFromItsPageReplacesItsBlock)
     ASSERT_NE(window, nullptr);
     const std::string oldBlock = BlockInText(nav->Map());
 
-    MapArea area;
-    area.shape = AreaShape::Rect;
-    area.bounds = Rect{50, 50, 90, 90};
-    area.SetUrl("second.htm");
-    nav->Document().AppendArea(std::move(area));
+    nav->Draw("second.htm");
     QGuiApplication::clipboard()->setText(QStringLiteral("stray words the user copied"));
 
     Command(*nav, CMD_SAVE_MAP_TO_FILE);
@@ -305,11 +301,7 @@ TEST_F(HtmlEditTest, FileAfterARenameReplacesTheBlockUnderItsOldName)
     EXPECT_NE(text.find("<MAP NAME=\"plan\" >\n" + AreaLines(map) + "</MAP>"), std::string::npos) << text;
     EXPECT_EQ(text.find("NAME=\"big\""), std::string::npos) << text;
 
-    MapArea area;
-    area.shape = AreaShape::Rect;
-    area.bounds = Rect{50, 50, 90, 90};
-    area.SetUrl("second.htm");
-    mapWindow->Document().AppendArea(std::move(area));
+    mapWindow->Draw("second.htm");
     Command(*mapWindow, CMD_SAVE_MAP_TO_FILE);
     Settle();
     text = Text(*window);
@@ -664,6 +656,38 @@ TEST_F(HtmlEditTest, ReloadOfAModifiedTextKeepsOneTextWindowForThePage)
     EXPECT_EQ(window->Title(), QString::fromStdString(path)) << "saved, so no \"*\"";
     EXPECT_EQ(MapWindowCount(), 2);
     EXPECT_EQ(TextWindowCount(), 1) << "have a second text window on the page";
+}
+
+// Map Properties moved the map to another page that is open: its next "File" goes into that
+// page's text window, which the map window is linked to from then on, and the first page is left
+// as it was.
+TEST_F(HtmlEditTest, FileAfterTheHtmlFileChangedGoesIntoTheOtherPagesTextWindow)
+{
+    const std::string first = WriteFile("first.htm", kPage);
+    const std::string second = WriteFile("second.htm", kPage);
+    TextWindow* firstText = OpenTextWindowOnFile(first);
+    TextWindow* secondText = OpenTextWindowOnFile(second);
+    StandInMapWindow* nav = AddMapWindow("nav", first, 2);
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    Settle();
+    ASSERT_EQ(nav->LinkedTextWindow(), firstText);
+    firstText->SetModified(false);
+    const std::string firstAfterFile = Text(*firstText);
+
+    MapHeader header = nav->Map().Header();
+    header.htmlFile = second;
+    nav->Document().SetHeader(header);
+    nav->Draw("moved.htm");
+    Command(*nav, CMD_SAVE_MAP_TO_FILE);
+    Settle();
+
+    EXPECT_EQ(nav->LinkedTextWindow(), secondText);
+    EXPECT_EQ(secondText->LinkedMap(), &nav->Map());
+    EXPECT_NE(Text(*secondText).find("moved.htm"), std::string::npos) << Text(*secondText);
+    EXPECT_EQ(Text(*firstText), firstAfterFile) << "the page the map left is not touched";
+    EXPECT_FALSE(firstText->IsModified());
+    EXPECT_EQ(TheFrame()->MapWindowsOfPage(second), QList<MapChild*>{nav});
+    EXPECT_TRUE(TheFrame()->MapWindowsOfPage(first).isEmpty());
 }
 
 TEST_F(HtmlEditTest, MapClosedLinksAnotherMapWindowOfTheFile)
