@@ -5,7 +5,8 @@ find_package(GIF REQUIRED)
 add_executable(bench_image
   ${CMAKE_CURRENT_LIST_DIR}/image/ImageBench.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image/BenchPictures.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/image/GiflibReference.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/image/GiflibReference.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/JpegFiles.cpp)
 target_compile_options(bench_image PRIVATE ${ZW_WARNINGS})
 target_link_libraries(bench_image PRIVATE zw_core GIF::GIF JPEG::JPEG benchmark::benchmark)
 # Pictures too slow to make on every run (ImageMagick's dithered plasma) are kept here.

@@ -1,7 +1,6 @@
 #include "BenchPictures.h"
 
 #include <gif_lib.h>
-#include <jpeglib.h>
 
 #include <cmath>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "JpegFiles.h"
 #include "image/BmpFormat.h"
 
 namespace {
@@ -70,34 +70,15 @@ void WriteGif(const std::string& path, bool photographic)
 
 void WriteJpeg(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = kWidth;
-    info.image_height = kHeight;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 85, TRUE);
-    jpeg_start_compress(&info, TRUE);
     std::mt19937 random(2);
-    std::vector<JSAMPLE> row(kWidth * 3);
-    while (info.next_scanline < info.image_height) {
+    WriteJpegFile(path, kWidth, kHeight, 85, [&](int y, uint8_t* row) {
         for (int x = 0; x < kWidth; ++x) {
-            Rgb8 c = PhotoPixel(x, static_cast<int>(info.next_scanline), random);
+            const Rgb8 c = PhotoPixel(x, y, random);
             row[x * 3] = c.r;
             row[x * 3 + 1] = c.g;
             row[x * 3 + 2] = c.b;
         }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::fclose(file);
+    });
 }
 
 void WriteBmp24(const std::string& path)

@@ -2,7 +2,6 @@
 // two for each pair at the end of the run.
 
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
 
 #include <cstdio>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "BenchPictures.h"
 #include "GiflibReference.h"
+#include "JpegFiles.h"
 #include "RatioReporter.h"
 #include "image/FileBytes.h"
 #include "image/Picture.h"
@@ -44,26 +44,7 @@ void GiflibSlurpAndExpand(benchmark::State& state, const std::string& path)
 void LibjpegQuantisedDecode(benchmark::State& state, const std::string& path)
 {
     for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        jpeg_decompress_struct info;
-        jpeg_error_mgr errors;
-        info.err = jpeg_std_error(&errors);
-        jpeg_create_decompress(&info);
-        jpeg_stdio_src(&info, file);
-        jpeg_read_header(&info, TRUE);
-        info.quantize_colors = TRUE;
-        info.two_pass_quantize = FALSE;
-        info.desired_number_of_colors = 256;
-        jpeg_start_decompress(&info);
-        std::vector<uint8_t> pixels(static_cast<size_t>(info.output_width) * info.output_height);
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW rows[1] = {pixels.data() +
-                                static_cast<size_t>(info.output_scanline) * info.output_width};
-            jpeg_read_scanlines(&info, rows, 1);
-        }
-        jpeg_finish_decompress(&info);
-        jpeg_destroy_decompress(&info);
-        std::fclose(file);
+        const std::vector<uint8_t> pixels = LibjpegDecode(path, JpegOutput::Quantised256);
         benchmark::DoNotOptimize(pixels.data());
     }
 }

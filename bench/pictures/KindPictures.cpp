@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
-#include <jpeglib.h>
 #include <png.h>
 #include <webp/encode.h>
+
+#include "JpegFiles.h"
 
 namespace {
 
@@ -66,29 +68,11 @@ void WriteWebp(const std::string& path, const std::vector<uint8_t>& rgb)
 
 void WriteJpeg(const std::string& path, const std::vector<uint8_t>& rgb)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
+    const bool written = WriteJpegFile(path, kWidth, kHeight, 90, [&](int y, uint8_t* row) {
+        std::memcpy(row, rgb.data() + size_t(y) * kWidth * 3, size_t(kWidth) * 3);
+    });
+    if (!written)
         Fail(path);
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = kWidth;
-    info.image_height = kHeight;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row[1] = {const_cast<uint8_t*>(rgb.data()) +
-                           static_cast<size_t>(info.next_scanline) * kWidth * 3};
-        jpeg_write_scanlines(&info, row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::fclose(file);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include <jpeglib.h>
 #include <png.h>
 #include <webp/decode.h>
 
+#include "JpegFiles.h"
 #include "image/FileBytes.h"
 
 std::vector<uint8_t> LibpngDecode(const std::string& path)
@@ -38,25 +38,5 @@ std::vector<uint8_t> LibwebpDecode(const std::string& path)
 
 std::vector<uint8_t> LibjpegRgbDecode(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return {};
-    jpeg_decompress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    std::vector<uint8_t> pixels(static_cast<size_t>(info.output_width) * info.output_height * 3);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[1] = {pixels.data() +
-                            static_cast<size_t>(info.output_scanline) * info.output_width * 3};
-        jpeg_read_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    std::fclose(file);
-    return pixels;
+    return LibjpegDecode(path, JpegOutput::Rgb);
 }
