@@ -334,6 +334,8 @@ void FrameInOnePass(PixelWriter& writer, const Region& shape, Point origin, int6
     // Frames the kept rows from nextToFrame up to and including row last. A row still waiting
     // lies at most h above the last one kept: the one after it would have framed it.
     const auto frameUpTo = [&](int64_t last) {
+        if (lastKept == INT64_MIN)
+            return;  // no row kept yet: nothing to frame, and lastKept - h would overflow
         last = std::min({last, lastKept, endRow - 1});
         for (int64_t y = std::max(nextToFrame, lastKept - h); y <= last; ++y) {
             const std::span<const Span> row = runsOf(y);
