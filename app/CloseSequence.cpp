@@ -12,6 +12,7 @@
 #include "model/ImageMap.h"
 #include "workspace/MapChild.h"
 #include "workspace/Prompts.h"
+#include "workspace/WindowBatch.h"
 #include "workspace/Workspace.h"
 
 namespace {
@@ -153,7 +154,9 @@ CloseOutcome CloseSequence::Run()
         const CloseStep step = NextCloseStep(plannedMaps, plannedPages);
         if (step.kind == CloseStep::Kind::CloseAll) {
             // Text windows first: one destroyed without its exchange having run still finds the
-            // map windows of its page.
+            // map windows of its page. As one batch, the area left by many windows measures
+            // what stays once.
+            const WindowBatch batch(workspace_);
             for (ChildWindow* window : pages)
                 window->DestroyWindow();
             for (ChildWindow* window : maps)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QTimer>
+#include <utility>
 
 #include "app/CloseSequence.h"
 #include "app/FrameMenus.h"
@@ -97,7 +98,8 @@ protected:
 private:
     void AddToArea(ChildWindow& child);
     void RecountAndRefresh();
-    void ShowBatch();
+    // Shows the windows the batch made; the last one shown, or none.
+    QMdiSubWindow* ShowBatch();
     void BindMdiKeys();
     void ActivateNextChild();
     void ActivatePreviousChild();
@@ -127,6 +129,8 @@ private:
     // outermost ends.
     int batchDepth_ = 0;
     QList<QPointer<QMdiSubWindow>> batchWindows_;
+    std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> batchBars_{Qt::ScrollBarAsNeeded,
+                                                                   Qt::ScrollBarAsNeeded};
     // The text window found last: every map window of a page asks for the same one.
     mutable QPointer<TextChild> lastTextWindow_;
     // A window that went is counted out a little later, once its sub-window has left the area.

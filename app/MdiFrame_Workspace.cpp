@@ -8,6 +8,7 @@
 #include <QMoveEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <utility>
 
@@ -90,29 +91,45 @@ void MdiFrame::AddToArea(ChildWindow& child)
     QMetaObject::invokeMethod(this, &MdiFrame::RecountAndRefresh, Qt::QueuedConnection);
 }
 
+// Each sub-window shown is moved and sized into place, and each one that leaves the area is
+// looked for in its list; either way the area measures all its windows again for its scroll bars,
+// each time. Without scroll bars it does not, so they are off for the whole batch and the windows
+// are measured once at its end.
 void MdiFrame::BeginWindowBatch()
 {
-    ++batchDepth_;
+    if (batchDepth_++ > 0)
+        return;
+    batchBars_ = {area_->horizontalScrollBarPolicy(), area_->verticalScrollBarPolicy()};
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void MdiFrame::EndWindowBatch()
 {
     if (batchDepth_ == 0 || --batchDepth_ > 0)
         return;
-    ShowBatch();
+    QMdiSubWindow* last = ShowBatch();
+    area_->setHorizontalScrollBarPolicy(batchBars_.first);
+    area_->setVerticalScrollBarPolicy(batchBars_.second);
+    // The area measures its windows for the scroll bars when one of them moves; with none left
+    // there is nothing to scroll to.
+    const QList<QMdiSubWindow*> remaining = area_->subWindowList();
+    if (QMdiSubWindow* measured =
+            last != nullptr ? last : (remaining.isEmpty() ? nullptr : remaining.back())) {
+        QMoveEvent moved(measured->pos(), measured->pos());
+        QCoreApplication::sendEvent(measured, &moved);
+    } else {
+        area_->horizontalScrollBar()->setRange(0, 0);
+        area_->verticalScrollBar()->setRange(0, 0);
+    }
+    if (last != nullptr)
+        area_->setActiveSubWindow(last);
     RecountAndRefresh();
 }
 
-// Each sub-window shown is moved and sized into place, and the area measures all its windows
-// again for its scroll bars each time; without scroll bars it does not, so they are off while
-// the batch is shown and measured once after.
-void MdiFrame::ShowBatch()
+QMdiSubWindow* MdiFrame::ShowBatch()
 {
     const QList<QPointer<QMdiSubWindow>> subs = std::exchange(batchWindows_, {});
-    const Qt::ScrollBarPolicy horizontal = area_->horizontalScrollBarPolicy();
-    const Qt::ScrollBarPolicy vertical = area_->verticalScrollBarPolicy();
-    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QMdiSubWindow* last = nullptr;
     for (const QPointer<QMdiSubWindow>& sub : subs) {
         if (!sub || sub->mdiArea() != area_)
@@ -120,17 +137,10 @@ void MdiFrame::ShowBatch()
         sub->show();
         last = sub;
     }
-    area_->setHorizontalScrollBarPolicy(horizontal);
-    area_->setVerticalScrollBarPolicy(vertical);
     for (const QPointer<QMdiSubWindow>& sub : subs)
         if (sub)
             sub->setEnabled(true);
-    if (last == nullptr)
-        return;
-    // The area measures its windows for the scroll bars when one of them moves.
-    QMoveEvent moved(last->pos(), last->pos());
-    QCoreApplication::sendEvent(last, &moved);
-    area_->setActiveSubWindow(last);
+    return last;
 }
 
 MapChild* MdiFrame::OpenMapWindow(ImageMap* map, QWidget* owner)

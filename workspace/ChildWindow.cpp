@@ -142,11 +142,26 @@ void ChildWindow::DestroyWindow()
         // sub-window that leaves it): taken out of the window altogether, Qt would walk the focus
         // order of every widget in it, each time, and Close All of many windows would cost the
         // square of their number.
+        // A sub-window measures its title again for every part of its frame as it hides and as it
+        // changes parent; going away, it needs none (the window's own title stays for those who
+        // ask it).
+        sub->setWindowTitle(QString());
+        // A sub-window leaving sets the frame's modified mark off as it hides and again as it
+        // changes parent, each time having the window system write the frame's title anew. One
+        // that is not maximised has nothing of its own on the frame to take back: for that moment
+        // the frame counts as one that draws maximised title bars itself, which skips the writes.
+        QWidget* frame = sub->window();
+        const bool skipMark =
+            frame != sub && !sub->isMaximized() && !frame->testAttribute(Qt::WA_CanHostQMdiSubWindowTitleBar);
+        if (skipMark)
+            frame->setAttribute(Qt::WA_CanHostQMdiSubWindowTitleBar, true);
         sub->hide();
         if (QMdiArea* area = sub->mdiArea(); area != nullptr && area->window() != area)
             sub->setParent(area->window());
         else if (area != nullptr)
             area->removeSubWindow(sub);
+        if (skipMark)
+            frame->setAttribute(Qt::WA_CanHostQMdiSubWindowTitleBar, false);
         sub->deleteLater();
     } else {
         hide();

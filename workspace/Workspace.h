@@ -40,7 +40,8 @@ public:
     // then is passed over.
     virtual void OpenTextWindowLater(MapChild& mapWindow) = 0;
     // Between these two (see WindowBatch, which pairs them) new windows wait off screen and come
-    // on screen together at the end, the last made active. Batches nest; the outermost end shows.
+    // on screen together at the end, the last made active, and windows that go leave the frame's
+    // area without it measuring the others each time. Batches nest; the outermost end shows.
     virtual void BeginWindowBatch() = 0;
     virtual void EndWindowBatch() = 0;
     // "Open Html File...": a map window per map of the page (see HtmlMapOpener).

@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QStyle>
 #include <string>
 
@@ -168,6 +170,66 @@ TEST_F(PageOpening, ClosingAllLeavesNoWindowAndACountOfNone)
     EXPECT_TRUE(frame->Windows().isEmpty());
     EXPECT_EQ(frame->ActiveChild(), nullptr);
     EXPECT_TRUE(frame->Area()->subWindowList().isEmpty());
+}
+
+// Windows closed together leave the area measured once, as it would be after each: the scroll
+// bars still reach a window that stays beyond the area's edge, and go with the last window.
+TEST_F(PageOpening, ClosingWindowsTogetherLeavesTheScrollBarsAsTheRemainingWindowsNeed)
+{
+    Open();
+    ChildWindow* far = frame->OpenMapWindow(nullptr, frame.get());
+    ASSERT_NE(far, nullptr);
+    DrainEvents();
+    const QSize viewport = frame->Area()->viewport()->size();
+    far->SubWindow()->move(viewport.width() + 300, viewport.height() + 300);
+    DrainEvents();
+    QScrollBar* across = frame->Area()->horizontalScrollBar();
+    QScrollBar* down = frame->Area()->verticalScrollBar();
+    ASSERT_TRUE(across->isVisible() && down->isVisible()) << "a window beyond the edges";
+
+    ChildWindow* text = frame->TextWindowOfPage(page.toStdString());
+    ASSERT_NE(text, nullptr);
+    text->HandleCommand(CMD_CLOSE);  // its map windows close with it
+    DrainEvents();
+    ASSERT_EQ(frame->Windows(), QList<ChildWindow*>{far});
+    EXPECT_TRUE(across->isVisible()) << "the window that stays is still beyond the edge";
+    EXPECT_TRUE(down->isVisible());
+    EXPECT_GT(across->maximum(), 0);
+    EXPECT_EQ(far->SubWindow()->windowTitle(), far->Title()) << "the window that stays keeps its title";
+
+    frame->CloseAllChildren();
+    DrainEvents();
+    EXPECT_TRUE(frame->Windows().isEmpty());
+    EXPECT_FALSE(across->isVisible()) << "nothing left to scroll to";
+    EXPECT_FALSE(down->isVisible());
+}
+
+// A window closed beside a maximised one leaves the maximised one's controls on the menu bar, and
+// those go when the maximised one closes.
+TEST_F(PageOpening, ClosingAWindowBesideAMaximisedOneKeepsItsControlsOnTheMenuBar)
+{
+    ChildWindow* kept = frame->OpenMapWindow(nullptr, frame.get());
+    ChildWindow* closed = frame->OpenMapWindow(nullptr, frame.get());
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(closed, nullptr);
+    DrainEvents();
+    frame->Area()->setActiveSubWindow(kept->SubWindow());
+    kept->SubWindow()->showMaximized();
+    DrainEvents();
+    QWidget* controls = frame->menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(controls, nullptr) << "a maximised sub-window puts its buttons on the menu bar";
+    ASSERT_TRUE(controls->isVisible());
+
+    closed->DestroyWindow();
+    DrainEvents();
+    EXPECT_TRUE(kept->SubWindow()->isMaximized());
+    EXPECT_EQ(frame->menuBar()->cornerWidget(Qt::TopRightCorner), controls);
+    EXPECT_TRUE(controls->isVisible());
+
+    kept->DestroyWindow();
+    DrainEvents();
+    QWidget* left = frame->menuBar()->cornerWidget(Qt::TopRightCorner);
+    EXPECT_TRUE(left == nullptr || !left->isVisible()) << "the buttons go with their window";
 }
 
 }  // namespace
