@@ -187,6 +187,10 @@ void MdiFrame::ActiveSubWindowChanged()
     else if (qobject_cast<TextChild*>(now) != nullptr)
         kind = MenuKind::Text;
     ShowMenu(kind);
+    // The view panes speak of the active map window only. One that is being destroyed is not
+    // told it lost the focus, so the frame empties them itself when no map window follows.
+    if (kind != MenuKind::Map)
+        status_->SetViewPanes(QString(), QString(), QString());
     if (now != nullptr)
         now->ActivationChanged(true);
 }

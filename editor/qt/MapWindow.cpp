@@ -194,9 +194,9 @@ void MapWindow::MapChanged(const MapChange&)
 
 void MapWindow::ActivationChanged(bool active)
 {
+    // Painted with the next paint, not at once: a page opening many windows activates each.
     if (active)
-        view_->update();  // painted with the next paint, not at once: a page opening many windows activates
-                          // each
+        view_->update();
     MapChild::ActivationChanged(active);
     // The view panes belong to the active map window; another kind of window shows none.
     active_ = active;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,6 +102,20 @@ TEST_F(FrameCommands, NewMapOpensAMapWindowTitledUntitled)
     EXPECT_EQ(TheFrame()->ActiveChild(), map);
     EXPECT_EQ(TheFrame()->WindowCount(), 1);
     EXPECT_EQ(frame->ShownMenu(), MenuKind::Map);
+}
+
+// The zoom, pointer and size panes speak of the active map window: once the last one is gone
+// (closed, not only left for another window) they are empty.
+TEST_F(FrameCommands, ViewPanesEmptyOnceTheLastMapWindowCloses)
+{
+    auto* zoomPane = frame->findChild<QLabel*>(QStringLiteral("zoomPane"));
+    ASSERT_NE(zoomPane, nullptr);
+    Command(CMD_NEW_MAP);
+    EXPECT_EQ(zoomPane->text().toStdString(), "100 %");
+    TheFrame()->CloseWindow(*TheFrame()->Windows().first());
+    DrainEvents();
+    ASSERT_TRUE(TheFrame()->Windows().isEmpty());
+    EXPECT_EQ(zoomPane->text().toStdString(), "");
 }
 
 // "Area List" in the map window's View menu shows a check mark while the list is shown, and
