@@ -5,10 +5,12 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <span>
 
 #include "editor/CoordinateText.h"
 #include "editor/MapEditor.h"
 #include "editor/PictureView.h"
+#include "editor/ZoomScale.h"
 #include "editor/qt/AreaListDock.h"
 #include "editor/qt/AreaListModel.h"
 #include "editor/qt/CoreTexts.h"
@@ -159,11 +161,34 @@ void MapWindow::HandleCommand(int id, int detail)
         MapChild::HandleCommand(id, detail);
 }
 
+namespace {
+
+// The View menu at the window's zoom: the level it stands at checked, Zoom In and Zoom Out
+// greyed at the ends of the levels.
+std::optional<CommandShown> ShownZoomCommand(int command, int32_t percent)
+{
+    if (command == CMD_ZOOM_IN)
+        return CommandShown{ZoomLevelAbove(percent) != percent};
+    if (command == CMD_ZOOM_OUT)
+        return CommandShown{ZoomLevelBelow(percent) != percent};
+    if (command < CMD_ZOOM_LEVEL_FIRST || command > CMD_ZOOM_LEVEL_LAST)
+        return std::nullopt;
+    const std::span<const int32_t> levels = ZoomLevels();
+    const size_t level = size_t(command - CMD_ZOOM_LEVEL_FIRST);
+    return CommandShown{true, QString(), level < levels.size() && levels[level] == percent};
+}
+
+}  // namespace
+
 std::optional<CommandShown> MapWindow::ShownCommand(int command) const
 {
     if (command == CMD_VIEW_AREA_LIST)
         return CommandShown{true, QString(), IsAreaListShown(*this)};
-    if (!editor_ || (command != CMD_UNDO && command != CMD_REDO))
+    if (!editor_)
+        return std::nullopt;
+    if (std::optional<CommandShown> zoom = ShownZoomCommand(command, editor_->ZoomPercent()))
+        return zoom;
+    if (command != CMD_UNDO && command != CMD_REDO)
         return std::nullopt;
     const bool undo = command == CMD_UNDO;
     const EditHistory& history = editor_->History();

@@ -32,6 +32,16 @@ protected:
         frame->Command(id, detail);
         DrainEvents();
     }
+    // The map window's popup that holds the command's item, brought up as the user brings it up
+    // (its items then show the active window's state); none without such an item.
+    QMenu* ShowMapPopupOf(int command)
+    {
+        QAction* item = frame->Menus()->FindAction(MenuKind::Map, command);
+        auto* popup = item != nullptr ? qobject_cast<QMenu*>(item->parent()) : nullptr;
+        if (popup != nullptr)
+            QMetaObject::invokeMethod(popup, "aboutToShow");
+        return popup;
+    }
 
     ScriptedPrompts prompts;
     std::unique_ptr<MdiFrame> frame = MakeTestFrame();
@@ -118,6 +128,34 @@ TEST_F(FrameCommands, ViewPanesEmptyOnceTheLastMapWindowCloses)
     EXPECT_EQ(zoomPane->text().toStdString(), "");
 }
 
+// The View menu shows the zoom the window stands at: that level checked and no other, Zoom In
+// greyed at the largest level and Zoom Out at the smallest.
+TEST_F(FrameCommands, ViewMenuChecksTheWindowsZoomLevelAndGreysTheStepPastTheEnds)
+{
+    Command(CMD_NEW_MAP);
+    QAction* zoomIn = frame->Menus()->FindAction(MenuKind::Map, CMD_ZOOM_IN);
+    ASSERT_NE(zoomIn, nullptr);
+    // The items checked when the menu opens, by their text without the mnemonic.
+    const auto checkedLevels = [&] {
+        QStringList checked;
+        if (QMenu* viewMenu = ShowMapPopupOf(CMD_ZOOM_IN))
+            for (QAction* action : viewMenu->actions())
+                if (action->isChecked())
+                    checked << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        return checked;
+    };
+    EXPECT_EQ(checkedLevels(), QStringList{"100 %"});
+    Command(CMD_ZOOM_LEVEL_LAST);
+    EXPECT_EQ(checkedLevels(), QStringList{"1600 %"});
+    EXPECT_FALSE(zoomIn->isEnabled());
+    Command(CMD_ZOOM_OUT);
+    EXPECT_EQ(checkedLevels(), QStringList{"800 %"});
+    EXPECT_TRUE(zoomIn->isEnabled());
+    Command(CMD_ZOOM_LEVEL_FIRST);
+    checkedLevels();
+    EXPECT_FALSE(frame->Menus()->FindAction(MenuKind::Map, CMD_ZOOM_OUT)->isEnabled());
+}
+
 // "Area List" in the map window's View menu shows a check mark while the list is shown, and
 // loses it when the list's own close button hides it.
 TEST_F(FrameCommands, AreaListItemIsCheckedWhileTheListIsShown)
@@ -125,11 +163,8 @@ TEST_F(FrameCommands, AreaListItemIsCheckedWhileTheListIsShown)
     Command(CMD_NEW_MAP);
     QAction* item = frame->Menus()->FindAction(MenuKind::Map, CMD_VIEW_AREA_LIST);
     ASSERT_NE(item, nullptr);
-    auto* viewMenu = qobject_cast<QMenu*>(item->parent());
-    ASSERT_NE(viewMenu, nullptr);
     const auto checkedWhenOpened = [&] {
-        QMetaObject::invokeMethod(viewMenu, "aboutToShow");
-        return item->isCheckable() && item->isChecked();
+        return ShowMapPopupOf(CMD_VIEW_AREA_LIST) != nullptr && item->isCheckable() && item->isChecked();
     };
     EXPECT_FALSE(checkedWhenOpened());
     item->trigger();
