@@ -1,9 +1,11 @@
 #include "platform/qt/BitmapImage.h"
 
 #include <QList>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -24,7 +26,8 @@ QImage::Format NativeFormat(const Bitmap& bitmap)
     switch (bitmap.Depth()) {
     case 1: return QImage::Format_Mono;
     case 8: return QImage::Format_Indexed8;
-    case 24: return QImage::Format_BGR888;
+    // 24 bits are blue-green-red, Qt's BGR888, but Qt paints that format several times slower
+    // than a conversion of the rectangle costs (see Of).
     case 16:
         // Qt's 16-bit formats are host-order words; the bitmap's are little-endian.
         if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN)
@@ -62,7 +65,23 @@ BitmapImage BitmapImage::Of(const Bitmap& bitmap, const Rect& rect)
         return view;
     }
 
-    if (bitmap.IsIndexed()) {  // 4 bits: widened to one byte per index
+    if (bitmap.Depth() == 24) {
+        // Into Qt's 32-bit RGB, which the painter draws at the speed of a copy: a pixel's blue,
+        // green and red bytes read as a little-endian word are its 0xRRGGBB value, whatever the
+        // byte after them, which the 0xFF of the word's top byte replaces. The last pixel of a
+        // row is read byte by byte, as nothing may follow it.
+        view.image = QImage(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            const uint8_t* from = bitmap.Row(top + y) + size_t(left) * 3;
+            QRgb* line = reinterpret_cast<QRgb*>(view.image.scanLine(y));
+            for (int x = 0; x + 1 < width; ++x, from += 3) {
+                uint32_t word;
+                std::memcpy(&word, from, sizeof word);
+                line[x] = qFromLittleEndian(word) | 0xFF000000u;
+            }
+            line[width - 1] = qRgb(from[2], from[1], from[0]);
+        }
+    } else if (bitmap.IsIndexed()) {  // 4 bits: widened to one byte per index
         view.image = QImage(width, height, QImage::Format_Indexed8);
         view.image.setColorTable(ColourTableOf(bitmap));
         for (int y = 0; y < height; ++y) {

@@ -2,9 +2,10 @@
 // A rectangle of a Bitmap as a QImage for painting 1:1.
 //
 // Where Qt has the bitmap's own pixel format (1-bit and 8-bit indexed, 16-bit 5-5-5 and
-// 5-6-5, 24-bit blue-green-red) the image wraps the bitmap's rows without copying; it is then
-// valid only while the bitmap lives unchanged, so it is made for one paint and dropped.
-// Other formats are converted, only for the rectangle asked for.
+// 5-6-5) the image wraps the bitmap's rows without copying; it is then valid only while the
+// bitmap lives unchanged, so it is made for one paint and dropped. Other formats are converted,
+// only for the rectangle asked for: 24-bit blue-green-red too, which Qt has but paints several
+// times slower than a copy with red and blue swapped costs.
 
 #include <QImage>
 #include <QRect>

@@ -41,7 +41,7 @@ const std::vector<FormatCase> kFormats = {
     {"16 bits 5-5-5", 16, std::nullopt, true},
     {"16 bits 5-6-5", 16, BitFields{0xF800, 0x07E0, 0x001F}, true},
     {"16 bits 4-4-4", 16, BitFields{0x0F00, 0x00F0, 0x000F}, false},
-    {"24 bits", 24, std::nullopt, true},
+    {"24 bits", 24, std::nullopt, false},
     {"32 bits", 32, std::nullopt, false},
     {"32 bits 10-10-10", 32, BitFields{0x3FF00000, 0x000FFC00, 0x000003FF}, false},
 };
@@ -90,12 +90,12 @@ TEST(BitmapImage, RectangleIsCutToTheBitmap)
 // A wrapped image shows later drawing into the bitmap without being made again.
 TEST(BitmapImage, WrappedImageReadsTheBitmapsMemory)
 {
-    std::optional<Bitmap> bitmap = Bitmap::Create(8, 4, 24);
+    std::optional<Bitmap> bitmap = Bitmap::Create(8, 4, 16);
     ASSERT_TRUE(bitmap);
     const BitmapImage view = BitmapImage::Of(*bitmap, bitmap->Bounds());
     ASSERT_TRUE(view.wrapsBitmap);
-    bitmap->SetPixelAt(5, 2, bitmap->ValueForColor({10, 20, 30}));
-    EXPECT_EQ(view.image.pixel(5, 2), qRgb(10, 20, 30));
+    bitmap->SetPixelAt(5, 2, bitmap->ValueForColor({255, 0, 255}));
+    EXPECT_EQ(view.image.pixel(5, 2), qRgb(255, 0, 255));
 }
 
 }  // namespace
