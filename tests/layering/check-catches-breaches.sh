@@ -8,9 +8,11 @@ trap 'rm -rf "$work"' EXIT
 
 make_tree() {
     rm -rf "$work/tree"
-    mkdir -p "$work/tree"/{platform,model,image,editor/qt,workspace,htmledit,dialogs,app}
+    mkdir -p "$work/tree"/{platform,model,image,check,editor/qt,workspace,htmledit,dialogs,app}
     echo '#include <string>' > "$work/tree/model/Clean.h"
     echo '#include "model/Clean.h"' > "$work/tree/editor/Core.cpp"
+    echo '#include "model/Clean.h"' > "$work/tree/check/Checker.cpp"
+    echo '#include "check/Checker.h"' >> "$work/tree/editor/Core.cpp"
     echo '#include "workspace/Workspace.h"' > "$work/tree/htmledit/Window.cpp"
     echo '#include <QWidget>' > "$work/tree/workspace/Workspace.h"
     echo '#include "htmledit/Window.h"' > "$work/tree/app/Frame.cpp"
@@ -46,6 +48,12 @@ expect fail model/Clean.h 'class ChildWindow;'
 expect fail model/Clean.h 'struct M { MapChild* window = nullptr; };'
 expect fail editor/Core.cpp 'void Show(QWidget* owner);'
 expect fail image/Decode.h 'TextWindow* linked; // the text window'
+expect fail check/Checker.cpp '#include <QString>'
+expect fail check/Checker.h '#include "htmledit/TextWindow.h"'
+expect fail check/Checker.h 'class MapWindow;'
+expect fail check/Checker.cpp '#include "editor/MapEditor.h"'
+expect fail model/Clean.h '#include "check/Finding.h"'
+expect fail image/Decode.cpp '#include "editor/MapEditor.h"'
 # Prose about windows and names that only begin like a class stay allowed.
 expect pass model/Clean.h '// the map window (MapWindow) shows it; a text window (QWidget) too'
 expect pass model/Clean.h 'std::string MapWindowTitle(); int QUOTE = 0;'

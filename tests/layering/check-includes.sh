@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The folders' include rules, read from the sources themselves:
-#   - platform/, model/, image/ and the editing core (editor/, not editor/qt) are plain C++: no Qt
-#     header and nothing of the window layer (workspace/, editor/qt/, htmledit/, dialogs/, app/),
-#     and their code names no window class or Qt class either, not even declared ahead;
+#   - platform/, model/, image/, check/ and the editing core (editor/, not editor/qt) are plain C++:
+#     no Qt header and nothing of the window layer (workspace/, editor/qt/, htmledit/, dialogs/,
+#     app/), and their code names no window class or Qt class either, not even declared ahead;
+#   - the checker reads platform/, model/ and image/, which do not include check/ nor the editing
+#     core; check/ does not include the editing core;
 #   - workspace/ is below every window folder and the frame: it includes none of them;
 #   - editor/qt/, htmledit/ and dialogs/ reach the frame only through workspace/: no app/.
 # Prints every include that breaks a rule and fails when there is one.
@@ -24,7 +26,9 @@ report() {
     fi
 }
 
-core_files=$(ls platform/*.h platform/*.cpp model/*.h model/*.cpp image/*.h image/*.cpp editor/*.h editor/*.cpp 2>/dev/null)
+below_check=$(ls platform/*.h platform/*.cpp model/*.h model/*.cpp image/*.h image/*.cpp 2>/dev/null)
+check_files=$(ls check/*.h check/*.cpp 2>/dev/null)
+core_files="$below_check $check_files $(ls editor/*.h editor/*.cpp 2>/dev/null)"
 window_layer='^[[:space:]]*#[[:space:]]*include[[:space:]]*"(app|workspace|editor/qt|htmledit|dialogs)/'
 qt_header='^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q[A-Za-z]*(/[A-Za-z]*)?>'
 
@@ -48,6 +52,12 @@ if [ -n "$names" ]; then
     printf '%s\n' "$names" | sed "s|\$|    <- the plain C++ core names a window or Qt class|"
     broken=1
 fi
+
+# shellcheck disable=SC2086
+report "platform/, model/ or image/ includes the checker or the editing core" -H -- \
+    '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(check|editor)/' $below_check
+# shellcheck disable=SC2086
+report "check/ includes the editing core" -H -- '^[[:space:]]*#[[:space:]]*include[[:space:]]*"editor/' $check_files
 
 workspace_files=$(ls workspace/*.h workspace/*.cpp 2>/dev/null)
 # shellcheck disable=SC2086
