@@ -15,7 +15,7 @@ struct StringEntry {
 
 // The maker's addresses are placeholders under example.org until the project has real ones.
 constexpr std::array strings{
-    StringEntry{STR_REGISTRY_KEY, "Software\\Orvalis\\ZONWR", false},
+    StringEntry{STR_SETTINGS_KEY, "Software\\Orvalis\\ZONWR", false},
     StringEntry{STR_MAKER_NOTICE,
                 QT_TRANSLATE_NOOP("StringTable", "Free software by the Zonewright developers"), true},
     StringEntry{STR_WEB_PAGE, "https://zonewright.example.org/", false},

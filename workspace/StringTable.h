@@ -7,7 +7,7 @@
 QString StringTableText(int id);
 
 enum StringId : int {
-    STR_REGISTRY_KEY = 3,  // the store's key path
+    STR_SETTINGS_KEY = 3,  // the settings store's key path
     STR_MAKER_NOTICE = 7,  // the About box's notice line
     STR_WEB_PAGE = 9,      // the maker's web page
     STR_EMAIL = 10,        // the maker's e-mail address
