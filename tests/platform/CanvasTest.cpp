@@ -355,8 +355,6 @@ TEST(Canvas, CopyKeepsColoursAcrossDepthsAndStopsAtBothEdges)
 
 namespace {
 
-// Shapes anywhere in the coordinate range, near the bitmap or far off: every one stays
-// inside the bitmap's memory and undoes itself.
 // Runs of every length from a pixel to several times the 24 bytes mixed at a time, at every
 // offset, in every mode, give each pixel what mixing it alone gives it.
 TEST(Canvas, RunsMixEveryPixelAsASinglePixelIsMixed)
@@ -434,6 +432,8 @@ TEST(Canvas, RegionsAreReadFromTheCanvasOrigin)
     }
 }
 
+// Shapes anywhere in the coordinate range, near the bitmap or far off: every one stays
+// inside the bitmap's memory and undoes itself.
 TEST(Canvas, RandomShapesAnywhereStayInsideAndUndoThemselves)
 {
     std::mt19937 random(77);
