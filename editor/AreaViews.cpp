@@ -17,6 +17,7 @@ AreaView AreaViews::ViewOf(const MapArea& area, int32_t frameWidth)
 void AreaViews::Rebuild(const ImageMap& map)
 {
     views_.clear();
+    views_.reserve(map.Areas().size());
     for (const MapArea& area : map.Areas())
         views_.push_back(ViewOf(area, appSettings.borderSize));
 }
