@@ -1,7 +1,7 @@
 #pragma once
 // What the popup menu and the keys do to areas: choose the tool, delete the target area (the
-// chosen one, else the selected one), copy it into the program-wide area clipboard, and paste the clipboard's
-// area at the last mouse position. Delete and paste are steps of the history.
+// chosen one, else the selected one), copy it into the program-wide area clipboard, and paste the
+// clipboard's area at the last mouse position. Delete and paste are steps of the history.
 
 #include <string>
 
@@ -22,7 +22,8 @@ void SelectTool(MapEditor& editor, AreaShape tool);
 enum class DeleteOrigin { DeleteKey, PopupMenu };
 void DeleteSelectedArea(MapEditor& editor, DeleteOrigin origin);
 
-// The clipboard is emptied, then holds a copy of the selected area when there is one.
+// The clipboard is emptied, then holds a copy of the target area (or of the area being drawn, as
+// drawn so far) when there is one.
 void CopySelectedArea(const MapEditor& editor);
 // A copy of the clipboard's area, placed with its reference corner at the last mouse
 // position and pushed back inside the picture. Nothing without a picture.
