@@ -12,13 +12,14 @@
 
 void OpenAnyFile(Workspace& workspace, const QString& path, QWidget* owner)
 {
+    // Only a file that opened goes into Recent Files: a page notes itself once read, by the path its
+    // windows know it by (a link's target), a picture here once it has loaded.
     if (DetectImageFileKind(path.toStdString()) == ImageFileKind::None) {
         workspace.OpenPage(path, owner);
     } else if (MapChild* window = workspace.OpenMapWindow(nullptr, owner)) {
-        window->LoadPictureFile(path);
+        if (window->LoadPictureFile(path))
+            NoteRecentFile(path);
     }
-    if (QFileInfo(path).isFile())
-        NoteRecentFile(path);
 }
 
 void OpenFilesLater(Workspace& workspace, const QStringList& paths, QWidget* owner)

@@ -10,7 +10,7 @@ class Workspace;
 
 // Opens path by its kind: a picture in a new map window as "New" and then "Open Image File..."
 // would make it, a page as "Open Html File" opens it (a file that cannot be read is reported
-// there, naming it). Notes it in Recent Files when it was a file.
+// there, naming it). Notes it in Recent Files when it opened.
 void OpenAnyFile(Workspace& workspace, const QString& path, QWidget* owner);
 
 // The files the program was started with, one after another in the order given.

@@ -1,8 +1,10 @@
 // Files named on the command line: each opens by its kind, in the order given, after the frame
-// is up; one that cannot be read is reported by name and the others still open.
+// is up; one that cannot be read is reported by name, stays out of Recent Files, and the others
+// still open.
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/MdiFrame.h"
@@ -27,8 +29,16 @@ TEST(OpenAnyFile, CommandLineFilesOpenByKindInOrderAndAMissingOneIsNamed)
     const QString picture = folder.filePath(QStringLiteral("landscape.jpg"));
     const QString page = folder.filePath(QStringLiteral("example.htm"));
     const QString missing = folder.filePath(QStringLiteral("gone.htm"));
+    // A picture that stops after its header, and the page named through a link to it.
+    const QString broken = folder.filePath(QStringLiteral("broken.gif"));
+    QFile cut(broken);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write("GIF89a\x10\x00\x10\x00");
+    cut.close();
+    const QString link = folder.filePath(QStringLiteral("link.htm"));
+    ASSERT_TRUE(QFile::link(page, link));
 
-    OpenFilesLater(*frame, {picture, missing, page}, frame.get());
+    OpenFilesLater(*frame, {picture, missing, broken, link}, frame.get());
     EXPECT_TRUE(frame->Windows().isEmpty()) << "nothing opens before the frame is up";
     DrainEvents();
 
@@ -43,10 +53,15 @@ TEST(OpenAnyFile, CommandLineFilesOpenByKindInOrderAndAMissingOneIsNamed)
         texts += qobject_cast<TextChild*>(child) != nullptr;
     }
     EXPECT_TRUE(pictureMap) << "the picture is loaded in a new map of its own";
-    EXPECT_EQ(maps, 3) << "the picture's map and the page's two";
+    EXPECT_EQ(maps, 4) << "the picture's map, the broken picture's empty one and the page's two";
     EXPECT_EQ(texts, 1);
-    ASSERT_EQ(prompts.Messages().size(), 1u);
+    ASSERT_EQ(prompts.Messages().size(), 2u);
     EXPECT_TRUE(prompts.Messages()[0].text.contains(QStringLiteral("gone.htm")))
         << prompts.Messages()[0].text.toStdString();
-    EXPECT_EQ(RecentFilePaths(), (QStringList{page, picture})) << "the files that opened, newest first";
+    EXPECT_TRUE(prompts.Messages()[1].text.contains(QStringLiteral("broken.gif")))
+        << prompts.Messages()[1].text.toStdString();
+    EXPECT_EQ(
+        RecentFilePaths().join(QLatin1Char('\n')).toStdString(),
+        (QStringList{QFileInfo(page).canonicalFilePath(), picture}).join(QLatin1Char('\n')).toStdString())
+        << "the files that opened, newest first, the page once, as the page's windows know it";
 }
