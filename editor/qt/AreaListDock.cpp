@@ -1,10 +1,12 @@
 #include "editor/qt/AreaListDock.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -48,8 +50,22 @@ AreaListDock::AreaListDock(QWidget* parent) : QDockWidget(tr("Area List"), paren
     view_ = new QTableView(body);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Double-click opens Area Properties; the coordinates are typed after F2 or a second click.
-    view_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    // Double-click opens Area Properties; the coordinates are typed after F2 or a second click on
+    // the chosen row, timed here (eventFilter).
+    view_->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    view_->viewport()->installEventFilter(this);
+    secondClick_.setSingleShot(true);
+    secondClick_.setInterval(QApplication::doubleClickInterval());
+    connect(&secondClick_, &QTimer::timeout, this, [this] {
+        if (pendingEdit_.isValid() && pendingEdit_.row() == Chosen())
+            view_->edit(pendingEdit_);
+    });
+    connect(view_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (!pressedOnChosen_)
+            return;
+        pendingEdit_ = index;
+        secondClick_.start();
+    });
     view_->horizontalHeader()->setStretchLastSection(true);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
     column->addWidget(view_);
@@ -71,10 +87,31 @@ AreaListDock::AreaListDock(QWidget* parent) : QDockWidget(tr("Area List"), paren
     connect(delete_, &QPushButton::clicked, this,
             [this] { Act([](MapWindow& w) { DeleteSelectedArea(*w.Editor(), DeleteOrigin::DeleteKey); }); });
     connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        secondClick_.stop();
         if (window_ && window_->Editor() != nullptr && index.isValid())
             window_->Editor()->OpenAreaProperties(size_t(index.row()));
     });
     RefreshButtons();
+}
+
+// Qt's own "second click" edit waits for a double click that may follow, but once a double click
+// has opened Area Properties the waiting edit still opens under the dialog, and the keys typed
+// after the dialog land in it. The list waits itself and drops the edit when a double click comes.
+bool AreaListDock::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const QModelIndex index = view_->indexAt(press->position().toPoint());
+            pressedOnChosen_ =
+                press->button() == Qt::LeftButton && index.isValid() && index.row() == Chosen();
+            secondClick_.stop();
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            pressedOnChosen_ = false;
+            secondClick_.stop();
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void AreaListDock::Follow(MapWindow* window)

@@ -7,7 +7,9 @@
 // window's history. Shown or hidden from the map window's "&View"; the choice is a setting.
 
 #include <QDockWidget>
+#include <QPersistentModelIndex>
 #include <QPointer>
+#include <QTimer>
 
 class MapWindow;
 class QMainWindow;
@@ -36,6 +38,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit AreaListDock(QWidget* parent);
@@ -56,6 +59,10 @@ private:
     QMetaObject::Connection rowsLink_;
     // Set while the list follows the window's selection, so that it is not taken for a choice.
     bool following_ = false;
+    // A click on the chosen row edits the cell once no second click has made it a double click.
+    bool pressedOnChosen_ = false;
+    QPersistentModelIndex pendingEdit_;
+    QTimer secondClick_;
 };
 
 // The frame's list follows window while it is the active map window (active) and lets it go

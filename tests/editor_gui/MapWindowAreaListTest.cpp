@@ -2,9 +2,13 @@
 // area in the window and the window's selection chooses the row; Move Up changes the order as
 // one step of the window's history; Delete removes the chosen area.
 
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTableView>
+#include <QWindow>
 
 #include "MapWindowFixture.h"
 #include "editor/AreaOrder.h"
@@ -163,6 +167,59 @@ TEST_F(MapWindowAreaList, TypedCoordinatesAreOneStepAndBadOnesChangeNothing)
     Editor().Undo();
     EXPECT_EQ(Areas()[1].bounds, (Rect{120, 20, 200, 90}));
     EXPECT_EQ(Cell(1, AreaListModel::CoordsColumn).toStdString(), "120,20,200,90");
+}
+
+// A second click on the chosen row's coordinates types them in place, once the time for a double
+// click has passed; a double-click opens Area Properties alone: no editor waits under the dialog
+// for the keys the user meant for it. The clicks come through the window system, which makes
+// the double click out of two presses as a desktop does.
+TEST_F(MapWindowAreaList, ASecondClickEditsTheCoordinatesAndADoubleClickOnlyOpensTheDialog)
+{
+    frame.resize(600, 400);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QWindow* screen = frame.windowHandle();
+    QWidget& cells = *List().viewport();
+    const auto cell = [&](int row) {
+        const QRect rect = List().visualRect(List().model()->index(row, AreaListModel::CoordsColumn));
+        return cells.mapTo(&frame, rect.center());
+    };
+    const auto editing = [&cells] {
+        for (const QLineEdit* editor : cells.findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                return true;
+        return false;
+    };
+    const int wait = QApplication::doubleClickInterval() + 200;
+    const int apart = QTest::mouseDoubleClickInterval + 100;  // far enough apart not to pair
+
+    const QRect shape = List().visualRect(List().model()->index(1, AreaListModel::ShapeColumn));
+    QTest::mouseClick(screen, Qt::LeftButton, {}, cells.mapTo(&frame, shape.center()), apart);
+    QTest::qWait(wait);
+    EXPECT_FALSE(editing()) << "a first click only chooses";
+    EXPECT_EQ(Editor().ChosenIndex(), 1);
+
+    bool editingUnderTheDialog = true;
+    prompts.AnswerDialog([&](QDialog& dialog) {
+        QTest::qWait(wait);  // the user reads the dialog
+        editingUnderTheDialog = editing();
+        dialog.reject();
+    });
+    QTest::mouseDClick(screen, Qt::LeftButton, {}, cell(1), apart);
+    QTest::qWait(wait);
+    ASSERT_EQ(prompts.Dialogs().size(), 1u);
+    EXPECT_EQ(prompts.Dialogs().front().className, QStringLiteral("AreaPropertiesDialog"));
+    EXPECT_FALSE(editingUnderTheDialog);
+    EXPECT_FALSE(editing()) << "nor after it";
+
+    frame.activateWindow();  // as the desktop does once the dialog has gone
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    QTest::mouseClick(screen, Qt::LeftButton, {}, cell(1), apart);
+    QTest::qWait(wait);
+    EXPECT_TRUE(editing()) << "a second click edits";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_FALSE(editing());
 }
 
 // The window going first leaves an empty list, not one over a document that is gone.
