@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "htmledit/HtmlMapOpener.h"
+#include "htmledit/PageEditing.h"
 #include "htmledit/PageWriteBack.h"
 #include "htmledit/SystemClipboard.h"
 #include "htmledit/TextFileIo.h"
@@ -20,6 +21,7 @@
 #include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
+#include "model/MapWriteBack.h"
 #include "workspace/MapChild.h"
 #include "workspace/Prompts.h"
 #include "workspace/Workspace.h"
@@ -66,12 +68,16 @@ bool HasAreas(MapChild& mapWindow, const ImageMap& map)
     return false;
 }
 
-// The map of mapWindow onto the clipboard; the window's title then shows the map as written.
-bool CopyToClipboard(MapChild& mapWindow, ImageMap& map, bool withHeader)
+// The map of mapWindow onto the clipboard; the window's title then shows the map as written. A map
+// on its way into a page's text (into) is spelt as that page spells its tags (PageStyle), since it
+// may go in there at the caret as this text.
+bool CopyToClipboard(MapChild& mapWindow, ImageMap& map, bool withHeader, TextWindow* into = nullptr)
 {
     SystemClipboard clipboard;
-    const bool copied =
-        CopyMapToClipboard(map, withHeader, clipboard, HtmlStyleFromNumber(appSettings.htmlStyle));
+    HtmlStyle style = HtmlStyleFromNumber(appSettings.htmlStyle);
+    if (into != nullptr && into->Edit() != nullptr)
+        style = PageStyle(ScanPageMaps(DocumentText(*into->Edit())).spelling, style);
+    const bool copied = CopyMapToClipboard(map, withHeader, clipboard, style);
     mapWindow.RefreshChangedMark();
     return copied;
 }
@@ -126,7 +132,7 @@ void SelectStep(const QPointer<MapChild>& mapWindow, const QPointer<TextWindow>&
     // Every map with areas is copied, read from its page or not. Copying only maps read from the
     // page left a new map (or one whose picture was missing when the page was opened) pasting
     // whatever the clipboard held into the page, its own block never updated.
-    if (CopyToClipboard(*mapWindow, *map, false))
+    if (CopyToClipboard(*mapWindow, *map, false, StillLinked(textWindow, *mapWindow)))
         map->replaceBlock = 1;
     if (TextWindow* text = StillLinked(textWindow, *mapWindow))
         text->SelectLinkedMapBlock();
@@ -225,7 +231,7 @@ std::vector<MapChild*> WriteMapsInOnClose(TextWindow& textWindow)
     // clipboard held into the page.
     for (MapChild* mapWindow : notFound) {
         ImageMap* map = mapWindow->OwnedMap();
-        if (map == nullptr || !CopyToClipboard(*mapWindow, *map, false))
+        if (map == nullptr || !CopyToClipboard(*mapWindow, *map, false, &textWindow))
             continue;
         textWindow.LinkMapWindow(mapWindow);
         textWindow.ScrollToStartWithoutSelection();

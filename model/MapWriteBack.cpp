@@ -124,13 +124,6 @@ std::optional<Edit> RenameOf(std::string_view page, const MapElement& element, c
     return Edit{value.begin, value.end, name};
 }
 
-// The style tags written into the page take: an XHTML page's own, whatever style is chosen for new
-// pages, with the AREA tags closed as the page closes its own.
-HtmlStyle PageStyle(const PageSpelling& spelling, HtmlStyle chosen)
-{
-    return spelling.xhtml ? HtmlStyle::Xhtml : chosen;
-}
-
 std::optional<std::string> AreaTagFor(const MapArea& area, const PageSpelling& spelling, HtmlStyle chosen)
 {
     std::optional<std::string> tag = FormatAreaTag(area, PageStyle(spelling, chosen));
@@ -141,6 +134,11 @@ std::optional<std::string> AreaTagFor(const MapArea& area, const PageSpelling& s
 }
 
 }  // namespace
+
+HtmlStyle PageStyle(const PageSpelling& spelling, HtmlStyle chosen)
+{
+    return spelling.xhtml ? HtmlStyle::Xhtml : chosen;
+}
 
 const MapElement* ElementOfMap(const PageMaps& scan, const ImageMap& map)
 {

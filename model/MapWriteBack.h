@@ -35,6 +35,10 @@ struct MapWriteBack {
 MapWriteBack WriteBackMap(std::string_view page, const PageMaps& scan, const MapElement& element,
                           const ImageMap& map, HtmlStyle style = HtmlStyle::Classic);
 
+// The style tags written into a page take: an XHTML page's own (PageSpelling), whatever style is
+// chosen for new pages; the chosen one in any other page.
+HtmlStyle PageStyle(const PageSpelling& spelling, HtmlStyle chosen);
+
 // The element of page the map was read from (or last written into): its name in the page and
 // ordinal; null for a map that has none there.
 const MapElement* ElementOfMap(const PageMaps& scan, const ImageMap& map);

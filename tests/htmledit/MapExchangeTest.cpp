@@ -178,6 +178,51 @@ TEST_F(HtmlEditTest, FileInsertsAtTheCaretWhenTheBlockWasDeleted)
     EXPECT_EQ(Text(*window), "<HTML>\n" + block + "</HTML>\n");
 }
 
+// A map the page holds no block for goes in at the caret in the page's own spelling: into an XHTML
+// page as XHTML, whatever style is chosen for new pages, by File and by the closing exchange alike.
+TEST_F(HtmlEditTest, MapPutInAtTheCaretOfAnXhtmlPageIsWrittenAsXhtml)
+{
+    struct RestoreSettings {
+        int32_t style = appSettings.htmlStyle;
+        int32_t autoSave = appSettings.autoSaveHtml;
+        ~RestoreSettings()
+        {
+            appSettings.htmlStyle = style;
+            appSettings.autoSaveHtml = autoSave;
+        }
+    } restore;
+    appSettings.htmlStyle = static_cast<int32_t>(HtmlStyle::Classic);
+    appSettings.autoSaveHtml = 1;
+    const std::string page =
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<body><br/></body>\r\n</html>\r\n";
+    for (const bool byClose : {false, true}) {
+        SCOPED_TRACE(byClose ? "closing exchange" : "File");
+        const std::string path = WriteFile(byClose ? "closed.htm" : "filed.htm", page);
+        TextWindow* window = OpenTextWindowOnFile(path);
+        StandInMapWindow* nav = AddMapWindow("nav", path, 2);
+        nav->Map().changedSinceWritten = true;
+        std::string text;
+        if (byClose) {
+            WriteMapsInOnClose(*window);
+            Settle();
+            text = ReadFile(path);
+        } else {
+            Command(*nav, CMD_SAVE_MAP_TO_FILE);
+            Settle();
+            text = Text(*window);
+        }
+        EXPECT_NE(text.find("<map name=\"nav\">"), std::string::npos) << text;
+        EXPECT_EQ(text.find("<AREA"), std::string::npos) << text;
+        EXPECT_NE(text.find("<area "), std::string::npos) << text;
+        size_t closed = 0;
+        for (size_t at = text.find("/>"); at != std::string::npos; at = text.find("/>", at + 2))
+            ++closed;
+        EXPECT_EQ(closed, 3u) << "the page's <br/> and the two areas: " << text;
+        EXPECT_EQ(text.find("<br/></body>"), text.find("<body>") + 6)
+            << "the page's own text stays: " << text;
+    }
+}
+
 // A map put in at a caret inside a line starts a line of its own, whichever exchange puts it in;
 // the text before the caret stays on its line and the text after it follows the map.
 TEST_F(HtmlEditTest, MapInsertedAtACaretInsideALineStartsOnANewLine)
