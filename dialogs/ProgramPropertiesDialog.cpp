@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs/CenterWindow.h"
 #include "dialogs/DialogButtons.h"
@@ -78,12 +79,19 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget*
     reduceJpegColours_ = MakeCheckBox(tr("Reduce JPEG pictures to 256 colours"), "reduceJpegColoursBox",
                                       settings.reduceJpegColours, this);
     auto* suffixLabel = new QLabel(tr("Default Html Suffix:"), this);
+    auto* borderLabel = new QLabel(tr("Area Border Size:"), this);
+    auto* styleLabel = new QLabel(tr("HTML style:"), this);
     auto* minSizeLabel = new QLabel(tr("Minimum Size of Selection Area (In Pixels):"), this);
     minSizeLabel->setWordWrap(true);
     minSizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The long label wraps within the width of the short ones, so the fields stay close to
-    // their labels instead of being pushed to the far side of the dialog.
-    minSizeLabel->setMaximumWidth(suffixLabel->sizeHint().width());
+    // The long label wraps within the width of the widest short one, so the fields stay close to
+    // their labels instead of being pushed to the far side of the dialog; the grid gives a
+    // wrapped label the height of its unwrapped text, so it asks for all its lines itself.
+    int shortWidth = 0;
+    for (const QLabel* label : {suffixLabel, borderLabel, styleLabel})
+        shortWidth = std::max(shortWidth, label->sizeHint().width());
+    minSizeLabel->setMaximumWidth(shortWidth);
+    minSizeLabel->setMinimumHeight(minSizeLabel->heightForWidth(shortWidth));
 
     auto* grid = new QGridLayout;
     grid->addWidget(suffixLabel, 0, 0);
@@ -91,11 +99,11 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(AppSettings& settings, QWidget*
     grid->addWidget(invertAreas_, 1, 0, 1, 2);
     grid->addWidget(autoSaveHtml_, 2, 0, 1, 2);
     grid->addWidget(minimizeEditWindows_, 3, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Area Border Size:"), this), 4, 0);
+    grid->addWidget(borderLabel, 4, 0);
     grid->addWidget(borderSize_, 4, 1, Qt::AlignLeft);
     grid->addWidget(minSizeLabel, 5, 0);
     grid->addWidget(minAreaSize_, 5, 1, Qt::AlignLeft);
-    grid->addWidget(new QLabel(tr("HTML style:"), this), 6, 0);
+    grid->addWidget(styleLabel, 6, 0);
     grid->addWidget(htmlStyle_, 6, 1, Qt::AlignLeft);
     grid->addWidget(reduceJpegColours_, 7, 0, 1, 2);
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -84,6 +85,25 @@ TEST(ProgramPropertiesDialogTest, ControlsStandInTheirRowsWithTheirTexts)
         EXPECT_EQ(have[row], want[row]) << "row " << row;
     EXPECT_EQ(Child<QPushButton>(dialog, "okButton")->text(), "OK");
     EXPECT_EQ(Child<QPushButton>(dialog, "cancelButton")->text(), "Cancel");
+}
+
+// Every label shows its whole text at the box's size, a wrapped one on all its lines (the German
+// run checks the longer texts).
+TEST(ProgramPropertiesDialogTest, EveryLabelShowsItsWholeText)
+{
+    AppSettings settings = SampleSettings();
+    ProgramPropertiesDialog dialog(settings, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        const std::string text = label->text().toStdString();
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text << " loses lines";
+        } else {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << text << " is cut";
+            EXPECT_GE(label->height(), label->sizeHint().height()) << text << " is cut";
+        }
+    }
 }
 
 TEST(ProgramPropertiesDialogTest, OkUntouchedKeepsEverySettingButCutsALongSuffix)
