@@ -18,6 +18,7 @@
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
 #include "model/FileNameOf.h"
+#include "model/FileReading.h"
 #include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
@@ -68,18 +69,36 @@ bool HasAreas(MapChild& mapWindow, const ImageMap& map)
     return false;
 }
 
-// The map of mapWindow onto the clipboard; the window's title then shows the map as written. A map
-// on its way into a page's text (into) is spelt as that page spells its tags (PageStyle), since it
-// may go in there at the caret as this text.
-bool CopyToClipboard(MapChild& mapWindow, ImageMap& map, bool withHeader, TextWindow* into = nullptr)
+// The map onto the clipboard in the style of page (PageStyle; the chosen style for an empty one);
+// the window's title then shows the map as written.
+bool CopyToClipboardFor(MapChild& mapWindow, ImageMap& map, bool withHeader, std::string_view page)
 {
     SystemClipboard clipboard;
     HtmlStyle style = HtmlStyleFromNumber(appSettings.htmlStyle);
-    if (into != nullptr && into->Edit() != nullptr)
-        style = PageStyle(ScanPageMaps(DocumentText(*into->Edit())).spelling, style);
+    if (!page.empty())
+        style = PageStyle(ScanPageMaps(page).spelling, style);
     const bool copied = CopyMapToClipboard(map, withHeader, clipboard, style);
     mapWindow.RefreshChangedMark();
     return copied;
+}
+
+// The map of mapWindow onto the clipboard. A map on its way into a page's text (into) is spelt as
+// that page spells its tags, since it may go in there at the caret as this text.
+bool CopyToClipboard(MapChild& mapWindow, ImageMap& map, bool withHeader, TextWindow* into = nullptr)
+{
+    std::string page;
+    if (into != nullptr && into->Edit() != nullptr)
+        page = DocumentText(*into->Edit());
+    return CopyToClipboardFor(mapWindow, map, withHeader, page);
+}
+
+// The same for a page not open in a text window: its file is read for its spelling.
+bool CopyToClipboardForFile(MapChild& mapWindow, ImageMap& map, const std::string& path)
+{
+    std::string page, error;
+    if (!ReadWholeFile(path, page, error))
+        page.clear();  // the text window that opens on it says why it cannot be read
+    return CopyToClipboardFor(mapWindow, map, true, page);
 }
 
 // Calls the caller's saved once, whatever road the save takes: a step that never runs (its window
@@ -176,7 +195,7 @@ void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)>
         mapWindow.LinkTextWindow(tw2);
         map.SetHtmlFile(*chosen);
         workspace.BringToFront(*tw2, false);
-        CopyToClipboard(mapWindow, map, true);
+        CopyToClipboard(mapWindow, map, true, tw2);
         TitleWithHtmlFile(mapWindow, map);
         tw2->LinkForExchange(mapWindow);
         CurrentPrompts().MessageBox(&mapWindow, PasteRequest(*chosen),
@@ -188,7 +207,7 @@ void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)>
     map.SetHtmlFile(*chosen);
     if (exists) {
         map.newTextMode = NewTextMode::LoadAndAskToPaste;
-        CopyToClipboard(mapWindow, map, true);
+        CopyToClipboardForFile(mapWindow, map, *chosen);
     }
     // The title names the page, now that the map has one. The new text window links itself to
     // this window.

@@ -223,6 +223,30 @@ TEST_F(HtmlEditTest, MapPutInAtTheCaretOfAnXhtmlPageIsWrittenAsXhtml)
     }
 }
 
+// A new map filed into an XHTML page, open or not, waits on the clipboard in XHTML for the user's
+// paste, whatever style is chosen for new pages.
+TEST_F(HtmlEditTest, NewMapFiledIntoAnXhtmlPageWaitsOnTheClipboardAsXhtml)
+{
+    struct RestoreStyle {
+        int32_t kept = appSettings.htmlStyle;
+        ~RestoreStyle() { appSettings.htmlStyle = kept; }
+    } restore;
+    appSettings.htmlStyle = static_cast<int32_t>(HtmlStyle::Classic);
+    const std::string page =
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\">\r\n<html></html>\r\n";
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "page open in a text window" : "page on disk");
+        const std::string chosen = WriteFile(open ? "open.htm" : "closed.htm", page);
+        if (open)
+            OpenTextWindowOnFile(chosen);
+        StandInMapWindow* nav = AddMapWindow("nav", "", 1);
+        prompts_.AnswerFile(QString::fromStdString(chosen));
+        Command(*nav, CMD_SAVE_MAP_TO_FILE);
+        Settle(0);
+        EXPECT_EQ(ClipboardText().toStdString(), MapClipboardText(nav->Map(), true, HtmlStyle::Xhtml));
+    }
+}
+
 // A map put in at a caret inside a line starts a line of its own, whichever exchange puts it in;
 // the text before the caret stays on its line and the text after it follows the map.
 TEST_F(HtmlEditTest, MapInsertedAtACaretInsideALineStartsOnANewLine)
