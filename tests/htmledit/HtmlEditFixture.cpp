@@ -55,6 +55,7 @@ void StandInMapWindow::WindowDestroying()
 void HtmlEditTest::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
+    settingsBefore_ = appSettings;
     frame_ = MakeTestFrame();
 }
 
@@ -65,6 +66,7 @@ void HtmlEditTest::TearDown()
     Settle(0);
     frame_.reset();
     Settle(0);
+    appSettings = settingsBefore_;
 }
 
 std::vector<FileDialogRequest> HtmlEditTest::SaveDialogs() const

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "model/AppSettings.h"
 #include "model/ImageMap.h"
 #include "model/MapDocument.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -94,4 +95,5 @@ protected:
     QTemporaryDir dir_;
     std::unique_ptr<MdiFrame> frame_;
     ScriptedPrompts prompts_;
+    AppSettings settingsBefore_;  // what each test finds, put back after it
 };

@@ -182,15 +182,6 @@ TEST_F(HtmlEditTest, FileInsertsAtTheCaretWhenTheBlockWasDeleted)
 // page as XHTML, whatever style is chosen for new pages, by File and by the closing exchange alike.
 TEST_F(HtmlEditTest, MapPutInAtTheCaretOfAnXhtmlPageIsWrittenAsXhtml)
 {
-    struct RestoreSettings {
-        int32_t style = appSettings.htmlStyle;
-        int32_t autoSave = appSettings.autoSaveHtml;
-        ~RestoreSettings()
-        {
-            appSettings.htmlStyle = style;
-            appSettings.autoSaveHtml = autoSave;
-        }
-    } restore;
     appSettings.htmlStyle = static_cast<int32_t>(HtmlStyle::Classic);
     appSettings.autoSaveHtml = 1;
     const std::string page =
@@ -227,10 +218,6 @@ TEST_F(HtmlEditTest, MapPutInAtTheCaretOfAnXhtmlPageIsWrittenAsXhtml)
 // paste, whatever style is chosen for new pages.
 TEST_F(HtmlEditTest, NewMapFiledIntoAnXhtmlPageWaitsOnTheClipboardAsXhtml)
 {
-    struct RestoreStyle {
-        int32_t kept = appSettings.htmlStyle;
-        ~RestoreStyle() { appSettings.htmlStyle = kept; }
-    } restore;
     appSettings.htmlStyle = static_cast<int32_t>(HtmlStyle::Classic);
     const std::string page =
         "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\">\r\n<html></html>\r\n";
@@ -473,10 +460,6 @@ TEST_F(HtmlEditTest, ClipBoardCopiesHeaderAndBlock)
 // The "HTML style" preference decides what the clipboard and a new page get.
 TEST_F(HtmlEditTest, ClipBoardAndNewPageFollowTheHtmlStyle)
 {
-    struct RestoreStyle {
-        int32_t kept = appSettings.htmlStyle;
-        ~RestoreStyle() { appSettings.htmlStyle = kept; }
-    } restore;
     appSettings.htmlStyle = static_cast<int32_t>(HtmlStyle::Html5);
     StandInMapWindow* nav = AddMapWindow("nav", "", 2);
     Command(*nav, CMD_SAVE_MAP_TO_CLIPBOARD);
