@@ -83,5 +83,8 @@ FindingsDialog* ShowFindings(QWidget* owner, const QString& title, std::vector<F
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     dialog->raise();
+    // The keys go to the list that was asked for (a tool window is not activated by being shown):
+    // the arrows walk the findings instead of moving the map's chosen area, Escape closes it.
+    dialog->activateWindow();
     return dialog;
 }
