@@ -10,7 +10,7 @@
 
 #include <QMetaObject>
 
-#include "app/PngPixmap.h"
+#include "app/PixelIcon.h"
 #include "app/SettingsStore.h"
 #include "model/AppSettings.h"
 #include "workspace/ChildWindow.h"
@@ -24,7 +24,7 @@ constexpr int kNarrowGap = 5;
 
 QString IconPath(const char* name)
 {
-    return QStringLiteral(":/zonewright/icons/%1.png").arg(QLatin1String(name));
+    return QStringLiteral(":/zonewright/icons/%1.rgba").arg(QLatin1String(name));
 }
 
 // The command a plain button posts to the frame, or 0 for none.
@@ -97,7 +97,7 @@ QAction* FrameToolbar::Button(int id) const
 
 void FrameToolbar::AddButton(int id, const QString& icon, bool enabled, bool checkGroup, const char* toolTip)
 {
-    QAction* action = addAction(PngIcon(icon), tr(toolTip));
+    QAction* action = addAction(PixelIcon(icon, iconSize()), tr(toolTip));
     action->setData(id);
     action->setEnabled(enabled);
     if (checkGroup) {

@@ -6,7 +6,7 @@
 
 #include "app/MdiFrame.h"
 #include "app/OpenAnyFile.h"
-#include "app/PngPixmap.h"
+#include "app/PixelIcon.h"
 #include "app/ProgramWindows.h"
 #include "app/Startup.h"
 #include "app/Translations.h"
@@ -19,7 +19,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Zonewright"));
     QApplication::setApplicationVersion(GetProductVersionText());
     QApplication::setDesktopFileName(QStringLiteral("zonewright"));
-    QApplication::setWindowIcon(PngIcon(QStringLiteral(":/zonewright/icons/zonewright.png")));
+    QApplication::setWindowIcon(
+        PixelIcon(QStringLiteral(":/zonewright/icons/zonewright.rgba"), QSize(64, 64)));
 
     QCommandLineParser commandLine;
     commandLine.setApplicationDescription(QCoreApplication::translate(

@@ -7,7 +7,7 @@
 
 #include "ShownWindow.h"
 #include "app/MdiFrame.h"
-#include "app/PngPixmap.h"
+#include "app/PixelIcon.h"
 #include "app/ProgramWindows.h"
 #include "app/Startup.h"
 
@@ -15,7 +15,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zonewright"));
-    QApplication::setWindowIcon(PngIcon(QStringLiteral(":/zonewright/icons/zonewright.png")));
+    QApplication::setWindowIcon(
+        PixelIcon(QStringLiteral(":/zonewright/icons/zonewright.rgba"), QSize(64, 64)));
     std::unique_ptr<MdiFrame> frame = StartUp(ProgramWindowFactories());
     frame->show();
     WaitUntilShown(*frame);
