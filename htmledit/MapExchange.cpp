@@ -283,6 +283,29 @@ void ClosingExchange(TextWindow& textWindow)
     }
 }
 
+namespace {
+
+// A map drawn on since it was last written loses that work with its window: the user is asked
+// over the window whether it goes all the same.
+bool KeepsUnwrittenChanges(MapChild& mapWindow)
+{
+    const ImageMap* map = mapWindow.OwnedMap();
+    if (map == nullptr || !map->changedSinceWritten)
+        return false;
+    mapWindow.Desk().BringToFront(mapWindow, true);
+    const QString name = map->name.empty() ? mapWindow.Title() : QString::fromStdString(map->name);
+    const PromptAnswer answer = CurrentPrompts().MessageBox(
+        &mapWindow,
+        QCoreApplication::translate("MapExchange",
+                                    "The changes to map %1 are not in the page yet and are lost when it is "
+                                    "reloaded. Reload it all the same?")
+            .arg(name),
+        QCoreApplication::translate("MapExchange", "Map Reload"), PromptButtons::YesNo, PromptIcon::Question);
+    return answer != PromptAnswer::Yes;
+}
+
+}  // namespace
+
 void ReloadMaps(TextWindow& textWindow)
 {
     TextWindowRecord* record = textWindow.Record();
@@ -300,8 +323,12 @@ void ReloadMaps(TextWindow& textWindow)
         QCoreApplication::translate("MapExchange", "Map Reload"), PromptButtons::YesNo, PromptIcon::Question);
     if (answer == PromptAnswer::Yes) {
         textWindow.LinkMapWindow(nullptr);
-        for (MapChild* mapWindow : textWindow.Desk().MapWindowsOfPage(path))
+        for (MapChild* mapWindow : textWindow.Desk().MapWindowsOfPage(path)) {
+            // A window kept open is not opened a second time by the reload.
+            if (KeepsUnwrittenChanges(*mapWindow))
+                continue;
             mapWindow->DestroyWindow();
+        }
     }
     ReloadMapWindowsFromFile(textWindow.Desk(), path, textWindow.Desk().FrameWidget());
 }

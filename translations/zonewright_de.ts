@@ -727,6 +727,10 @@
         <source>Map Reload</source>
         <translation>Karten neu laden</translation>
     </message>
+    <message>
+        <source>The changes to map %1 are not in the page yet and are lost when it is reloaded. Reload it all the same?</source>
+        <translation>Die Änderungen an der Karte %1 stehen noch nicht in der Seite und gehen beim Neuladen verloren. Trotzdem neu laden?</translation>
+    </message>
 </context>
 <context>
     <name>MapPropertiesDialog</name>

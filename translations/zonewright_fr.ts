@@ -727,6 +727,10 @@
         <source>Map Reload</source>
         <translation>Recharger les cartes</translation>
     </message>
+    <message>
+        <source>The changes to map %1 are not in the page yet and are lost when it is reloaded. Reload it all the same?</source>
+        <translation>Les modifications de la carte %1 ne sont pas encore dans la page et sont perdues au rechargement. La recharger quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>MapPropertiesDialog</name>

@@ -692,6 +692,45 @@ TEST_F(HtmlEditTest, ReloadAnsweredYesReplacesEveryMapWindowOfTheFile)
     EXPECT_EQ(window->LinkedMap(), nullptr);
 }
 
+// Yes to reload every map throws a map window's work away only when the user agrees for that map:
+// a map changed since it was last written is asked about over its window; kept, it stays open
+// (and is not opened a second time), unchanged maps are reloaded without a question.
+TEST_F(HtmlEditTest, ReloadAnsweredYesAsksBeforeDroppingAChangedMap)
+{
+    struct Case {
+        const char* what;
+        PromptAnswer drop;
+        bool navStays;
+    };
+    for (const Case& c : {Case{"dropped", PromptAnswer::Yes, false}, Case{"kept", PromptAnswer::No, true}}) {
+        const std::string path = WriteFile("page.htm", kPage);
+        TextWindow* window = OpenTextWindowOnFile(path);
+        StandInMapWindow* nav = AddMapWindow("nav", path, 1);
+        nav->Map().changedSinceWritten = true;
+        StandInMapWindow* logo = AddMapWindow("logo", path, 1);
+        prompts_.AnswerMessage(PromptAnswer::Yes);
+        prompts_.AnswerMessage(c.drop);
+
+        Command(*window, CMD_RELOAD_MAPS);
+        Settle(0);
+
+        ASSERT_GE(prompts_.Messages().size(), 2u) << c.what;  // then the stand-ins' missing pictures
+        EXPECT_EQ(prompts_.Messages()[1].text,
+                  QStringLiteral("The changes to map nav are not in the page yet and are lost when it is "
+                                 "reloaded. Reload it all the same?"))
+            << c.what;
+        EXPECT_EQ(prompts_.Messages()[1].buttons, PromptButtons::YesNo) << c.what;
+        const QList<ChildWindow*> children = TheFrame()->Windows();
+        EXPECT_EQ(children.contains(nav), c.navStays) << c.what;
+        EXPECT_FALSE(children.contains(logo)) << c.what << ": an unchanged map is reloaded";
+        EXPECT_EQ(MapWindowCount(), 2) << c.what << ": each map of the page once";
+        for (ChildWindow* child : TheFrame()->Windows())
+            child->DestroyWindow();
+        Settle(0);
+        prompts_.ClearRecords();
+    }
+}
+
 // The map windows Re-Load opens look for the text window of their page by its title; the save
 // before the reload must take the "*" off, or they would open a second window on the same file.
 TEST_F(HtmlEditTest, ReloadOfAModifiedTextKeepsOneTextWindowForThePage)
