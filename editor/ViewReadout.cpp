@@ -4,6 +4,7 @@
 
 #include "model/HtmlMapWriter.h"
 #include "model/MapArea.h"
+#include "platform/TextCatalog.h"
 
 std::string ZoomText(int32_t percent)
 {
@@ -29,7 +30,9 @@ std::string SizeText(const MapArea& area)
     }
     case AreaShape::Poly: {
         const int32_t n = area.PointCount();
-        return std::to_string(n) + (n == 1 ? " point" : " points");
+        const std::string count = std::to_string(n);
+        return n == 1 ? FillIn(Translated("ViewReadout", "%1 point"), {count})
+                      : FillIn(Translated("ViewReadout", "%1 points"), {count});
     }
     case AreaShape::Default:
     case AreaShape::None: break;

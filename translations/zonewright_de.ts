@@ -1200,4 +1200,15 @@
         <translation>Seite prüfen - %1</translation>
     </message>
 </context>
+<context>
+    <name>ViewReadout</name>
+    <message>
+        <source>%1 point</source>
+        <translation>%1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+</context>
 </TS>

@@ -1200,4 +1200,15 @@
         <translation>Vérifier la page - %1</translation>
     </message>
 </context>
+<context>
+    <name>ViewReadout</name>
+    <message>
+        <source>%1 point</source>
+        <translation>%1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+</context>
 </TS>

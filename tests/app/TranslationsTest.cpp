@@ -23,6 +23,8 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AreaPopupMenu.h"
 #include "editor/MapWindowState.h"
+#include "editor/ViewReadout.h"
+#include "model/MapArea.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestFrame.h"
 #include "workspace/Commands.h"
@@ -75,8 +77,8 @@ QStringList ButtonsOfARealMessageBox(PromptButtons buttons)
 }  // namespace
 
 // Beyond the menus: a new window's title, a file dialog's title and filter, the checker's findings
-// as a window shows them, the help page, and Qt's own buttons; the English program says exactly what it
-// always said.
+// as a window shows them, the size pane's count of a polygon's points, the help page, and Qt's own buttons;
+// the English program says exactly what it always said.
 TEST(Translations, TitlesDialogsFindingsAndQtsButtonsFollowTheLocale)
 {
     ScriptedPrompts prompts;
@@ -97,6 +99,11 @@ TEST(Translations, TitlesDialogsFindingsAndQtsButtonsFollowTheLocale)
     // The help page follows the locale even where the program has no translation installed.
     EXPECT_EQ(QFileInfo(HelpPagePathFrom(pages.path(), HelpPageLanguages())).fileName(),
               QLocale::system().language() == QLocale::German ? "zonwr_de.html" : "zonwr.html");
+    MapArea polygon;
+    polygon.shape = AreaShape::Poly;
+    polygon.points = {{0, 0}, {10, 0}, {0, 10}};
+    MapArea point = polygon;
+    point.points.resize(1);
     const QString title = German() ? "Unbenannt" : "Untitled";
     EXPECT_NE(WindowTitled(title), nullptr) << "no window titled " << title.toStdString();
     if (German()) {
@@ -108,6 +115,8 @@ TEST(Translations, TitlesDialogsFindingsAndQtsButtonsFollowTheLocale)
                   "Bildschirmleser kann diesen Link nicht benennen");
         EXPECT_EQ(ButtonsOfARealMessageBox(PromptButtons::YesNoCancel),
                   (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+        EXPECT_EQ(SizeText(polygon), "3 Punkte") << "the size pane";
+        EXPECT_EQ(SizeText(point), "1 Punkt");
     } else {
         EXPECT_EQ(open.title, "Open HtmlFile");
         EXPECT_EQ(open.filters.value(0).name, "HTML files (*.htm *.html)");
@@ -116,6 +125,8 @@ TEST(Translations, TitlesDialogsFindingsAndQtsButtonsFollowTheLocale)
                   "map \"nav\" area 1 (rect 0,0,10,10): no ALT text: a screen reader cannot name this link");
         EXPECT_EQ(ButtonsOfARealMessageBox(PromptButtons::YesNoCancel),
                   (QStringList{"&No", "&Yes", "Cancel"}));
+        EXPECT_EQ(SizeText(polygon), "3 points") << "the size pane";
+        EXPECT_EQ(SizeText(point), "1 point");
     }
 }
 
