@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/AreaCommands.h"
 #include "editor/AreaOrder.h"
@@ -126,6 +127,7 @@ void AreaListDock::Follow(MapWindow* window)
     window_ = window;
     AreaListModel* rows = window != nullptr ? window->AreaList() : nullptr;
     view_->setModel(rows);
+    FitColumns();
     if (view_->selectionModel() != nullptr)
         connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& current) { RowChosen(current.isValid() ? current.row() : -1); });
@@ -137,6 +139,23 @@ void AreaListDock::Follow(MapWindow* window)
             window->Editor()->SetPressChooses(true);
     }
     ShowSelection(Chosen());
+}
+
+// The shape and the coordinates are what the rows are told apart by: they show whole, a long
+// polygon's coordinates up to the width of a rectangle's with four-digit numbers, so that the
+// links keep room beside them.
+void AreaListDock::FitColumns()
+{
+    if (view_->model() == nullptr || view_->model()->rowCount() == 0)
+        return;
+    view_->resizeColumnToContents(AreaListModel::ShapeColumn);
+    const QFontMetrics font = view_->fontMetrics();
+    const int most =
+        font.horizontalAdvance(QStringLiteral("0000,0000,0000,0000")) + 2 * font.averageCharWidth();
+    view_->resizeColumnToContents(AreaListModel::CoordsColumn);
+    const int wanted = view_->columnWidth(AreaListModel::CoordsColumn);
+    view_->setColumnWidth(AreaListModel::CoordsColumn,
+                          std::max(view_->horizontalHeader()->defaultSectionSize(), std::min(wanted, most)));
 }
 
 int AreaListDock::Chosen() const

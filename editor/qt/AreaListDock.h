@@ -49,6 +49,7 @@ private:
     void RefreshButtons();
     // The window's chosen area, -1 for none.
     int Chosen() const;
+    void FitColumns();
 
     QTableView* view_;
     QPushButton* up_;

@@ -101,6 +101,21 @@ TEST_F(MapWindowAreaList, ChoosingARowScrollsItsAreaIntoView)
     EXPECT_EQ(State().vScrollPos, 20);
 }
 
+// The shape and the coordinates tell the rows apart: a rectangle's show whole in a list just
+// opened, however narrow it is.
+TEST_F(MapWindowAreaList, ShapesAndCoordinatesShowWhole)
+{
+    dock->resize(200, 300);
+    dock->Follow(nullptr);
+    dock->Follow(window.get());
+    for (const int column : {int(AreaListModel::ShapeColumn), int(AreaListModel::CoordsColumn)})
+        for (int row = 0; row < List().model()->rowCount(); ++row) {
+            const QModelIndex cell = List().model()->index(row, column);
+            EXPECT_GE(List().columnWidth(column), List().sizeHintForIndex(cell).width())
+                << Cell(row, column).toStdString() << " is cut";
+        }
+}
+
 TEST_F(MapWindowAreaList, MoveUpChangesTheOrderAsOneUndoStep)
 {
     ChooseRow(2);
