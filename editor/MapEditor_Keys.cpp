@@ -1,4 +1,5 @@
-// Keys: nudging the selected area, choosing areas in the list's order, abandoning a gesture.
+// Keys: nudging the selected area, choosing areas in the list's order, abandoning a gesture or
+// the choice.
 
 #include "editor/AreaMove.h"
 #include "editor/EditorHost.h"
@@ -56,7 +57,12 @@ void MapEditor::ChooseNeighbour(int direction)
 bool MapEditor::AbandonGesture()
 {
     switch (state_.dragMode) {
-    case DragMode::None: return false;
+    case DragMode::None:
+        // Nothing under way: the chosen area (Tab, the area list) is let go instead.
+        if (state_.chosen < 0)
+            return false;
+        SetChosen(-1);
+        return true;
     case DragMode::Moving:
     case DragMode::Resizing:
         // Back where the gesture found it: the step then holds no change and is dropped.

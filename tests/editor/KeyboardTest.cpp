@@ -1,6 +1,6 @@
 // Keys of the map view: nudges stop at the picture's edge as a drag does and a run of them is
-// one step, Tab follows the list's order, Escape abandons a gesture, and the readout shows
-// the pointer and the size being shaped.
+// one step, Tab follows the list's order, Escape abandons a gesture (or else lets the chosen area
+// go), and the readout shows the pointer and the size being shaped.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +129,15 @@ TEST_F(KeyboardTest, EscapeAbandonsADragAResizeAndAnOpenPolygon)
     EXPECT_TRUE(host.status.empty());
     EXPECT_EQ(host.readout.size, "");
     EXPECT_FALSE(editor->KeyPress(EditorKey::Escape, false)) << "nothing under way";
+
+    // With no gesture under way Escape lets the chosen area go, as it lets a gesture go.
+    Hover({200, 200});
+    editor->KeyPress(EditorKey::Tab, false);
+    ASSERT_EQ(editor->ChosenIndex(), 0);
+    EXPECT_TRUE(editor->KeyPress(EditorKey::Escape, false));
+    EXPECT_EQ(editor->ChosenIndex(), -1);
+    EXPECT_EQ(Areas()[0].bounds, (Rect{10, 10, 30, 30}));
+    EXPECT_FALSE(editor->KeyPress(EditorKey::Escape, false)) << "nothing chosen";
 }
 
 TEST_F(KeyboardTest, TheReadoutFollowsThePointerAndLeavesWithIt)
