@@ -195,13 +195,12 @@ void MapPropertiesDialog::accept()
     bool reload = false;
     if (!map_.imageFile.empty() && map_.headerChanges != 0) {
         // Another picture invalidates every area drawn over the old one, so the user is asked
-        // first when there are any.
+        // first.
         if (!SamePicture(imageText, map_.imageFile) &&
-            (map_.AreaCount() == 0 ||
-             CurrentPrompts().MessageBox(this,
-                                         tr("Changing the image will remove your selection areas. Continue?"),
-                                         tr("Zonewright Information"), PromptButtons::YesNo,
-                                         PromptIcon::Question) == PromptAnswer::Yes)) {
+            CurrentPrompts().MessageBox(this,
+                                        tr("Changing the image will remove your selection areas. Continue?"),
+                                        tr("Zonewright Information"), PromptButtons::YesNo,
+                                        PromptIcon::Question) == PromptAnswer::Yes) {
             // A polygon being drawn (the menu is reachable from the keyboard meanwhile) is in
             // no list: it stays the window's, and the reload puts it on the new picture.
             document_.ClearAreas();

@@ -118,10 +118,7 @@ bool MapEditor::LoadPicture(const std::string& path, PictureSource source)
         return false;
     }
     if (source != PictureSource::ReloadCommand) {
-        // The areas (and a shape being drawn) belong to the old picture; the user is asked only
-        // when there is such work to lose.
-        const bool workToLose = Map().AreaCount() > 0 || state_.dragMode != DragMode::None;
-        if (!Map().imageFile.empty() && workToLose) {
+        if (!Map().imageFile.empty()) {
             const MessageAnswer answer = host_.ShowMessage(kChangePictureQuestion, kChangePictureCaption,
                                                            MessageIcon::Question, MessageButtons::YesNo);
             if (answer != MessageAnswer::Yes)

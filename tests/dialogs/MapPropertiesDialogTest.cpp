@@ -272,20 +272,6 @@ TEST_F(MapPropertiesDialogTest, AnsweringYesDropsTheAreasAndReloads)
     EXPECT_TRUE(window.Received(RecordingMapWindow::Call::MapNameChanged));
 }
 
-// With no area to lose there is nothing to ask: the other picture is taken at once.
-TEST_F(MapPropertiesDialogTest, AMapWithoutAreasTakesAnotherPictureWithoutAQuestion)
-{
-    document.ClearAreas();
-    const QString other = WriteRealPicture("other.gif");
-    MapPropertiesDialog dialog(document, window, nullptr);
-    Field(dialog, "imageFileEdit")->setText(other);
-    Click(dialog, "okButton");
-    window.DeliverPosted();
-    EXPECT_TRUE(prompts.Messages().empty());
-    EXPECT_EQ(map.imageFile, other.toStdString());
-    EXPECT_TRUE(window.Received(RecordingMapWindow::Call::ReloadPicture));
-}
-
 // A file system that folds letter case shows one file under both spellings; a second hard link
 // is that situation on any file system.
 TEST_F(MapPropertiesDialogTest, SamePictureInOtherLetterCaseCountsAsUnchanged)

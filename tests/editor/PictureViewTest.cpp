@@ -10,7 +10,6 @@
 #include <png.h>
 
 #include "EditorFixture.h"
-#include "editor/AreaCommands.h"
 #include "editor/EditorCommands.h"
 #include "editor/PictureView.h"
 #include "image/BitmapDrawTarget.h"
@@ -150,29 +149,6 @@ TEST_F(PictureViewTest, ChangingThePictureAsksAndNoChangesNothing)
     host.answer = MessageAnswer::Yes;
     EXPECT_TRUE(editor->LoadPicture(first, PictureSource::OpenCommand));
     EXPECT_EQ(document.Map().AreaCount(), 0) << "Yes removes the areas even for the same file";
-}
-
-// A map without areas loses nothing to another picture: it is taken without a question. A shape
-// being drawn is work too, and is asked about.
-TEST_F(PictureViewTest, AnotherPictureAsksOnlyWhenThereIsWorkToLose)
-{
-    ASSERT_TRUE(editor->LoadPicture(WritePicture("first.bmp"), PictureSource::OpenCommand));
-    const std::string second = WritePicture("second.bmp", 200, 100);
-    host.answer = MessageAnswer::No;
-    EXPECT_TRUE(editor->LoadPicture(second, PictureSource::OpenCommand));
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(document.Map().imageFile, second);
-
-    SelectTool(*editor, AreaShape::Poly);
-    Hover({10, 10});
-    Click({10, 10});
-    Hover({40, 10});
-    Click({40, 10});
-    ASSERT_NE(Drawing(), nullptr) << "a polygon is open";
-    EXPECT_FALSE(editor->LoadPicture(WritePicture("third.bmp"), PictureSource::OpenCommand));
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, MapEditor::kChangePictureQuestion);
-    EXPECT_EQ(document.Map().imageFile, second);
 }
 
 TEST_F(PictureViewTest, ReloadKeepsTheAreasAndDrawsThemAgainAtTheNextPaint)

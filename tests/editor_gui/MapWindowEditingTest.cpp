@@ -192,13 +192,14 @@ TEST_F(MapWindowEditing, AnotherPictureChosenWhileAPolygonIsOpenKeepsThePolygon)
     ASSERT_TRUE(State().drawing.has_value());
     const int32_t placed = State().drawing->pointCount;
 
+    prompts.AnswerMessage(PromptAnswer::Yes);
     prompts.AnswerDialog([&other](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("imageFileEdit")->setText(other);
         dialog.accept();
     });
     Command(CMD_MAP_PROPERTIES);
     DrainEvents();
-    EXPECT_TRUE(prompts.Messages().empty()) << "no area to lose, and the polygon stays: nothing to ask";
+    ASSERT_EQ(prompts.Messages().size(), 1u) << "the change-of-picture question";
     EXPECT_EQ(Map().imageBounds, (Rect{0, 0, 200, 150})) << "the other picture was not loaded";
     EXPECT_EQ(State().dragMode, DragMode::Drawing);
     ASSERT_TRUE(State().drawing.has_value()) << "have the open polygon dropped, want it kept";
