@@ -1,6 +1,7 @@
 #include "app/FrameMenus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -341,7 +342,24 @@ QAction* FrameMenus::NewItem(QMenu* menu, int command, const char* text) const
     action->setStatusTip(StringTableText(command));
     connect(action, &QAction::triggered, this, [this, command] { dispatch_(command); });
     menu->addAction(action);
+    if (command >= CMD_ZOOM_LEVEL_FIRST && command <= CMD_ZOOM_LEVEL_LAST)
+        JoinZoomLevels(*menu, *action);
     return action;
+}
+
+// The zoom levels are one choice, marked as one (a radio mark); at a fitted zoom between two
+// levels none of them is marked.
+void FrameMenus::JoinZoomLevels(QMenu& menu, QAction& level)
+{
+    const QString name = QStringLiteral("zoomLevels");
+    auto* levels = menu.findChild<QActionGroup*>(name, Qt::FindDirectChildrenOnly);
+    if (levels == nullptr) {
+        levels = new QActionGroup(&menu);
+        levels->setObjectName(name);
+        levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    }
+    level.setCheckable(true);
+    levels->addAction(&level);
 }
 
 // The children are listed after the fixed items as "&1 title", "&2 title" ..., numbered from

@@ -52,6 +52,7 @@ private:
     // The set of that kind, built on first use.
     const MenuSet& Set(MenuKind kind) const;
     void Build(MenuKind kind, QWidget* owner) const;
+    static void JoinZoomLevels(QMenu& menu, QAction& level);
     QAction* NewItem(QMenu* menu, int command, const char* text) const;
     void FillWindowList(QMenu* windowPopup) const;
     void FillRecentFiles(QMenu* menu) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -145,6 +146,10 @@ TEST_F(FrameCommands, ViewMenuChecksTheWindowsZoomLevelAndGreysTheStepPastTheEnd
         return checked;
     };
     EXPECT_EQ(checkedLevels(), QStringList{"100 %"});
+    for (int level = CMD_ZOOM_LEVEL_FIRST; level <= CMD_ZOOM_LEVEL_LAST; ++level) {
+        QActionGroup* group = frame->Menus()->FindAction(MenuKind::Map, level)->actionGroup();
+        EXPECT_TRUE(group != nullptr && group->isExclusive()) << "the levels are marked as one choice";
+    }
     Command(CMD_ZOOM_LEVEL_LAST);
     EXPECT_EQ(checkedLevels(), QStringList{"1600 %"});
     EXPECT_FALSE(zoomIn->isEnabled());
