@@ -72,6 +72,9 @@ void ReportReading(Workspace& workspace, const PageReadReport& report, const std
                    QWidget* owner)
 {
     const QString file = Text(path);
+    // What the status line said of another page no longer holds once this one's maps are open.
+    if (report && report.mapsRead > 0)
+        workspace.SetStatusText(QString());
     if (!report) {
         CurrentPrompts().MessageBox(owner,
                                     QCoreApplication::translate("HtmlMapOpener", "Unable to read %1:\n%2")

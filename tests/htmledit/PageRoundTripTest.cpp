@@ -114,6 +114,10 @@ TEST_F(PageRoundTrip, PageWithoutMapsSaysSoInTheStatusLine)
     EXPECT_TRUE(TheFrame()->Windows().isEmpty());
     EXPECT_TRUE(prompts_.Messages().empty()) << "no box";
     EXPECT_EQ(TheFrame()->Status()->PaneText(), QStringLiteral("No image maps found in plain.htm"));
+
+    Open(WriteFile("maps.htm", "<img src=\"a.gif\" usemap=\"#a\"><map name=\"a\"><area href=1></map>\n"));
+    EXPECT_EQ(MapWindowCount(), 1);
+    EXPECT_EQ(TheFrame()->Status()->PaneText().toStdString(), "") << "the word about the other page goes";
 }
 
 // A new map called nav is saved into a page that has a nav map of four areas, then the page's
