@@ -21,6 +21,7 @@ constexpr const char* kHtmlSuffix = "HTMSUFX";
 constexpr const char* kHtmlStyle = "HTMLSTYLE";
 constexpr const char* kReduceJpegColours = kReduceJpegColoursName;
 constexpr const char* kShowAreaList = "AREALIST";
+constexpr const char* kAreaListWidth = "AREALISTW";
 
 void ReadNumberInto(const SettingsFile& key, const char* name, int32_t& field)
 {
@@ -84,6 +85,7 @@ void ReadStoredValues(const SettingsFile& key, AppSettings& settings)
     ReadNumberInto(key, kHtmlStyle, settings.htmlStyle);
     ReadNumberInto(key, kReduceJpegColours, settings.reduceJpegColours);
     ReadNumberInto(key, kShowAreaList, settings.showAreaList);
+    ReadNumberInto(key, kAreaListWidth, settings.areaListWidth);
     if (key.ReadText(kHtmlSuffix, text))
         settings.htmlSuffix = CutToCapacity(text, TextCapacity::HtmlSuffix);
 }
@@ -123,6 +125,7 @@ void SaveSettings(const AppSettings& settings, std::string_view keyPath)
     key.WriteNumber(kHtmlStyle, settings.htmlStyle);
     key.WriteNumber(kReduceJpegColours, settings.reduceJpegColours);
     key.WriteNumber(kShowAreaList, settings.showAreaList);
+    key.WriteNumber(kAreaListWidth, settings.areaListWidth);
     key.Close();
 }
 

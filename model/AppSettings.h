@@ -21,6 +21,7 @@ struct AppSettings {
     int32_t htmlStyle = 0;            // "HTMLSTYLE": an HtmlStyle number; 0 (Classic) is the default
     int32_t reduceJpegColours = 0;    // "JPEG256": 1 reduces a JPEG to 256 colours, 0 keeps it whole
     int32_t showAreaList = 0;         // "AREALIST": 1 shows the area list beside the map windows
+    int32_t areaListWidth = 0;        // "AREALISTW": the list's width in pixels as last left; 0 its own
 
     friend bool operator==(const AppSettings&, const AppSettings&) = default;
 };

@@ -38,7 +38,18 @@ AreaListDock& AreaListDock::Of(QMainWindow& frame)
     auto* dock = new AreaListDock(&frame);
     frame.addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->setVisible(appSettings.showAreaList != 0);
+    if (appSettings.areaListWidth > 0)
+        frame.resizeDocks({dock}, {appSettings.areaListWidth}, Qt::Horizontal);
     return *dock;
+}
+
+void AreaListDock::resizeEvent(QResizeEvent* event)
+{
+    QDockWidget::resizeEvent(event);
+    // The width the user leaves the list at is where the next run starts it (written with the
+    // other settings at the end).
+    if (isVisible() && !isFloating())
+        appSettings.areaListWidth = width();
 }
 
 AreaListDock::AreaListDock(QWidget* parent) : QDockWidget(tr("Area List"), parent)

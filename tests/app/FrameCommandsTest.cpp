@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -159,6 +160,23 @@ TEST_F(FrameCommands, ViewMenuChecksTheWindowsZoomLevelAndGreysTheStepPastTheEnd
     Command(CMD_ZOOM_LEVEL_FIRST);
     checkedLevels();
     EXPECT_FALSE(frame->Menus()->FindAction(MenuKind::Map, CMD_ZOOM_OUT)->isEnabled());
+}
+
+// The list opens at the width it was left at, and the width the user drags it to is the one kept.
+TEST_F(FrameCommands, AreaListOpensAtTheWidthItWasLeftAt)
+{
+    const AppSettings before = appSettings;
+    appSettings.showAreaList = 1;
+    appSettings.areaListWidth = 333;
+    Command(CMD_NEW_MAP);
+    AreaListDock* dock = AreaListDock::Find(*frame);
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->width(), 333);
+    frame->resizeDocks({dock}, {300}, Qt::Horizontal);
+    DrainEvents();
+    EXPECT_EQ(dock->width(), 300);
+    EXPECT_EQ(appSettings.areaListWidth, 300);
+    appSettings = before;
 }
 
 // "Area List" in the map window's View menu shows a check mark while the list is shown, and

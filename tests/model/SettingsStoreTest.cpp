@@ -86,6 +86,8 @@ TEST_F(SettingsStoreTest, StoredValuesRoundTrip)
     settings.minAreaSize = -7;  // the store takes any number
     settings.htmlStyle = 1;
     settings.reduceJpegColours = 0;
+    settings.showAreaList = 1;
+    settings.areaListWidth = 312;
     SaveSettings(settings);
 
     SettingsFile key;
