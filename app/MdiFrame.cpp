@@ -187,8 +187,8 @@ void MdiFrame::ActiveSubWindowChanged()
     else if (qobject_cast<TextChild*>(now) != nullptr)
         kind = MenuKind::Text;
     ShowMenu(kind);
-    // The view panes speak of the active map window only. One that is being destroyed is not
-    // told it lost the focus, so the frame empties them itself when no map window follows.
+    // The view panes speak of the active map window only: one that follows fills them in, and
+    // they are emptied when none does (the window before may be gone without a word).
     if (kind != MenuKind::Map)
         status_->SetViewPanes(QString(), QString(), QString());
     if (now != nullptr)

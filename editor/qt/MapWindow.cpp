@@ -223,12 +223,11 @@ void MapWindow::ActivationChanged(bool active)
     if (active)
         view_->update();
     MapChild::ActivationChanged(active);
-    // The view panes belong to the active map window; another kind of window shows none.
+    // The view panes belong to the active map window; the frame empties them when no map window
+    // follows.
     active_ = active;
     if (active)
         ShowReadout(readout_);
-    else
-        Desk().SetViewPanes(QString(), QString(), QString());
     // The buttons of the last window that changed its tool would stay pressed; a drag here draws
     // this window's tool, so that is the one shown.
     if (active && editor_)
