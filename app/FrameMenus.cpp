@@ -69,21 +69,16 @@ const std::vector<MenuEntry> windowAndHelp{
     End(),
 };
 
-const std::vector<MenuEntry> saveMapTo{
+// "Save Map To..." in the map and text windows; a map window can also save its map as an SVG.
+const std::vector<MenuEntry> saveMapToHead{
     Popup(QT_TRANSLATE_NOOP("FrameMenus", "Save Map &To..."), STR_POPUP_SAVE_MAP_TO),
     Item(CMD_SAVE_MAP_TO_CLIPBOARD, QT_TRANSLATE_NOOP("FrameMenus", "ClipBoard")),
     Item(CMD_SAVE_MAP_TO_FILE, QT_TRANSLATE_NOOP("FrameMenus", "File")),
-    End(),
 };
-
-// A map window can also save its map as an SVG.
-const std::vector<MenuEntry> mapSaveMapTo{
-    Popup(QT_TRANSLATE_NOOP("FrameMenus", "Save Map &To..."), STR_POPUP_SAVE_MAP_TO),
-    Item(CMD_SAVE_MAP_TO_CLIPBOARD, QT_TRANSLATE_NOOP("FrameMenus", "ClipBoard")),
-    Item(CMD_SAVE_MAP_TO_FILE, QT_TRANSLATE_NOOP("FrameMenus", "File")),
+const std::vector<MenuEntry> saveMapToSvg{
     Item(CMD_SAVE_MAP_TO_SVG, QT_TRANSLATE_NOOP("FrameMenus", "&SVG...")),
-    End(),
 };
+const std::vector<MenuEntry> popupEnd{End()};
 
 const std::vector<MenuEntry> frameMenu{
     Popup(QT_TRANSLATE_NOOP("FrameMenus", "&File"), STR_POPUP_FILE),
@@ -199,9 +194,10 @@ std::vector<MenuEntry> TableOf(MenuKind kind)
     switch (kind) {
     case MenuKind::Frame: return Joined({&frameMenu, &windowAndHelp});
     case MenuKind::Map:
-        return Joined(
-            {&mapMenuHead, &mapSaveMapTo, &mapMenuTail, &mapEditMenu, &mapViewMenu, &windowAndHelp});
-    case MenuKind::Text: return Joined({&textMenuHead, &saveMapTo, &textMenuTail, &windowAndHelp});
+        return Joined({&mapMenuHead, &saveMapToHead, &saveMapToSvg, &popupEnd, &mapMenuTail, &mapEditMenu,
+                       &mapViewMenu, &windowAndHelp});
+    case MenuKind::Text:
+        return Joined({&textMenuHead, &saveMapToHead, &popupEnd, &textMenuTail, &windowAndHelp});
     }
     return {};
 }
