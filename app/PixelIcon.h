@@ -1,7 +1,8 @@
 #pragma once
 // The toolbar's images and the window icon, kept in the resources as plain RGBA bytes beside their
-// PNG files (res/icons/make-icons.sh writes both). Wrapping the bytes costs next to nothing, where
-// decoding fifteen PNG files took about 2 % of a start-up to the shown frame.
+// PNG files (the build writes them from the PNG files with res/RawIcon.cpp). Wrapping the bytes
+// costs next to nothing, where decoding fifteen PNG files took about 2 % of a start-up to the
+// shown frame.
 
 #include <QIcon>
 #include <QSize>

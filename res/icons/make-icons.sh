@@ -10,8 +10,6 @@ draw() {  # name size primitives...
   local name=$1 size=$2
   shift 2
   convert -size "${size}x${size}" xc:none "$@" -strip -define png:exclude-chunks=date,time "PNG32:${name}.png"
-  # The toolbar's images again as plain bytes, which the program wraps at start without decoding.
-  if (( size == 16 )); then convert "${name}.png" "RGBA:${name}.rgba"; fi
 }
 
 # A sheet of paper with a folded corner.
@@ -59,4 +57,3 @@ for size in 48 64 128; do
     -fill '#ffffff60' -draw "ellipse $(( s*2/3 )),$(( s*3/8 )) $(( s/6 )),$(( s/6 )) 0,360"
 done
 cp zonewright-64.png zonewright.png
-convert zonewright.png RGBA:zonewright.rgba

@@ -16,8 +16,8 @@ QByteArray Pixels(const QPixmap& pixmap)
     return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
 }
 
-// The plain bytes the toolbar and the window show are the pixels of the PNG files they were
-// made from: a drawing changed and saved as PNG alone shows here.
+// The plain bytes the toolbar and the window show are the pixels of the PNG files the build made
+// them from, as Qt's own PNG reader sees them.
 TEST(PixelIcon, EveryIconShowsThePixelsOfItsPng)
 {
     const struct {
