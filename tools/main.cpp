@@ -10,11 +10,28 @@
 
 namespace {
 
-void PrintUsage(std::FILE* err)
+void PrintUsage(std::FILE* to)
 {
-    std::fputs("usage: zonewright-tool COMMAND [ARGUMENTS]\ncommands:\n", err);
+    std::fputs("usage: zonewright-tool COMMAND [ARGUMENTS]\ncommands:\n", to);
     for (const auto& [name, command] : ToolCommands())
-        std::fprintf(err, "  zonewright-tool %-20s %s\n", command.usage.c_str(), command.summary.c_str());
+        std::fprintf(to, "  zonewright-tool %-20s %s\n", command.usage.c_str(), command.summary.c_str());
+}
+
+// What was printed is the result: output that did not all arrive is a failure, not a success.
+int Finish(int status)
+{
+    errno = 0;
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written && status == kExitOk) {
+        ReportOutputError(stderr, errno);
+        return kExitUnreadable;
+    }
+    return status;
+}
+
+bool AsksForHelp(const std::string& argument)
+{
+    return argument == "--help" || argument == "-h" || argument == "help";
 }
 
 }  // namespace
@@ -24,6 +41,11 @@ int main(int argc, char** argv)
     if (argc < 2) {
         PrintUsage(stderr);
         return kExitUsage;
+    }
+    // Asked for, the usage is the answer: on standard output, and a success.
+    if (argc == 2 && AsksForHelp(argv[1])) {
+        PrintUsage(stdout);
+        return Finish(kExitOk);
     }
     const auto found = ToolCommands().find(argv[1]);
     if (found == ToolCommands().end() || found->second.run == nullptr) {
@@ -35,12 +57,5 @@ int main(int argc, char** argv)
     const int status = found->second.run(args, stdout, stderr);
     if (status == kExitUsage)
         std::fprintf(stderr, "usage: zonewright-tool %s\n", found->second.usage.c_str());
-    // What a command printed is its result: output that did not all arrive is a failure, not a success.
-    errno = 0;
-    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
-    if (!written && status == kExitOk) {
-        ReportOutputError(stderr, errno);
-        return kExitUnreadable;
-    }
-    return status;
+    return Finish(status);
 }

@@ -96,16 +96,23 @@ TEST_F(ToolTest, OutputThatCannotBeWrittenIsAFailureWithItsReason)
     }
 }
 
-TEST_F(ToolTest, UsageErrorsAnswerTwoWithUsageOnStandardError)
+// A usage mistake answers 2 with the usage on standard error; asked for, the usage is the answer:
+// on standard output, and a success.
+TEST_F(ToolTest, UsageIsPrintedOnAMistakeAndWhenAskedFor)
 {
-    for (const char* arguments : {"", "frobnicate x", "maps", "maps a b"}) {
-        const RunResult result = Run(arguments);
-        EXPECT_EQ(result.status, 2) << arguments;
-        EXPECT_EQ(result.out, "") << arguments;
-        EXPECT_NE(result.err.find("usage: zonewright-tool"), std::string::npos)
-            << arguments << ": " << result.err;
-        EXPECT_NE(result.err.find("maps [--json] FILE"), std::string::npos)
-            << arguments << ": " << result.err;
+    const struct {
+        const char* arguments;
+        int status;
+    } cases[] = {{"", 2},       {"frobnicate x", 2}, {"maps", 2}, {"maps a b", 2},
+                 {"--help", 0}, {"-h", 0},           {"help", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const RunResult result = Run(c.arguments);
+        EXPECT_EQ(result.status, c.status);
+        const std::string& usage = c.status == 0 ? result.out : result.err;
+        EXPECT_EQ(c.status == 0 ? result.err : result.out, "");
+        EXPECT_NE(usage.find("usage: zonewright-tool"), std::string::npos) << usage;
+        EXPECT_NE(usage.find("maps [--json] FILE"), std::string::npos) << usage;
     }
 }
 
