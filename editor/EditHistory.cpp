@@ -45,7 +45,9 @@ void EditHistory::EndStep()
 
 bool EditHistory::ContinueStep(const std::string& name)
 {
-    if (depth_ > 0 || done_.empty() || !undone_.empty() || done_.back().name != name)
+    // A map written since the last step (its flag cleared) ends the run: the next step starts at
+    // the written map, so that Undo comes back to it.
+    if (depth_ > 0 || done_.empty() || !undone_.empty() || done_.back().name != name || !document_.Changed())
         return false;
     open_ = std::move(done_.back());
     done_.pop_back();

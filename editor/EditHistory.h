@@ -32,8 +32,8 @@ public:
     void BeginStep(const std::string& name);
     void EndStep();
     // Opens the last step done again, so that what follows up to EndStep joins it (a run of
-    // nudges): only when it is named name, nothing is open and nothing was undone since.
-    // False, with nothing opened, otherwise.
+    // nudges): only when it is named name, nothing is open, and nothing was undone and the map
+    // not written since. False, with nothing opened, otherwise.
     bool ContinueStep(const std::string& name);
 
     bool CanUndo() const { return !done_.empty(); }

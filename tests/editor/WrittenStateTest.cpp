@@ -94,7 +94,8 @@ TEST(WrittenState, UndoAndRedoShowTheMapChangedOnlyAwayFromWhereItWasLastWritten
         {"a new step after undoing past the written place forgets it", "aawuuaur", "**.*****"},
         {"a drag let go where it began keeps the map as written", "awg", "*.."},
         {"a drag let go where it began is no way back to an earlier write", "ag", "**"},
-        {"a run of nudges going on past the write names another map", "anwnur", "**.***"},
+        {"a write ends a run of nudges: undo comes back to the written map", "anwnur", "**.*.*"},
+        {"the run before the write is undone by a step of its own", "anwnuu", "**.*.*"},
         {"undo with nothing to undo keeps the map as written", "uwu", "..."},
     };
     for (const auto& c : cases) {
