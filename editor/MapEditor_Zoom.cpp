@@ -2,6 +2,7 @@
 // the scroller takes the new content size as it takes a new client size.
 
 #include <algorithm>
+#include <cmath>
 
 #include "editor/AreaHandles.h"
 #include "editor/EditorHost.h"
@@ -52,8 +53,10 @@ void MapEditor::FitInWindow()
 void MapEditor::SetDevicePixelRatio(double ratio)
 {
     const int32_t halfSize = HandleHalfSizeFor(ratio);
-    if (halfSize == state_.handleHalfSize)
+    const int32_t markScale = ratio > 1.0 ? int32_t(std::lround(std::min(ratio, 8.0))) : 1;
+    if (halfSize == state_.handleHalfSize && markScale == state_.markScale)
         return;
     state_.handleHalfSize = halfSize;
+    state_.markScale = markScale;
     host_.Invalidate(false);
 }

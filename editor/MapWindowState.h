@@ -47,6 +47,9 @@ struct MapWindowState {
     // Half-size of a handle's mark and grab area in screen pixels: larger on a dense screen, so
     // that a handle keeps its size to the eye (HandleHalfSizeFor).
     int32_t handleHalfSize = kHandleHalfSize;
+    // Device pixels per point, rounded (1 on an ordinary screen): the hatch of the selected area
+    // is drawn that many times larger, so that it keeps its spacing to the eye.
+    int32_t markScale = 1;
 
     // Scroll positions are the content column/row (the zoomed picture's; the picture's own at
     // 100 %) shown at the client's left/top edge, and the amounts added to a client mouse

@@ -43,9 +43,9 @@ public:
     {
         canvas_.FrameRegion(region, kOverlayColour, width, width, kOverlayMix);
     }
-    void Hatch(const Region& region)
+    void Hatch(const Region& region, int32_t scale)
     {
-        canvas_.HatchRegion(region, HatchStyle::DiagCross, kOverlayColour, kOverlayMix);
+        canvas_.HatchRegion(region, HatchStyle::DiagCross, kOverlayColour, kOverlayMix, scale);
     }
     void Invert(const Region& region) { canvas_.InvertRegion(region); }
     void Line(Point from, Point to, int32_t width)
@@ -107,7 +107,7 @@ private:
 
 // Handle marks (when shown at all), hatch and inversion of the selected area.
 void DrawDecoration(OverlayCanvas& canvas, const ContentGeometry& view, const MapArea& area,
-                    const Region& region, int32_t handleHalfSize)
+                    const Region& region, int32_t handleHalfSize, int32_t markScale)
 {
     if (appSettings.drawHandles != 0) {
         const int count = HandleCount(area);
@@ -120,7 +120,7 @@ void DrawDecoration(OverlayCanvas& canvas, const ContentGeometry& view, const Ma
             canvas.HandleMark(view.At(HandlePoint(area, i)), handleHalfSize);
         }
     }
-    canvas.Hatch(region);
+    canvas.Hatch(region, markScale);
     if (appSettings.invertAreas != 0)
         canvas.Invert(region);
 }
@@ -219,7 +219,7 @@ void OverlayPainter::Paint(DrawTarget& target, const Picture& picture, const Ima
                 continue;
             const size_t i = size_t(shown);
             DrawDecoration(canvas, view, areas[i], view.RegionOf(areas[i], views[i].region, holder),
-                           state.handleHalfSize);
+                           state.handleHalfSize, state.markScale);
         }
     }
     DrawBitmap(target, *scratch, client.left, client.top, client.Width(), client.Height(),

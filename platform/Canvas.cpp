@@ -441,18 +441,28 @@ void Canvas::FillRect(const Rect& rect, Rgb colour, MixMode mode)
     FillRows(writer, Region::FromRect(rect), Point{});
 }
 
-void Canvas::HatchRegion(const Region& region, HatchStyle, Rgb colour, MixMode mode)
+void Canvas::HatchRegion(const Region& region, HatchStyle, Rgb colour, MixMode mode, int32_t scale)
 {
+    const int32_t s = std::max(scale, 1);
     PixelWriter writer(*bitmap, colour, mode);
     ForEachVisibleRow(region, *bitmap, origin, [&](int32_t y, const Span* spans, size_t count) {
+        // In cells of s x s pixels, the two diagonals meet a row of cells at cell columns Y and
+        // 7 - Y modulo 8.
+        const int32_t cellRow = (y / s) & 7;
         for (size_t i = 0; i < count; ++i) {
             const int32_t from = int32_t(std::max<int64_t>(int64_t{spans[i].left} - origin.x, 0));
             const int32_t to =
                 int32_t(std::min<int64_t>(int64_t{spans[i].right} - origin.x, bitmap->Width()));
-            // The two diagonals meet a row at columns y and 7 - y modulo 8.
-            for (int32_t column : {y & 7, 7 - (y & 7)}) {
-                for (int32_t x = from + ((column - from) & 7); x < to; x += 8)
-                    writer.Pixel(x, y);
+            if (from >= to)
+                continue;
+            for (int32_t column : {cellRow, 7 - cellRow}) {
+                const int32_t firstCell = from / s;
+                for (int32_t cell = firstCell + ((column - firstCell) & 7); int64_t{cell} * s < to;
+                     cell += 8) {
+                    const int32_t end = int32_t(std::min<int64_t>(int64_t{cell} * s + s, to));
+                    for (int32_t x = std::max(cell * s, from); x < end; ++x)
+                        writer.Pixel(x, y);
+                }
             }
         }
     });

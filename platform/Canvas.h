@@ -51,8 +51,10 @@ public:
     // the pixel width to its left or right, or height above or below, is not in the region.
     void FrameRegion(const Region& region, Rgb colour, int32_t width, int32_t height, MixMode mode);
     // The hatch lines of the pattern over the region; the pixels between them are left alone
-    // (transparent background). The pattern is aligned to the bitmap's top-left pixel.
-    void HatchRegion(const Region& region, HatchStyle style, Rgb colour, MixMode mode);
+    // (transparent background). The pattern is aligned to the bitmap's top-left pixel. At a
+    // scale above 1 it is drawn that many times larger (lines `scale` pixels wide, 8 * scale
+    // apart), so that it looks the same on a screen of that many device pixels per point.
+    void HatchRegion(const Region& region, HatchStyle style, Rgb colour, MixMode mode, int32_t scale = 1);
     // NOT d on every pixel of the region.
     void InvertRegion(const Region& region);
     // A solid line from `from` towards `to`, the end pixel not drawn. Width 1 is the thin

@@ -1,10 +1,11 @@
 // A map window on a dense screen (two device pixels per point; the test editor_gui_hidpi runs
 // these with QT_SCALE_FACTOR=2): the view counts in device pixels, so at 100 % each picture
 // pixel is one device pixel, a drag between two device points makes the area between them,
-// outlines stay one device pixel thin and handles keep their size to the eye.
+// outlines stay one device pixel thin, and handles and the hatch keep their size to the eye.
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <set>
 
 #include "MapWindowFixture.h"
 #include "editor/qt/MapClientView.h"
@@ -104,6 +105,31 @@ TEST_F(MapWindowHiDpi, HandlesKeepTheirSizeToTheEye)
     Send(QEvent::MouseMove, {20, 30});
     Send(QEvent::MouseButtonRelease, {20, 30}, Qt::LeftButton);
     EXPECT_EQ(Areas()[0].bounds, (Rect{20, 30, 140, 120})) << "the corner goes to the pointer";
+}
+
+// The hatch of a hovered area is drawn twice as large: its lines are two device pixels wide and
+// tall, in cells of two by two, so it keeps the spacing it has on an ordinary screen.
+TEST_F(MapWindowHiDpi, TheHatchKeepsItsSpacingToTheEye)
+{
+    DragDevice({40, 40}, {140, 120});
+    ASSERT_EQ(Areas().size(), 1u);
+    Send(QEvent::MouseMove, {250, 180});
+    const QImage outline = Screen();
+    Send(QEvent::MouseMove, {90, 80});
+    ASSERT_NE(Selected(), nullptr);
+    const QImage marked = Screen();
+    // What the marks did to a pixel: the area's inversion alone, or the hatch over it as well.
+    const auto mark = [&](int x, int y) { return (marked.pixel(x, y) ^ outline.pixel(x, y)) & 0xffffff; };
+    std::set<QRgb> marks;
+    for (int y = 60; y < 100; y += 2) {
+        for (int x = 50; x < 130; x += 2) {
+            marks.insert(mark(x, y));
+            EXPECT_EQ(mark(x + 1, y), mark(x, y)) << x << ", " << y;
+            EXPECT_EQ(mark(x, y + 1), mark(x, y)) << x << ", " << y;
+            EXPECT_EQ(mark(x + 1, y + 1), mark(x, y)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(marks.size(), 2u) << "the hatch's lines and the pixels between them";
 }
 
 }  // namespace

@@ -219,6 +219,24 @@ TEST(Canvas, HatchIsTheDiagonalCrossAlignedToTheBitmapOrigin)
     EXPECT_EQ(bitmap.ColorAt(4, 3), kOverlay);
 }
 
+// On a dense screen the pattern is drawn larger: every pixel takes the value of the pattern's
+// pixel at its position divided by the scale, whatever pixel the region begins at.
+TEST(Canvas, HatchAtAScaleIsThePatternEnlarged)
+{
+    for (int scale : {2, 3}) {
+        Bitmap bitmap = Filled(24, 53, 41, {255, 255, 255});
+        const Bitmap before = bitmap;
+        Region region = Region::FromEllipse({0, 0, 45, 33});
+        region.Offset(5, 3);
+        Canvas(bitmap).HatchRegion(region, HatchStyle::DiagCross, kOverlay, MixMode::NotXorPen, scale);
+        const std::string want = PixelArt(53, 41, [&](int x, int y) {
+            const int cx = (x / scale) % 8, cy = (y / scale) % 8;
+            return region.Contains({x, y}) && (cx == cy || cx + cy == 7);
+        });
+        EXPECT_EQ(Changed(before, bitmap), want) << "scale " << scale;
+    }
+}
+
 TEST(Canvas, InversionFlipsEveryValueBit)
 {
     for (int depth : {1, 4, 8, 16, 24, 32}) {
