@@ -69,11 +69,24 @@ int32_t HandleNumber(const MapArea& area, int index)
     return 0;
 }
 
+namespace {
+
+// The ratios a mark follows: above 1 (a NaN counts as 1), and no denser than 8.
+double MarkRatio(double ratio)
+{
+    return ratio > 1.0 ? std::min(ratio, 8.0) : 1.0;
+}
+
+}  // namespace
+
 int32_t HandleHalfSizeFor(double ratio)
 {
-    if (!(ratio > 1.0))
-        return kHandleHalfSize;
-    return std::min<int32_t>(int32_t(std::lround(kHandleHalfSize * std::min(ratio, 8.0))), kLargestHalfSize);
+    return std::min<int32_t>(int32_t(std::lround(kHandleHalfSize * MarkRatio(ratio))), kLargestHalfSize);
+}
+
+int32_t MarkScaleFor(double ratio)
+{
+    return int32_t(std::lround(MarkRatio(ratio)));
 }
 
 int HandleIndexAt(const MapArea& area, Point p, int32_t percent, int32_t halfSize)

@@ -23,6 +23,9 @@ int32_t HandleNumber(const MapArea& area, int index);
 // The half-size of a handle on a screen of ratio device pixels per screen point, so that a
 // handle looks as large on a dense screen as on a plain one; never below kHandleHalfSize.
 int32_t HandleHalfSizeFor(double ratio);
+// How many times larger the selected area's hatch is drawn on such a screen: the ratio rounded,
+// 1 on a plain one.
+int32_t MarkScaleFor(double ratio);
 
 // The hit tests are made on screen, so that a handle keeps its size at every zoom: p is the
 // pointer in content coordinates of a view zoomed to percent (ZoomScale), which are picture

@@ -2,7 +2,6 @@
 // the scroller takes the new content size as it takes a new client size.
 
 #include <algorithm>
-#include <cmath>
 
 #include "editor/AreaHandles.h"
 #include "editor/EditorHost.h"
@@ -53,7 +52,7 @@ void MapEditor::FitInWindow()
 void MapEditor::SetDevicePixelRatio(double ratio)
 {
     const int32_t halfSize = HandleHalfSizeFor(ratio);
-    const int32_t markScale = ratio > 1.0 ? int32_t(std::lround(std::min(ratio, 8.0))) : 1;
+    const int32_t markScale = MarkScaleFor(ratio);
     if (halfSize == state_.handleHalfSize && markScale == state_.markScale)
         return;
     state_.handleHalfSize = halfSize;

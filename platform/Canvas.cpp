@@ -455,8 +455,8 @@ void Canvas::HatchRegion(const Region& region, HatchStyle, Rgb colour, MixMode m
                 int32_t(std::min<int64_t>(int64_t{spans[i].right} - origin.x, bitmap->Width()));
             if (from >= to)
                 continue;
+            const int32_t firstCell = from / s;
             for (int32_t column : {cellRow, 7 - cellRow}) {
-                const int32_t firstCell = from / s;
                 for (int32_t cell = firstCell + ((column - firstCell) & 7); int64_t{cell} * s < to;
                      cell += 8) {
                     const int32_t end = int32_t(std::min<int64_t>(int64_t{cell} * s + s, to));
