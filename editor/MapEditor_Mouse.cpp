@@ -149,8 +149,8 @@ void MapEditor::RightButtonDown(Point client)
         }
         return;
     }
-    // The popup's items act on the area it opened over.
-    if (SelectedArea() != nullptr)
-        ChooseOnPress(state_.selected);
+    // The popup's items act on the area it opened over; beside every area, on the map, as a left
+    // press there drops the choice.
+    ChooseOnPress(SelectedArea() != nullptr ? state_.selected : -1);
     host_.OpenPopupMenu(client);
 }

@@ -78,6 +78,10 @@ TEST_F(ChoiceTest, PressesChooseWhileTheListFollowsOrOnceAChoiceIsMade)
     Hover({130, 30});
     editor->RightButtonDown({130, 30});
     EXPECT_EQ(State().chosen, 1) << "the popup acts on the area it opened over";
+    Hover({190, 90});
+    editor->RightButtonDown({190, 90});
+    EXPECT_EQ(State().chosen, -1) << "beside every area the popup acts on the map";
+    click({130, 30});
 
     editor->SetPressChooses(false);
     click({15, 15});
