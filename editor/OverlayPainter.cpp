@@ -177,8 +177,12 @@ void OverlayPainter::Paint(DrawTarget& target, const Picture& picture, const Ima
     const ContentGeometry view(state.zoomPercent);
     const int32_t contentWidth = ContentExtent(bitmap->Width(), state.zoomPercent);
     const int32_t contentHeight = ContentExtent(bitmap->Height(), state.zoomPercent);
-    // The visible part of the content, its copy widened left and up to a multiple of 8.
-    const Point origin{std::max(state.hScrollPos, 0) & ~7, std::max(state.vScrollPos, 0) & ~7};
+    // The visible part of the content, its copy widened left and up to a multiple of the hatch's
+    // period (8 pixels, times the mark scale), so that the hatch stays put on the content as it
+    // scrolls.
+    const int32_t period = 8 * std::max(state.markScale, 1);
+    const Point origin{std::max(state.hScrollPos, 0) / period * period,
+                       std::max(state.vScrollPos, 0) / period * period};
     const int32_t right =
         int32_t(std::min<int64_t>(int64_t{state.hScrollPos} + state.clientWidth, contentWidth));
     const int32_t bottom =

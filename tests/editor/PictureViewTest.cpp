@@ -346,4 +346,35 @@ TEST_F(PictureViewTest, PaintCopiesTheVisibleRectangleAndWhiteBeyondThePicture)
     EXPECT_EQ(screen->ColorAt(10, 150), (Rgb{255, 255, 255}));
 }
 
+// Scrolling moves every painted pixel with the content: the picture, the outline and the marks of
+// the hovered area, its hatch too, on a dense screen as well, where the pattern is larger.
+TEST_F(PictureViewTest, ScrollingMovesTheMarksWithThePicture)
+{
+    const std::string path = WritePicture("map.bmp", 320, 150);
+    ASSERT_TRUE(editor->LoadPicture(path, PictureSource::OpenCommand));
+    editor->Resize(300, 200);
+    DrawRect(Rect{40, 20, 200, 120});
+    for (double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        editor->SetDevicePixelRatio(ratio);
+        const auto paint = [&](int32_t scroll) {
+            editor->Scroll(ScrollAxis::Horizontal, ScrollAction::ThumbPosition, scroll);
+            Hover({120 - scroll, 70});
+            auto screen = Bitmap::Create(300, 200, 24);
+            BitmapDrawTarget target(*screen);
+            editor->Paint(target);
+            return screen;
+        };
+        const auto unscrolled = paint(0);
+        const auto scrolled = paint(8);
+        ASSERT_EQ(State().hScrollPos, 8);
+        ASSERT_NE(Selected(), nullptr);
+        int moved = 0;
+        for (int32_t y = 0; y < 150; ++y)
+            for (int32_t x = 0; x + 8 < 300; ++x)
+                moved += scrolled->ColorAt(x, y) == unscrolled->ColorAt(x + 8, y);
+        EXPECT_EQ(moved, 150 * 292);
+    }
+}
+
 }  // namespace
