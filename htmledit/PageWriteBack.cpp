@@ -156,10 +156,12 @@ void AdoptPastedMap(TextWindow& window, ImageMap& map, size_t pastedAt)
     for (const MapElement& element : scan.maps) {
         if (element.span.begin < pastedAt || FoldedName(element.name) != folded)
             continue;
-        // The pasted element holds the writer's tag of each area, in order.
+        // The pasted element holds the writer's tag of each area, in order, spelt as the page
+        // spells its tags (as the text for the paste was written).
+        const HtmlStyle style = PageStyle(scan.spelling, Style());
         std::vector<std::string> tags;
         for (const MapArea& area : map.Areas())
-            tags.push_back(FormatAreaTag(area, Style()).value_or(std::string()));
+            tags.push_back(FormatAreaTag(area, style).value_or(std::string()));
         map.SetAreaSourceTags(tags);
         map.blockName = map.name;
         map.source = MapSource{element.ordinal, element.areas.size(), true};

@@ -211,6 +211,13 @@ TEST_F(HtmlEditTest, MapPutInAtTheCaretOfAnXhtmlPageIsWrittenAsXhtml)
         EXPECT_EQ(closed, 3u) << "the page's <br/> and the two areas: " << text;
         EXPECT_EQ(text.find("<br/></body>"), text.find("<body>") + 6)
             << "the page's own text stays: " << text;
+        if (!byClose) {
+            // The map window goes on from the tags as pasted, so that its next write changes them
+            // in place.
+            for (const MapArea& area : nav->Map().Areas())
+                EXPECT_NE(text.find(std::string_view(area.source.tag)), std::string::npos)
+                    << std::string_view(area.source.tag) << " in " << text;
+        }
     }
 }
 
