@@ -5,6 +5,7 @@
 // the Workspace of its children: it makes them with the factories it was given and answers their
 // questions about each other.
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
@@ -96,6 +97,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const QIcon& KindIcon(const ChildWindow& child);
     void AddToArea(ChildWindow& child);
     void RecountAndRefresh();
     // Shows the windows the batch made; the last one shown, or none.
@@ -131,6 +133,8 @@ private:
     QList<QPointer<QMdiSubWindow>> batchWindows_;
     std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy> batchBars_{Qt::ScrollBarAsNeeded,
                                                                    Qt::ScrollBarAsNeeded};
+    QIcon textWindowIcon_;
+    QIcon mapWindowIcon_;
     // The text window found last: every map window of a page asks for the same one.
     mutable QPointer<TextChild> lastTextWindow_;
     // A window that went is counted out a little later, once its sub-window has left the area.

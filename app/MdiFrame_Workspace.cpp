@@ -15,7 +15,7 @@
 #include "app/FrameToolbar.h"
 #include "app/MdiFrame.h"
 #include "app/MdiPlacement.h"
-#include "app/PngPixmap.h"
+#include "app/PixelIcon.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/SubWindowAdder.h"
@@ -34,14 +34,6 @@ ChildWindow* ChildOf(QMdiSubWindow* sub)
 {
     auto* child = qobject_cast<ChildWindow*>(sub->widget());
     return (child != nullptr && !child->IsBeingDestroyed()) ? child : nullptr;
-}
-
-// The icons of the window kinds: a page for text windows, the program's own for map windows.
-QIcon KindIcon(const ChildWindow& child)
-{
-    return PngIcon(qobject_cast<const TextChild*>(&child) != nullptr
-                       ? QStringLiteral(":/zonewright/icons/new-file.png")
-                       : QStringLiteral(":/zonewright/icons/zonewright.png"));
 }
 
 void CannotCreate(QWidget* owner, const char* kind)
@@ -76,6 +68,18 @@ QList<ChildWindow*> MdiFrame::Windows() const
 // is back, or, in a batch, once it ends. A disabled sub-window does not make itself active as it
 // is shown (which deactivates, and repaints the title of, every other one); the batch enables it
 // again when all are shown.
+// The icons of the window kinds, made at the first window of each: a page for text windows, the
+// program's own for map windows.
+const QIcon& MdiFrame::KindIcon(const ChildWindow& child)
+{
+    const bool text = qobject_cast<const TextChild*>(&child) != nullptr;
+    QIcon& icon = text ? textWindowIcon_ : mapWindowIcon_;
+    if (icon.isNull())
+        icon = text ? PixelIcon(QStringLiteral(":/zonewright/icons/new-file.rgba"), QSize(16, 16))
+                    : PixelIcon(QStringLiteral(":/zonewright/icons/zonewright.rgba"), QSize(64, 64));
+    return icon;
+}
+
 void MdiFrame::AddToArea(ChildWindow& child)
 {
     const int slot = NextPlacementSlot();

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -114,6 +115,16 @@ TEST_F(FrameCommands, NewMapOpensAMapWindowTitledUntitled)
     EXPECT_EQ(TheFrame()->ActiveChild(), map);
     EXPECT_EQ(TheFrame()->WindowCount(), 1);
     EXPECT_EQ(frame->ShownMenu(), MenuKind::Map);
+    // Each kind of window shows its picture in its title bar: the program's own for a map window,
+    // a page for a text window.
+    const auto shows = [](QWidget* child, const char* png, int size) {
+        const QIcon icon = qobject_cast<QMdiSubWindow*>(child->parentWidget())->windowIcon();
+        QImageReader reader(QStringLiteral(":/zonewright/icons/%1.png").arg(QLatin1String(png)), "png");
+        return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32) ==
+               QPixmap::fromImage(reader.read()).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    EXPECT_TRUE(shows(map, "zonewright", 64));
+    EXPECT_TRUE(shows(TheFrame()->OpenTextWindow(nullptr, false), "new-file", 16));
 }
 
 // The zoom, pointer and size panes speak of the active map window: once the last one is gone

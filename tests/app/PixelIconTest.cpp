@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 #include "app/PixelIcon.h"
-#include "app/PngPixmap.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ TEST(PixelIcon, EveryIconShowsThePixelsOfItsPng)
         const QSize size(icon.size, icon.size);
         const QIcon pixels = PixelIcon(path + QStringLiteral(".rgba"), size);
         ASSERT_FALSE(pixels.isNull());
-        const QPixmap png = PngPixmap(path + QStringLiteral(".png"));
+        QImageReader reader(path + QStringLiteral(".png"), "png");
+        const QPixmap png = QPixmap::fromImage(reader.read());
         ASSERT_EQ(png.size(), size);
         EXPECT_EQ(Pixels(pixels.pixmap(size)), Pixels(png));
     }
