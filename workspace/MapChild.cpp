@@ -35,8 +35,14 @@ void MapChild::WindowDestroying()
 
 MapChild* MapWindowOfMap(const Workspace& workspace, const ImageMap& map)
 {
-    for (MapChild* window : workspace.MapWindowsOfPage(map.htmlFile))
-        if (window->OwnedMap() == &map)
-            return window;
+    // A map of no page belongs to no page's windows. Else the map itself finds its window: its
+    // page's path need not be compared with every window's, nor looked up on disk.
+    if (map.htmlFile.empty())
+        return nullptr;
+    for (ChildWindow* window : workspace.Windows()) {
+        auto* mapWindow = qobject_cast<MapChild*>(window);
+        if (mapWindow != nullptr && mapWindow->OwnedMap() == &map)
+            return mapWindow;
+    }
     return nullptr;
 }

@@ -49,6 +49,6 @@ private:
     QPointer<TextChild> linkedText_;
 };
 
-// The open map window whose map is map, found among the map windows of its page; none when no
-// open window owns it (a map not yet, or no longer, shown).
+// The open map window whose map is map; none for a map of no page, or when no open window owns
+// it (a map not yet, or no longer, shown).
 MapChild* MapWindowOfMap(const Workspace& workspace, const ImageMap& map);
