@@ -138,14 +138,18 @@ void AreaListDock::Follow(MapWindow* window)
     window_ = window;
     AreaListModel* rows = window != nullptr ? window->AreaList() : nullptr;
     view_->setModel(rows);
-    FitColumns();
+    fitted_ = FitColumns();
     if (view_->selectionModel() != nullptr)
         connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& current) { RowChosen(current.isValid() ? current.row() : -1); });
     if (window != nullptr) {
         selectionLink_ = connect(window, &MapWindow::AreaSelectionShown, this, &AreaListDock::ShowSelection);
         if (rows != nullptr)
-            rowsLink_ = connect(rows, &AreaListModel::RowsSettled, this, [this] { ShowSelection(Chosen()); });
+            rowsLink_ = connect(rows, &AreaListModel::RowsSettled, this, [this] {
+                if (!fitted_)
+                    fitted_ = FitColumns();
+                ShowSelection(Chosen());
+            });
         if (window->Editor() != nullptr)
             window->Editor()->SetPressChooses(true);
     }
@@ -155,10 +159,10 @@ void AreaListDock::Follow(MapWindow* window)
 // The shape and the coordinates are what the rows are told apart by: they show whole, a long
 // polygon's coordinates up to the width of a rectangle's with four-digit numbers, so that the
 // links keep room beside them.
-void AreaListDock::FitColumns()
+bool AreaListDock::FitColumns()
 {
     if (view_->model() == nullptr || view_->model()->rowCount() == 0)
-        return;
+        return false;
     view_->resizeColumnToContents(AreaListModel::ShapeColumn);
     const QFontMetrics font = view_->fontMetrics();
     const int most =
@@ -167,6 +171,7 @@ void AreaListDock::FitColumns()
     const int wanted = view_->columnWidth(AreaListModel::CoordsColumn);
     view_->setColumnWidth(AreaListModel::CoordsColumn,
                           std::max(view_->horizontalHeader()->defaultSectionSize(), std::min(wanted, most)));
+    return true;
 }
 
 int AreaListDock::Chosen() const

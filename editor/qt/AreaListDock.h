@@ -50,7 +50,8 @@ private:
     void RefreshButtons();
     // The window's chosen area, -1 for none.
     int Chosen() const;
-    void FitColumns();
+    // Fits the shape and coordinates columns to the rows; false, leaving them, when there are none.
+    bool FitColumns();
 
     QTableView* view_;
     QPushButton* up_;
@@ -61,6 +62,9 @@ private:
     QMetaObject::Connection rowsLink_;
     // Set while the list follows the window's selection, so that it is not taken for a choice.
     bool following_ = false;
+    // The columns were fitted to the window's rows. A window followed without areas is fitted at
+    // its first; once fitted, a width the user sets is kept.
+    bool fitted_ = false;
     // A click on the chosen row edits the cell once no second click has made it a double click.
     bool pressedOnChosen_ = false;
     QPersistentModelIndex pendingEdit_;

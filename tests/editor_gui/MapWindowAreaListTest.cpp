@@ -103,17 +103,35 @@ TEST_F(MapWindowAreaList, ChoosingARowScrollsItsAreaIntoView)
 
 // The shape and the coordinates tell the rows apart: a rectangle's show whole in a list just
 // opened, however narrow it is.
+// The shape and coordinates columns fit their rows: those there when the list takes the window,
+// and those drawn after it took a window that had none.
 TEST_F(MapWindowAreaList, ShapesAndCoordinatesShowWhole)
 {
     dock->resize(200, 300);
+    const auto expectWhole = [this] {
+        ASSERT_GT(List().model()->rowCount(), 0);
+        for (const int column : {int(AreaListModel::ShapeColumn), int(AreaListModel::CoordsColumn)})
+            for (int row = 0; row < List().model()->rowCount(); ++row) {
+                const QModelIndex cell = List().model()->index(row, column);
+                EXPECT_GE(List().columnWidth(column), List().sizeHintForIndex(cell).width())
+                    << Cell(row, column).toStdString() << " is cut";
+            }
+    };
     dock->Follow(nullptr);
     dock->Follow(window.get());
-    for (const int column : {int(AreaListModel::ShapeColumn), int(AreaListModel::CoordsColumn)})
-        for (int row = 0; row < List().model()->rowCount(); ++row) {
-            const QModelIndex cell = List().model()->index(row, column);
-            EXPECT_GE(List().columnWidth(column), List().sizeHintForIndex(cell).width())
-                << Cell(row, column).toStdString() << " is cut";
-        }
+    {
+        SCOPED_TRACE("rows there when the list follows");
+        expectWhole();
+    }
+    dock->Follow(nullptr);
+    while (!Areas().empty())
+        Document().RemoveArea(0);
+    dock->Follow(window.get());
+    DrawRect({120, 110}, {280, 190});
+    {
+        SCOPED_TRACE("rows drawn after the list followed a window without areas");
+        expectWhole();
+    }
 }
 
 TEST_F(MapWindowAreaList, MoveUpChangesTheOrderAsOneUndoStep)
