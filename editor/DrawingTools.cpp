@@ -15,17 +15,20 @@ Rect BoxOf(const DrawnArea& drawn)
     return drawn.region ? drawn.region->Box() : Rect{};
 }
 
-// Hands a finished area to the map, as one step of the history.
 void AddToMap(MapEditor& editor, const DrawnArea& drawn)
 {
-    MapArea area = AreaDrawnSoFar(drawn);
-    editor.Views().SetNextFrameWidth(drawn.frameWidth);
+    AddToMap(editor, AreaDrawnSoFar(drawn), drawn.frameWidth);
+}
+
+}  // namespace
+
+void AddToMap(MapEditor& editor, MapArea area, int32_t frameWidth)
+{
+    editor.Views().SetNextFrameWidth(frameWidth);
     editor.History().BeginStep(kDrawStepName);
     editor.Document().AppendArea(std::move(area));
     editor.History().EndStep();
 }
-
-}  // namespace
 
 MapArea AreaDrawnSoFar(const DrawnArea& drawn)
 {

@@ -38,6 +38,8 @@ bool IsTooSmall(const Rect& regionBox);
 
 // The area as drawn up to now: its placed vertices, without the floating one.
 MapArea AreaDrawnSoFar(const DrawnArea& drawn);
+// Hands a finished area to the map, as one step of the history, its outline frameWidth wide.
+void AddToMap(MapEditor& editor, MapArea area, int32_t frameWidth);
 
 // The rubber first edge of a polygon is shown right now.
 bool IsFirstEdgeShown(const DrawnArea& drawn);

@@ -214,10 +214,7 @@ void MapEditor::TakeDrawnAreaProperties(const MapArea& shown, const MapArea& edi
     MapArea typed = edited;
     host_.SetStatusText(std::string());  // a polygon's hint goes with the drawing
     AbandonDrag();
-    views_.SetNextFrameWidth(frameWidth);
-    history_.BeginStep(kDrawStepName);
-    document_.AppendArea(std::move(typed));
-    history_.EndStep();
+    AddToMap(*this, std::move(typed), frameWidth);
     ChooseIfAdded(countBefore);
     host_.Invalidate(true);
     ShowReadout();
