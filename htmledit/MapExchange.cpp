@@ -18,7 +18,6 @@
 #include "htmledit/TextWindow.h"
 #include "model/AppSettings.h"
 #include "model/FileNameOf.h"
-#include "model/FileReading.h"
 #include "model/HtmlMapReader.h"
 #include "model/HtmlMapWriter.h"
 #include "model/ImageMap.h"
@@ -90,15 +89,6 @@ bool CopyToClipboard(MapChild& mapWindow, ImageMap& map, bool withHeader, TextWi
     if (into != nullptr && into->Edit() != nullptr)
         page = DocumentText(*into->Edit());
     return CopyToClipboardFor(mapWindow, map, withHeader, page);
-}
-
-// The same for a page not open in a text window: its file is read for its spelling.
-bool CopyToClipboardForFile(MapChild& mapWindow, ImageMap& map, const std::string& path)
-{
-    std::string page, error;
-    if (!ReadWholeFile(path, page, error))
-        page.clear();  // the text window that opens on it says why it cannot be read
-    return CopyToClipboardFor(mapWindow, map, true, page);
 }
 
 // Calls the caller's saved once, whatever road the save takes: a step that never runs (its window
@@ -205,16 +195,18 @@ void SaveMapToFile(MapChild& mapWindow, ImageMap& map, std::function<void(bool)>
 
     const bool exists = QFileInfo::exists(Text(*chosen));
     map.SetHtmlFile(*chosen);
-    if (exists) {
+    if (exists)
         map.newTextMode = NewTextMode::LoadAndAskToPaste;
-        CopyToClipboardForFile(mapWindow, map, *chosen);
-    }
     // The title names the page, now that the map has one. The new text window links itself to
     // this window.
     TitleWithHtmlFile(mapWindow, map);
-    const bool opened = workspace.OpenTextWindow(&map, false) != nullptr;
-    // A new page holds the map now; an existing file waits for the user to paste it.
-    end->Say(opened && !exists && !map.changedSinceWritten);
+    TextChild* opened = workspace.OpenTextWindow(&map, false);
+    // An existing file waits for the user to paste the map, which is on the clipboard before the
+    // window asks (it asks once the event loop is back), spelt as the page the window read spells
+    // its tags. A new page holds the map now.
+    if (exists)
+        CopyToClipboard(mapWindow, map, true, qobject_cast<TextWindow*>(opened));
+    end->Say(opened != nullptr && !exists && !map.changedSinceWritten);
 }
 
 void SelectMapBlock(TextWindow& textWindow)
