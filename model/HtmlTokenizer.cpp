@@ -14,11 +14,6 @@ constexpr std::array<std::string_view, 8> kRawTextElements = {"script", "style",
                                                               "xmp",    "iframe", "noembed",  "noframes"};
 constexpr std::string_view kPlainText = "plaintext";
 
-bool IsTagSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 bool IsAsciiAlpha(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -63,6 +58,11 @@ size_t CommentClose(std::string_view text, size_t start)
 }
 
 }  // namespace
+
+bool IsTagSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 bool EqualsLowerName(std::string_view text, std::string_view lowerName)
 {

@@ -85,3 +85,5 @@ private:
 
 // Equality of ASCII letters in any case: text against a name written in lower case.
 bool EqualsLowerName(std::string_view text, std::string_view lowerName);
+// The blanks that separate a tag's name and attributes: space, tab, line feed, return, form feed.
+bool IsTagSpace(char c);

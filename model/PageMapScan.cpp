@@ -42,8 +42,7 @@ void NoteSpelling(std::string_view text, const HtmlToken& tag, PageSpelling& spe
             // span ends with "/>"; the byte before the slash is the tag's last attribute or a blank.
             const size_t slash = tag.span.end - 2;
             const char before = slash > tag.span.begin ? text[slash - 1] : ' ';
-            spelling.tightAreaClose =
-                !(before == ' ' || before == '\t' || before == '\n' || before == '\r' || before == '\f');
+            spelling.tightAreaClose = !IsTagSpace(before);
         }
     } else if (tag.IsStartTag("html")) {
         const HtmlAttribute* space = tag.FindAttribute("xmlns");

@@ -71,7 +71,7 @@ void WriteGif(const std::string& path, bool photographic)
 void WriteJpeg(const std::string& path)
 {
     std::mt19937 random(2);
-    WriteJpegFile(path, kWidth, kHeight, 85, [&](int y, uint8_t* row) {
+    const bool written = WriteJpegFile(path, kWidth, kHeight, 85, [&](int y, uint8_t* row) {
         for (int x = 0; x < kWidth; ++x) {
             const Rgb8 c = PhotoPixel(x, y, random);
             row[x * 3] = c.r;
@@ -79,6 +79,10 @@ void WriteJpeg(const std::string& path)
             row[x * 3 + 2] = c.b;
         }
     });
+    if (!written) {
+        std::fprintf(stderr, "bench: could not write %s\n", path.c_str());
+        std::abort();
+    }
 }
 
 void WriteBmp24(const std::string& path)
